@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the desktop program and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake --preset default
+cmake --build --preset default --target vantorel
+exec build/default/src/app/vantorel "$@"

@@ -1,0 +1,29 @@
+#pragma once
+// The roster of the 251 species, in display order, and the name look-up shared by every
+// species table.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vantorel {
+
+inline constexpr std::size_t kSpeciesCount = 251;
+
+// Roster position minus one (0 = "Bulbasaur", 250 = "Celebi").
+struct SpeciesId {
+    std::uint8_t Index;
+    friend constexpr bool operator==(SpeciesId, SpeciesId) = default;
+};
+
+// The roster in display order.
+const std::array<std::string_view, kSpeciesCount>& SpeciesRoster();
+
+// Exact, case-sensitive, untrimmed whole-text match; nullopt for any other text.
+std::optional<SpeciesId> FindSpecies(std::string_view name);
+
+std::string_view SpeciesName(SpeciesId id);
+
+}  // namespace vantorel
