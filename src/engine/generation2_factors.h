@@ -1,0 +1,23 @@
+#pragma once
+// The factors of one move's generation-2 pass.
+
+#include "data/species_types.h"
+#include "data/type.h"
+#include "engine/move_pass.h"
+
+namespace vantorel {
+
+struct Gen2Factors {
+    TypePair Attacker;  // generation-2 typing: the magnet species are Electric and Steel
+    TypePair Defender;
+    Type MoveType;      // "Bite" is Dark and "Karate Chop" Fighting here
+    float STAB;
+    float ItemBoost;    // starts at 1 for every move
+    float WeatherFactor;
+    float TypeEff;
+    float BaseGSCPow;   // the move's power times ItemBoost, held as a 32-bit float
+};
+
+Gen2Factors ComputeGen2Factors(const BattleContext& battle, const MoveContext& move);
+
+}  // namespace vantorel

@@ -1,0 +1,67 @@
+#include <optional>
+
+#include "data/moves.h"
+#include "data/species.h"
+#include "engine/move_pass.h"
+#include "engine/rounding.h"
+#include "engine/stage_multiplier.h"
+#include "engine/variable_power.h"
+
+namespace vantorel {
+
+namespace {
+
+TypePair TypesOf(std::string_view pokemon) {
+    const std::optional<SpeciesId> id = FindSpecies(pokemon);
+    return id ? SpeciesTypes(*id) : TypePair{Type::None, Type::None};
+}
+
+}  // namespace
+
+bool GetsSTAB(Type moveType, TypePair attacker) {
+    if (moveType == Type::None || moveType == Type::Typeless) return false;
+    return moveType == attacker.First || moveType == attacker.Second;
+}
+
+bool HalvesDefense(std::string_view skill) {
+    return skill == "Explosion" || skill == "Self Destruct";
+}
+
+BattleContext MakeBattleContext(const BattleSetup& setup) {
+    BattleContext battle{};
+    battle.Setup = &setup;
+    battle.Attacker = TypesOf(setup.AttackPokemon);
+    battle.Defender = TypesOf(setup.DefendPokemon);
+    battle.BadgEff = setup.BadgeEffect ? 9.0f / 8.0f : 8.0f / 8.0f;
+    battle.RageEff = static_cast<std::int16_t>(RoundHalfEven(1 + setup.RageBuilds));
+
+    // The Rage bonus raises only generation 1's Attack multiplier, and never beyond 4.
+    const float attackStage = StageMultiplier(setup.AttackStage);
+    float gen1Attack = static_cast<float>(static_cast<double>(attackStage) + setup.RageBuilds / 2);
+    if (gen1Attack > 4) gen1Attack = 4;
+    battle.Gen1AttackMultiplier = gen1Attack;
+    battle.Gen2AttackMultiplier = attackStage;
+    battle.SpecialAttackMultiplier = StageMultiplier(setup.SpecialAttackStage);
+    battle.DefenseMultiplier = StageMultiplier(setup.DefenseStage);
+    battle.SpecialDefenseMultiplier = StageMultiplier(setup.SpecialDefenseStage);
+
+    battle.Item = FindHeldItem(setup.Item).value_or(HeldItem::None);
+    battle.CurrentWeather = FindWeather(setup.Weather).value_or(Weather::None);
+    return battle;
+}
+
+MoveContext MakeMoveContext(const BattleContext& battle, std::string_view skill) {
+    const BattleSetup& s = *battle.Setup;
+    MoveContext move{};
+    move.Skill = skill;
+    const std::optional<MoveId> id = FindMove(skill);
+    move.MoveType = id ? Move(*id).MoveType : Type::None;
+    move.BaseRBYPow = id ? Move(*id).RBYPower : std::int16_t{0};
+    move.GSCPower = id ? GetGSCBasePow(*id, s.CurrentHP, s.HP, s.Happiness, s.Repeat, s.DefCurl,
+                                       s.Magnitude, s.Turn)
+                       : 0.0f;
+    move.Class = DecideDamageClass(skill, move.MoveType);
+    return move;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,60 @@
+#pragma once
+// The two generations' passes of one move: what they share and what they answer.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "data/held_items.h"
+#include "data/species_types.h"
+#include "data/type.h"
+#include "data/weather.h"
+#include "engine/battle_setup.h"
+#include "engine/damage_class.h"
+#include "engine/damage_formulas.h"
+
+namespace vantorel {
+
+// Worked out once per calculation and shared by every move pass.
+struct BattleContext {
+    const BattleSetup* Setup;
+    TypePair Attacker;  // as the species table gives them (generation 1)
+    TypePair Defender;
+    float BadgEff;
+    std::int16_t RageEff;
+    float Gen1AttackMultiplier;  // with the Rage bonus, at most 4
+    float Gen2AttackMultiplier;  // without it
+    float SpecialAttackMultiplier;
+    float DefenseMultiplier;
+    float SpecialDefenseMultiplier;
+    HeldItem Item;
+    Weather CurrentWeather;
+};
+
+BattleContext MakeBattleContext(const BattleSetup& setup);
+
+// What both generations' passes of one move share.
+struct MoveContext {
+    std::string_view Skill;
+    Type MoveType;  // the catalogue's type, which generation 1 uses
+    DamageClass Class;
+    std::int16_t BaseRBYPow;
+    float GSCPower;  // before the item boost
+};
+
+MoveContext MakeMoveContext(const BattleContext& battle, std::string_view skill);
+
+// Same-type bonus: the move's type is one of the attacker's; "Typeless" never matches.
+bool GetsSTAB(Type moveType, TypePair attacker);
+
+bool HalvesDefense(std::string_view skill);  // "Explosion" and "Self Destruct"
+
+// Minimum, average and maximum, then the same with a critical hit.
+using PassDamage = std::array<Damage, 6>;
+
+inline constexpr std::array<std::int16_t, 3> kRandomFactors = {217, 236, 255};
+
+PassDamage Generation1Pass(const BattleContext& battle, const MoveContext& move);
+PassDamage Generation2Pass(const BattleContext& battle, const MoveContext& move);
+
+}  // namespace vantorel

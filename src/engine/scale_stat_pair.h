@@ -1,0 +1,23 @@
+#pragma once
+// ScaleStatPair: the last step of every stat pipeline.
+
+#include <cstdint>
+
+#include "engine/game_mode.h"
+
+namespace vantorel {
+
+// An attacking and a defending stat on their way to a damage formula. Wide, so that the
+// products, halvings and doublings before the caps never wrap.
+struct StatPair {
+    std::int64_t Attacking;
+    std::int64_t Defending;
+    friend constexpr bool operator==(StatPair, StatPair) = default;
+};
+
+// When either stat is above 255 both are divided by 4 and rounded; under CartGame each is then
+// wrapped below 256, as the cartridges keep only the low byte. Finally each is raised to at
+// least 1.
+StatPair ScaleStatPair(StatPair pair, GameMode mode);
+
+}  // namespace vantorel
