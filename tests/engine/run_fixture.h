@@ -1,0 +1,43 @@
+#pragma once
+// A valid set of control texts to vary in tests: Mewtwo against Chansey, both at their
+// level-100 maximum stats, with Psychic.
+
+#include <string>
+
+#include "engine/battle_inputs.h"
+#include "engine/battle_setup.h"
+#include "engine/move_pass.h"
+
+namespace vantorel::testing {
+
+inline BattleInputs MewtwoAgainstChansey() {
+    BattleInputs in;
+    in.AttackPokemon = "Mewtwo";
+    in.DefendPokemon = "Chansey";
+    in.Skill = "Psychic";
+    in.Level = "100";
+    in.HP = "415";
+    in.Attack = "318";
+    in.SpecialAttack = "406";
+    in.SpecialRBY = "406";
+    in.EnemyHP = "703";
+    in.Defense = "108";
+    in.SpecialDefense = "308";
+    in.EnemySpecialRBY = "308";
+    return in;
+}
+
+// Reads the inputs (which must be valid) and keeps what the passes need alive together.
+struct Prepared {
+    explicit Prepared(const BattleInputs& inputs) {
+        Message = ReadBattleSetup(inputs, Setup).value_or("");
+        Battle = MakeBattleContext(Setup);
+    }
+    MoveContext Move(std::string_view skill) const { return MakeMoveContext(Battle, skill); }
+
+    std::string Message;
+    BattleSetup Setup;
+    BattleContext Battle{};
+};
+
+}  // namespace vantorel::testing
