@@ -13,6 +13,7 @@ enum class StatColumn : std::uint8_t {
     Special,  // generation-1 Special; 0 for roster positions 152 to 251
 };
 
+// 0 for an id outside the roster.
 std::uint8_t BaseStat(SpeciesId species, StatColumn column);
 
 // 0 for a name that is not in the roster.

@@ -37,6 +37,7 @@ const std::array<MoveEntry, kMoveCount>& MoveCatalogue();
 // Exact, case-sensitive, untrimmed; nullopt for any other text.
 std::optional<MoveId> FindMove(std::string_view name);
 
+// An entry with no name, Type::None and no power for an id outside the catalogue.
 const MoveEntry& Move(MoveId id);
 
 // "" for a name outside the catalogue.

@@ -24,6 +24,7 @@ const std::array<std::string_view, kSpeciesCount>& SpeciesRoster();
 // Exact, case-sensitive, untrimmed whole-text match; nullopt for any other text.
 std::optional<SpeciesId> FindSpecies(std::string_view name);
 
+// "" for an id outside the roster.
 std::string_view SpeciesName(SpeciesId id);
 
 }  // namespace vantorel

@@ -13,6 +13,7 @@ struct TypePair {
     Type Second;
 };
 
+// Type::None twice for an id outside the roster.
 TypePair SpeciesTypes(SpeciesId species);
 
 // The type names; "" for a name that is not in the roster.
