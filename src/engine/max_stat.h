@@ -22,6 +22,12 @@ struct MaxStatOutcome {
 
 // Attacker: HP, Attack, Special Attack, Special into Text2, Text3, Text5, Text12.
 // Defender: HP, Defense, Special Defense, Special into Text30, Text25, Text24, Text21.
+//
+// An empty species stops with the side's missing-species message before the level is looked
+// at; a species outside the roster computes from base 0. An empty level reads as "100". A level
+// is a number only when the whole text is spaces, an optional sign, digits, optionally a point
+// and more digits, spaces (no tabs, exponents or separators); it is rounded half to even, and
+// one that rounds outside -32768 ... 32767 stops with the side's out-of-range message.
 MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view levelText);
 
 }  // namespace vantorel

@@ -1,0 +1,119 @@
+#include "engine/max_stat.h"
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+#include "engine/messages.h"
+#include "engine/rounding.h"
+#include "engine/stat_formulas.h"
+
+namespace vantorel {
+namespace {
+
+constexpr std::int16_t kMaxDV = 15;
+constexpr std::int32_t kMaxStatExp = 65025;
+
+using StatFormulaFn = double (*)(std::string_view, std::int16_t, std::int16_t, std::int32_t);
+
+struct SideTexts {
+    std::string_view NoSpecies;
+    std::string_view LevelNotNumber;
+    std::string_view LevelOutOfRange;
+    std::array<StatFormulaFn, 4> Formulas;
+};
+
+const SideTexts& TextsOf(Side side) {
+    static const SideTexts kAttacker{messages::kNoAttackingPokemon,
+                                     messages::kLevelNotNumber,
+                                     messages::kLevelOutOfRange,
+                                     {&HPCalc, &AttCalc, &SpecAttCalc, &SpecCalc}};
+    static const SideTexts kDefender{messages::kNoDefendingPokemon,
+                                     messages::kEnemyLevelNotNumber,
+                                     messages::kEnemyLevelOutOfRange,
+                                     {&HPCalc, &DefCalc, &SpecDefCalc, &SpecCalc}};
+    return side == Side::Attacker ? kAttacker : kDefender;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+enum class LevelReading { NotNumber, OutOfRange, InRange };
+
+struct ParsedLevel {
+    LevelReading Reading;
+    std::int16_t Level;
+};
+
+// A level is, as a whole text, spaces, an optional sign, digits, optionally a point and more
+// digits, spaces. Nothing else counts: no tabs, no exponent, no separators, no bare point.
+ParsedLevel ParseLevel(std::string_view text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {LevelReading::NotNumber, 0};
+    text.remove_prefix(first);
+    text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
+
+    std::string_view number = text;
+    if (number.front() == '+') number.remove_prefix(1);  // from_chars takes no plus sign
+    std::size_t pos = text.front() == '-' ? 1 : 0;
+    const std::size_t integerStart = pos;
+    while (pos < number.size() && IsDigit(number[pos])) ++pos;
+    const std::string_view integerDigits = number.substr(integerStart, pos - integerStart);
+    if (integerDigits.empty()) return {LevelReading::NotNumber, 0};
+    if (pos < number.size() && number[pos] == '.') {
+        const std::size_t fractionStart = ++pos;
+        while (pos < number.size() && IsDigit(number[pos])) ++pos;
+        if (pos == fractionStart) return {LevelReading::NotNumber, 0};
+    }
+    if (pos != number.size()) return {LevelReading::NotNumber, 0};
+
+    // from_chars is locale-independent, unlike strtod and stod.
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Without an exponent the text is either beyond every double or a fraction too small
+        // for one; the latter rounds to level 0.
+        const bool belowOne = integerDigits.find_first_not_of('0') == std::string_view::npos;
+        if (!belowOne) return {LevelReading::OutOfRange, 0};
+        value = 0;
+    } else if (error != std::errc{} || end != number.data() + number.size()) {
+        return {LevelReading::NotNumber, 0};
+    }
+    const auto level = RoundedInt16(value);
+    if (!level) return {LevelReading::OutOfRange, 0};
+    return {LevelReading::InRange, *level};
+}
+
+}  // namespace
+
+MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view levelText) {
+    const SideTexts& texts = TextsOf(side);
+    MaxStatOutcome outcome;
+    if (species.empty()) {
+        outcome.Message = std::string(texts.NoSpecies);
+        return outcome;
+    }
+    const std::string_view level = levelText.empty() ? std::string_view("100") : levelText;
+    const ParsedLevel parsed = ParseLevel(level);
+    switch (parsed.Reading) {
+        case LevelReading::NotNumber:
+            outcome.Message = std::string(texts.LevelNotNumber);
+            return outcome;
+        case LevelReading::OutOfRange:
+            outcome.Message = std::string(texts.LevelOutOfRange);
+            return outcome;
+        case LevelReading::InRange:
+            break;
+    }
+    outcome.Fill.LevelText = std::string(level);
+    for (std::size_t i = 0; i < texts.Formulas.size(); ++i) {
+        const double stat = texts.Formulas[i](species, parsed.Level, kMaxDV, kMaxStatExp);
+        outcome.Fill.StatTexts[i] = std::to_string(FloorToInt64(stat));
+    }
+    return outcome;
+}
+
+}  // namespace vantorel
