@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Builds everything from nothing and runs every test suite.
+# Builds everything from nothing and runs every test suite: the optimised build, then the
+# same suites under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target
+# for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+jobs=$(nproc)
 scripts/install-deps.sh
 
 cmake --preset default
-cmake --build --preset default
-ctest --preset default
+cmake --build --preset default -j "$jobs"
+ctest --preset default -j "$jobs"
+
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+if [[ -x scripts/fuzz.sh ]]; then
+    scripts/fuzz.sh "${VANTOREL_FUZZ_SECONDS:-30}"
+fi
