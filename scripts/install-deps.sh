@@ -12,7 +12,7 @@ packages=(
     fonts-dejavu-core
 )
 if [[ "${1:-}" == "--desktop" ]]; then
-    packages+=(xvfb xauth imagemagick x11-utils)
+    packages+=(xvfb xauth imagemagick x11-utils xdotool)
 fi
 
 missing=()

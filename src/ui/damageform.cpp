@@ -1,0 +1,98 @@
+#include "ui/damageform.h"
+
+#include <QLabel>
+#include <algorithm>
+
+#include "ui/centre_window.h"
+#include "ui/layout_font.h"
+#include "ui/qt_text.h"
+#include "ui/twips.h"
+
+namespace vantorel::ui {
+
+namespace {
+
+// The grid's right edge and its last row's bottom edge plus the margin below it, in twips.
+QSize GridExtent() {
+    int right = 0;
+    int bottom = 0;
+    for (const GridLabel& label : DamageformGrid()) {
+        right = std::max(right, label.Box.Left + label.Box.Width);
+        bottom = std::max(bottom, label.Box.Top + label.Box.Height);
+    }
+    return QSize(right, bottom + kDamageGridMargin);
+}
+
+}  // namespace
+
+Damageform::Damageform(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Damageform"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setSizeGripEnabled(false);
+    setFont(LayoutFont(*this));
+
+    const LogicalDpi dpi = DpiOf(*this);
+    for (const GridLabel& cell : DamageformGrid()) {
+        auto* label = new QLabel(ToQString(cell.Caption), this);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(cell.Index));
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(TwipsToPixels(cell.Box, dpi));
+        labels_[static_cast<std::size_t>(cell.Index)] = label;
+    }
+    ApplyOuterSize();
+}
+
+void Damageform::Fill(const DamageResults& results) {
+    setWindowTitle(ToQString(results.AttackPokemon + "'s " + results.Skill + " & " +
+                             results.Skill2 + " vs. " + results.DefendPokemon));
+    for (const GridLabel& cell : DamageformGrid()) {
+        QLabel* label = labels_[static_cast<std::size_t>(cell.Index)];
+        switch (cell.Fill) {
+            case GridFill::Caption:
+                break;
+            case GridFill::Skill:
+                label->setText(ToQString(results.Skill));
+                break;
+            case GridFill::Skill2:
+                label->setText(ToQString(results.Skill2));
+                break;
+            case GridFill::Damage:
+                // Without a second move its numbers are an earlier run's: they stay unshown.
+                if (cell.SecondMove && results.Skill2.empty())
+                    label->clear();
+                else
+                    label->setText(
+                        ToQString(DamageCellText(results.*cell.Damage, results.EnemyHP)));
+                break;
+        }
+    }
+    CentreOnScreen(*this);
+}
+
+// The outer size is the layout's, but the grid stays whole under a tall title bar.
+void Damageform::ApplyOuterSize() {
+    const LogicalDpi dpi = DpiOf(*this);
+    const QSize outer = TwipsToPixels(kDamageOuterWidth, kDamageOuterHeight, dpi);
+    const QSize extent = GridExtent();
+    const QSize grid = TwipsToPixels(extent.width(), extent.height(), dpi);
+    // Zero until a window manager has framed the window.
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    const QSize client = (outer - decoration).expandedTo(grid);
+    if (client != size() || minimumSize() != maximumSize()) setFixedSize(client);
+}
+
+// The window manager's frame becomes known once the window is shown and placed.
+void Damageform::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ApplyOuterSize();
+}
+
+void Damageform::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    ApplyOuterSize();
+}
+
+}  // namespace vantorel::ui

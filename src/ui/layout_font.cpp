@@ -1,0 +1,96 @@
+#include "ui/layout_font.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+#include <limits>
+#include <vector>
+
+#include "ui/damageform_layout.h"
+#include "ui/mainform_layout.h"
+#include "ui/notice.h"
+#include "ui/qt_text.h"
+
+namespace vantorel::ui {
+
+namespace {
+
+constexpr double kSmallestPointSize = 6.0;
+constexpr double kPointStep = 0.5;
+
+struct CaptionRoom {
+    QString Caption;
+    QRect Room;  // where the caption's text goes, in pixels
+};
+
+// The part of a control's box that its caption may use, after indicators and bevels.
+QRect TextRoom(ControlKind kind, const QRect& box, const QWidget& window) {
+    QStyleOptionButton option;
+    option.initFrom(&window);
+    option.rect = QRect(QPoint(0, 0), box.size());
+    const QStyle* style = window.style();
+    switch (kind) {
+        case ControlKind::Button:
+            return style->subElementRect(QStyle::SE_PushButtonContents, &option, nullptr);
+        case ControlKind::CheckBox:
+            return style->subElementRect(QStyle::SE_CheckBoxContents, &option, nullptr);
+        case ControlKind::OptionButton:
+            return style->subElementRect(QStyle::SE_RadioButtonContents, &option, nullptr);
+        default:
+            return option.rect;
+    }
+}
+
+std::vector<CaptionRoom> Captions(const QWidget& window) {
+    const LogicalDpi dpi = DpiOf(window);
+    std::vector<CaptionRoom> captions;
+    for (const ControlTable& table : MainformLayout()) {
+        for (const ControlSpec& spec : table.Controls) {
+            const bool captioned =
+                spec.Kind == ControlKind::Label || spec.Kind == ControlKind::Button ||
+                spec.Kind == ControlKind::CheckBox || spec.Kind == ControlKind::OptionButton;
+            if (!captioned) continue;
+            // The notice is the one caption set while loading.
+            const QString caption =
+                spec.Name == "Label38" ? QString::fromUtf8(kNotice) : ToQString(spec.Text);
+            captions.push_back(
+                {caption, TextRoom(spec.Kind, TwipsToPixels(spec.Box, dpi), window)});
+        }
+    }
+    for (const GridLabel& label : DamageformGrid()) {
+        if (label.Fill != GridFill::Caption) continue;
+        captions.push_back({ToQString(label.Caption), TwipsToPixels(label.Box, dpi)});
+    }
+    return captions;
+}
+
+bool AllFit(const QFont& font, const std::vector<CaptionRoom>& captions, const QWidget& window) {
+    const QFontMetrics metrics(font, &window);
+    for (const CaptionRoom& caption : captions) {
+        const QRect tall(0, 0, caption.Room.width(), std::numeric_limits<int>::max() / 2);
+        const QRect needed = metrics.boundingRect(tall, Qt::TextWordWrap, caption.Caption);
+        if (needed.width() > caption.Room.width() || needed.height() > caption.Room.height())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QFont LayoutFont(const QWidget& window) {
+    QFont font = QApplication::font();
+    const double defaultSize = font.pointSizeF();
+    if (defaultSize <= 0) return font;  // a default given in pixels is left as it is
+
+    const std::vector<CaptionRoom> captions = Captions(window);
+    for (double size = defaultSize; size > kSmallestPointSize; size -= kPointStep) {
+        font.setPointSizeF(size);
+        if (AllFit(font, captions, window)) return font;
+    }
+    font.setPointSizeF(kSmallestPointSize);
+    return font;
+}
+
+}  // namespace vantorel::ui

@@ -1,0 +1,144 @@
+#include "ui/mainform_layout.h"
+
+#include <array>
+
+namespace vantorel::ui {
+
+namespace {
+
+using enum ControlKind;
+
+// clang-format off
+constexpr std::array kFrames = {
+    ControlSpec{"attpoke", Frame, "Attacking Pokemon", {120,  120, 4215, 2415}},
+    ControlSpec{"Frame1",  Frame, "Defending Pokemon", {4560, 120, 4335, 2415}},
+};
+
+constexpr std::array kAttackingFrame = {
+    ControlSpec{"attpokecombo", ChooseList, "",                        {120,  240,  2055, 315}},
+    ControlSpec{"Label1",       Label,      "Level",                   {2280, 120,  495,  255}},
+    ControlSpec{"Text1",        TextBox,    "",                        {2280, 360,  375,  285}},
+    ControlSpec{"Command7",     Button,     "Max Stat",                {2880, 240,  615,  495}},
+    ControlSpec{"Command1",     Button,     "Reset",                   {3480, 240,  615,  495}},
+    ControlSpec{"Label55",      Label,      "Current HP",              {600,  720,  855,  255}},
+    ControlSpec{"Label4",       Label,      "Stats",                   {1560, 720,  375,  255}},
+    ControlSpec{"Label2",       Label,      "HP",                      {240,  960,  495,  255}},
+    ControlSpec{"Text23",       TextBox,    "",                        {720,  960,  375,  255}},
+    ControlSpec{"Text2",        TextBox,    "",                        {1560, 960,  375,  255}},
+    ControlSpec{"Label11",      Label,      "Attack Modifier",         {2160, 1080, 975,  375}},
+    ControlSpec{"Label12",      Label,      "Special Attack Modifier", {3000, 1080, 1095, 375}},
+    ControlSpec{"Label3",       Label,      "Attack",                  {240,  1320, 495,  255}},
+    ControlSpec{"Text3",        TextBox,    "",                        {1560, 1320, 375,  255}},
+    ControlSpec{"List5",        StepBox,    "0",                       {2160, 1560, 735,  285}},
+    ControlSpec{"UpDown1",      Spinner,    "",                        {2640, 1560, 240,  255}},
+    ControlSpec{"List6",        StepBox,    "0",                       {3000, 1560, 735,  285}},
+    ControlSpec{"UpDown2",      Spinner,    "",                        {3480, 1560, 240,  255}},
+    ControlSpec{"Label5",       Label,      "Special Attack",          {240,  1680, 1215, 255}},
+    ControlSpec{"Text5",        TextBox,    "",                        {1560, 1680, 375,  255}},
+    ControlSpec{"Label14",      Label,      "Special - RBY",           {240,  2040, 1095, 255}},
+    ControlSpec{"Text12",       TextBox,    "",                        {1560, 2040, 375,  255}},
+};
+
+constexpr std::array kDefendingFrame = {
+    ControlSpec{"Combo7",   ChooseList, "",                         {120,  240,  2055, 315}},
+    ControlSpec{"Label25",  Label,      "Level",                    {2280, 120,  495,  255}},
+    ControlSpec{"Text28",   TextBox,    "",                         {2280, 360,  375,  285}},
+    ControlSpec{"Command8", Button,     "Max Stat",                 {2880, 240,  615,  495}},
+    ControlSpec{"Command2", Button,     "Reset",                    {3480, 240,  615,  495}},
+    ControlSpec{"Label6",   Label,      "Stats",                    {1560, 720,  375,  255}},
+    ControlSpec{"Label17",  Label,      "HP",                       {240,  960,  495,  255}},
+    ControlSpec{"Text30",   TextBox,    "",                         {1560, 960,  375,  255}},
+    ControlSpec{"Label21",  Label,      "Defense Modifier",         {2160, 1080, 735,  375}},
+    ControlSpec{"Label22",  Label,      "Special Defense Modifier", {3000, 1080, 1215, 375}},
+    ControlSpec{"Label16",  Label,      "Defense",                  {240,  1320, 735,  255}},
+    ControlSpec{"Text25",   TextBox,    "",                         {1560, 1320, 375,  255}},
+    ControlSpec{"List7",    StepBox,    "0",                        {2160, 1560, 735,  285}},
+    ControlSpec{"UpDown3",  Spinner,    "",                         {2640, 1560, 240,  255}},
+    ControlSpec{"List8",    StepBox,    "0",                        {3000, 1560, 735,  285}},
+    ControlSpec{"UpDown4",  Spinner,    "",                         {3480, 1560, 240,  255}},
+    ControlSpec{"Label18",  Label,      "Special Defense",          {240,  1680, 1335, 255}},
+    ControlSpec{"Text24",   TextBox,    "",                         {1560, 1680, 375,  255}},
+    ControlSpec{"Label36",  Label,      "Special - RBY",            {240,  2040, 1095, 255}},
+    ControlSpec{"Text21",   TextBox,    "",                         {1560, 2040, 375,  255}},
+};
+
+constexpr std::array kBattleConditions = {
+    ControlSpec{"Label13",  Label,      "Attacks Being Used",        {120,  2640, 1575, 255}},
+    ControlSpec{"attcomb",  ChooseList, "",                          {120,  2880, 2055, 315}},
+    ControlSpec{"Combo4",   ChooseList, "",                          {120,  3240, 2055, 315}},
+    ControlSpec{"Label19",  Label,      "Happiness",                 {2400, 2640, 855,  255}},
+    ControlSpec{"Text27",   TextBox,    "",                          {2400, 2880, 375,  285}},
+    ControlSpec{"Label42",  Label,      "# of Rage builds",          {2400, 3240, 1335, 255}},
+    ControlSpec{"Text22",   TextBox,    "",                          {2400, 3480, 375,  285}},
+    ControlSpec{"Check1",   CheckBox,   "Attacker Burned",           {2400, 3960, 1455, 195}},
+    ControlSpec{"Check8",   CheckBox,   "Defense Curl + Rollout",    {2400, 4200, 1935, 195}},
+    ControlSpec{"Check4",   CheckBox,   "Ditto + Metal Powder",      {2400, 4440, 1815, 195}},
+    ControlSpec{"Check5",   CheckBox,   "Reflect",                   {2400, 4680, 855,  195}},
+    ControlSpec{"Check6",   CheckBox,   "Light Screen",              {2400, 4920, 1215, 195}},
+    ControlSpec{"Check7",   CheckBox,   "Badge Effect",              {2400, 5160, 1335, 195}},
+    ControlSpec{"Label56",  Label,      "Rollout/Fury Cutter Turns", {4560, 2640, 1815, 255}},
+    ControlSpec{"List1",    StepBox,    "1",                         {4560, 2880, 735,  285}},
+    ControlSpec{"UpDown5",  Spinner,    "",                          {5040, 2880, 240,  255}},
+    ControlSpec{"Label37",  Label,      "Magnitude Strength",        {4560, 3240, 1455, 255}},
+    ControlSpec{"List2",    StepBox,    "4",                         {4560, 3480, 735,  285}},
+    ControlSpec{"UpDown6",  Spinner,    "",                          {5040, 3480, 240,  255}},
+    ControlSpec{"Label28",  Label,      "Triple Kick Hit Turn",      {4560, 3840, 1455, 255}},
+    ControlSpec{"List4",    StepBox,    "1",                         {4560, 4080, 735,  285}},
+    ControlSpec{"UpDown7",  Spinner,    "",                          {5040, 4080, 240,  255}},
+    ControlSpec{"Label32",  Label,      "Item Attached (Attacker)",  {6720, 2760, 1935, 255}},
+    ControlSpec{"Combo2",   ChooseList, "",                          {6720, 3000, 2055, 315}},
+    ControlSpec{"Label33",  Label,      "Weather",                   {6720, 3480, 1215, 255}},
+    ControlSpec{"Combo3",   ChooseList, "",                          {6720, 3720, 2055, 315}},
+    ControlSpec{"Frame6",   Frame,      "",                          {6720, 4080, 1935, 1095}},
+    ControlSpec{"Command5", Button,     "Calculate Damage",          {6840, 5400, 1815, 495}},
+    ControlSpec{"Command6", Button,     "Reset",                     {7080, 6000, 1335, 375}},
+    ControlSpec{"Label38",  Label,      "",                          {240,  5520, 6135, 735}},
+};
+
+constexpr std::array kModeFrame = {
+    ControlSpec{"Option5_0", OptionButton, "RGBYGSC Cart Game", {120, 240, 1695, 375}},
+    ControlSpec{"Option5_1", OptionButton, "Stadium 1 or 2",    {120, 720, 1575, 195}},
+};
+
+constexpr std::array kLayout = {
+    ControlTable{"",        kFrames},
+    ControlTable{"attpoke", kAttackingFrame},
+    ControlTable{"Frame1",  kDefendingFrame},
+    ControlTable{"",        kBattleConditions},
+    ControlTable{"Frame6",  kModeFrame},
+};
+
+constexpr std::array<std::string_view, 40> kTabOrder = {
+    "attpokecombo", "Text1", "Command7", "Command1", "Text23", "Text2", "Text3", "Text5",
+    "Text12", "Combo7", "Text28", "Command8", "Command2", "Text30", "Text25", "Text24",
+    "Text21", "attcomb", "Combo4", "Text27", "Text22", "Check1", "Check8", "Check4",
+    "Check5", "Check6", "Check7", "Combo2", "Combo3", "Option5_0", "Command5", "Command6",
+    "Option5_1", "UpDown1", "UpDown2", "UpDown3", "UpDown4", "UpDown5", "UpDown6", "UpDown7",
+};
+
+constexpr std::array kSpinners = {
+    SpinnerBinding{"UpDown1", "List5", -6, 6,  "0"},
+    SpinnerBinding{"UpDown2", "List6", -6, 6,  "0"},
+    SpinnerBinding{"UpDown3", "List7", -6, 6,  "0"},
+    SpinnerBinding{"UpDown4", "List8", -6, 6,  "0"},
+    SpinnerBinding{"UpDown5", "List1", 1,  5,  "1"},
+    SpinnerBinding{"UpDown6", "List2", 4,  10, "4"},
+    SpinnerBinding{"UpDown7", "List4", 1,  3,  "1"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ControlTable> MainformLayout() {
+    return kLayout;
+}
+
+std::span<const std::string_view> MainformTabOrder() {
+    return kTabOrder;
+}
+
+std::span<const SpinnerBinding> MainformSpinners() {
+    return kSpinners;
+}
+
+}  // namespace vantorel::ui

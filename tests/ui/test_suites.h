@@ -1,0 +1,10 @@
+#pragma once
+// Each test class of the window tests, run by main.
+
+namespace vantorel::ui::test {
+
+int RunMainformTests(int argc, char* argv[]);
+int RunMaxStatTests(int argc, char* argv[]);
+int RunCalculationTests(int argc, char* argv[]);
+
+}  // namespace vantorel::ui::test
