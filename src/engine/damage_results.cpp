@@ -32,13 +32,12 @@ std::int64_t DamagePercent(std::int32_t damage, std::int16_t enemyHP) {
 }
 
 std::string DamageCellText(std::int32_t damage, std::int16_t enemyHP) {
+    // No reserve: the usual cell fits the string's own storage, without an allocation.
     char digits[24];
-    std::string text;
-    text.reserve(24);
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, damage).ptr);
+    std::string text(digits, std::to_chars(digits, digits + sizeof digits, damage).ptr);
     text += ", ";
-    text.append(digits,
-                std::to_chars(digits, digits + sizeof digits, DamagePercent(damage, enemyHP)).ptr);
+    const std::int64_t percent = DamagePercent(damage, enemyHP);
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, percent).ptr);
     text += '%';
     return text;
 }

@@ -1,0 +1,37 @@
+#pragma once
+// The options of the single-calculation form: one per request key, named for people.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "cli/calc_request.h"
+#include "cli/input_keys.h"
+
+namespace vantorel::cli {
+
+struct CalcOption {
+    InputKey Key;
+    std::string_view Name;  // with its leading "--"
+    std::string_view Help;
+    bool IsFlag;             // takes no value
+    std::string_view Group;  // heading in the help text
+};
+
+// In the order of the help text. "--stadium" stands for GameMode "Stadium"; every other option
+// sets its key as typed.
+extern const std::array<CalcOption, kInputKeyCount> kCalcOptions;
+
+// What the single-calculation form prints and how it ends.
+struct CalcReport {
+    std::string Out;  // standard output
+    std::string Err;  // standard error
+    int ExitStatus = 0;
+};
+
+// Runs the request and renders it for a terminal: the table (after the filled boxes when "Max
+// Stat" was asked) with status 0, or the message on standard error with status 1.
+CalcReport RunForTerminal(const CalcRequest& request);
+
+}  // namespace vantorel::cli

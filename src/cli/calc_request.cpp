@@ -1,0 +1,251 @@
+#include "cli/calc_request.h"
+
+#include <span>
+
+#include "cli/closest_names.h"
+#include "cli/quoted_text.h"
+#include "data/held_items.h"
+#include "data/moves.h"
+#include "data/species.h"
+#include "data/weather.h"
+
+namespace vantorel::cli {
+namespace {
+
+// Every text a spinner box can show, so that a checked value can point at constant storage.
+constexpr std::array<std::string_view, 17> kSpinnerTexts = {
+    "-6", "-5", "-4", "-3", "-2", "-1", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
+};
+
+// The spinner's text for `text`, or "" when no click of the spinner writes it: the spinner
+// writes the shortest decimal form only ("+1", "01" and " 1" never appear).
+std::string_view SpinnerText(std::string_view text, const InputKeyInfo& info) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.size() > 2 || (digits.size() == 2 && digits.front() == '0')) {
+        return {};
+    }
+    int value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return {};
+        value = value * 10 + (c - '0');
+    }
+    if (negative) {
+        if (value == 0) return {};  // "-0"
+        value = -value;
+    }
+    if (value < info.Low || value > info.High) return {};
+    return kSpinnerTexts[static_cast<std::size_t>(value + 6)];
+}
+
+// "-12", "0", "7": a whole number as the spinner would write it, whatever its size.
+bool IsShortestInteger(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    if (text.empty() || (text.front() == '0' && text.size() > 1)) return false;
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::array<std::string_view, kMoveCount> MoveNames() {
+    std::array<std::string_view, kMoveCount> names{};
+    for (std::size_t i = 0; i < kMoveCount; ++i) names[i] = MoveCatalogue()[i].Name;
+    return names;
+}
+
+const std::array<std::string_view, kMoveCount>& MoveNameList() {
+    static const std::array<std::string_view, kMoveCount> names = MoveNames();
+    return names;
+}
+
+constexpr std::array<std::string_view, 2> kModeNames = {"CartGame", "Stadium"};
+constexpr std::array<std::string_view, 3> kSideNames = {"attacker", "defender", "both"};
+constexpr std::array<MaxStatSides, 3> kSides = {MaxStatSides::Attacker, MaxStatSides::Defender,
+                                                MaxStatSides::Both};
+
+std::string NotInList(const InputKeyInfo& info, std::string_view text, std::string_view what,
+                      std::span<const std::string_view> names) {
+    return std::string(info.Name) + ": " + Quoted(text) + " is not " + std::string(what) +
+           " (closest: " + QuotedClosestNames(text, names) + ")";
+}
+
+std::string OneOf(const InputKeyInfo& info, std::string_view text,
+                  std::span<const std::string_view> names) {
+    return std::string(info.Name) + ": " + Quoted(text) +
+           " is not allowed; allowed: " + QuotedList(names);
+}
+
+std::string_view ExpectedType(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::Box:
+        case ValueKind::Stage:
+        case ValueKind::Counter:
+            return "a string or a number";
+        case ValueKind::Flag:
+            return "true or false";
+        default:
+            return "a string";
+    }
+}
+
+}  // namespace
+
+void CalcRequest::Reset() {
+    for (std::size_t i = 0; i < kInputKeyCount; ++i) {
+        texts_[i].clear();
+        chosen_[i] = InputKeys()[i].InitialText;
+    }
+    flags_.fill(false);
+    given_.fill(false);
+    mode_ = GameMode::CartGame;
+    fill_ = MaxStatSides::None;
+}
+
+bool CalcRequest::MarkGiven(InputKey key, std::string& error) {
+    if (given_[Index(key)]) {
+        error = std::string(KeyInfo(key).Name) + ": given more than once";
+        return false;
+    }
+    given_[Index(key)] = true;
+    return true;
+}
+
+bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& error) {
+    const InputKeyInfo& info = KeyInfo(key);
+    if (info.Kind == ValueKind::Flag) {
+        error = WrongTypeError(key, "a string");
+        return false;
+    }
+    if (!MarkGiven(key, error)) return false;
+    std::string_view& chosen = chosen_[Index(key)];
+    switch (info.Kind) {
+        case ValueKind::Box:
+            texts_[Index(key)].assign(text);
+            return true;
+        case ValueKind::Stage:
+        case ValueKind::Counter:
+            chosen = SpinnerText(text, info);
+            if (!chosen.empty()) return true;
+            error = std::string(info.Name) + ": " + Quoted(text) +
+                    (IsShortestInteger(text) ? " is outside its spinner's range"
+                                             : " is not a text its spinner shows") +
+                    "; allowed: \"" + std::to_string(info.Low) + "\" to \"" +
+                    std::to_string(info.High) + "\"";
+            return false;
+        case ValueKind::Species:
+            if (text.empty()) return true;  // nothing chosen
+            if (const auto id = FindSpecies(text)) {
+                chosen = SpeciesName(*id);
+                return true;
+            }
+            error = NotInList(info, text, "a species", SpeciesRoster());
+            return false;
+        case ValueKind::Move:
+            if (text.empty()) return true;
+            if (const auto id = FindMove(text)) {
+                chosen = Move(*id).Name;
+                return true;
+            }
+            error = NotInList(info, text, "a move", MoveNameList());
+            return false;
+        case ValueKind::Item:
+            if (const auto item = FindHeldItem(text)) {
+                chosen = HeldItemName(*item);
+                return true;
+            }
+            error = NotInList(info, text, "a held item", HeldItemList());
+            return false;
+        case ValueKind::Weather:
+            if (const auto weather = FindWeather(text)) {
+                chosen = WeatherName(*weather);
+                return true;
+            }
+            error = NotInList(info, text, "a weather", WeatherList());
+            return false;
+        case ValueKind::Mode:
+            if (text == kModeNames[0] || text == kModeNames[1]) {
+                mode_ = text == kModeNames[0] ? GameMode::CartGame : GameMode::Stadium;
+                return true;
+            }
+            error = OneOf(info, text, kModeNames);
+            return false;
+        case ValueKind::MaxStats:
+            for (std::size_t i = 0; i < kSideNames.size(); ++i) {
+                if (text == kSideNames[i]) {
+                    fill_ = kSides[i];
+                    return true;
+                }
+            }
+            error = OneOf(info, text, kSideNames);
+            return false;
+        case ValueKind::Flag:
+            break;
+    }
+    return false;  // not reached: flags were refused above
+}
+
+bool CalcRequest::SetNumber(InputKey key, std::string_view shortestText, std::string& error) {
+    const ValueKind kind = KeyInfo(key).Kind;
+    if (kind != ValueKind::Box && kind != ValueKind::Stage && kind != ValueKind::Counter) {
+        error = WrongTypeError(key, "a number");
+        return false;
+    }
+    return SetText(key, shortestText, error);
+}
+
+bool CalcRequest::SetFlag(InputKey key, bool value, std::string& error) {
+    if (KeyInfo(key).Kind != ValueKind::Flag) {
+        error = WrongTypeError(key, value ? "true" : "false");
+        return false;
+    }
+    if (!MarkGiven(key, error)) return false;
+    flags_[Index(key)] = value;
+    return true;
+}
+
+std::string CalcRequest::WrongTypeError(InputKey key, std::string_view gotType) {
+    const InputKeyInfo& info = KeyInfo(key);
+    return std::string(info.Name) + ": expected " + std::string(ExpectedType(info.Kind)) +
+           ", got " + std::string(gotType);
+}
+
+BattleInputs CalcRequest::Inputs() const {
+    const auto text = [this](InputKey key) -> std::string_view { return texts_[Index(key)]; };
+    const auto chosen = [this](InputKey key) { return chosen_[Index(key)]; };
+    const auto flag = [this](InputKey key) { return flags_[Index(key)]; };
+    using K = InputKey;
+    BattleInputs inputs;
+    inputs.AttackPokemon = chosen(K::AttackPokemon);
+    inputs.DefendPokemon = chosen(K::DefendPokemon);
+    inputs.Skill = chosen(K::Skill);
+    inputs.Skill2 = chosen(K::Skill2);
+    inputs.Level = text(K::Level);
+    inputs.HP = text(K::HP);
+    inputs.CurrentHP = text(K::CurrentHP);
+    inputs.Attack = text(K::Attack);
+    inputs.SpecialAttack = text(K::SpecialAttack);
+    inputs.SpecialRBY = text(K::SpecialRBY);
+    inputs.EnemyHP = text(K::EnemyHP);
+    inputs.Defense = text(K::Defense);
+    inputs.SpecialDefense = text(K::SpecialDefense);
+    inputs.EnemySpecialRBY = text(K::EnemySpecialRBY);
+    inputs.AttackStage = chosen(K::AttackStage);
+    inputs.SpecialAttackStage = chosen(K::SpecialAttackStage);
+    inputs.DefenseStage = chosen(K::DefenseStage);
+    inputs.SpecialDefenseStage = chosen(K::SpecialDefenseStage);
+    inputs.Repeat = chosen(K::Repeat);
+    inputs.Magnitude = chosen(K::Magnitude);
+    inputs.Turn = chosen(K::Turn);
+    inputs.Happiness = text(K::Happiness);
+    inputs.RageBuilds = text(K::RageBuilds);
+    inputs.Burned = flag(K::Burned);
+    inputs.DittoMetalPowder = flag(K::DittoMetalPowder);
+    inputs.Reflect = flag(K::Reflect);
+    inputs.LightScreen = flag(K::LightScreen);
+    inputs.BadgeEffect = flag(K::BadgeEffect);
+    inputs.DefCurl = flag(K::DefCurl);
+    inputs.Item = chosen(K::Item);
+    inputs.Weather = chosen(K::Weather);
+    inputs.Mode = mode_;
+    return inputs;
+}
+
+}  // namespace vantorel::cli

@@ -1,0 +1,53 @@
+#pragma once
+// One calculation request as the main window could hold it: every key checked against what its
+// control can show, with the freshly opened window's content for the keys not given.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cli/input_keys.h"
+#include "engine/battle_inputs.h"
+#include "engine/game_mode.h"
+
+namespace vantorel::cli {
+
+enum class MaxStatSides : std::uint8_t { None, Attacker, Defender, Both };
+
+class CalcRequest {
+public:
+    CalcRequest() { Reset(); }
+
+    // Back to the freshly opened window; keeps the text buffers' capacity for the next request.
+    void Reset();
+
+    // Each setter answers false and describes the problem in `error` (naming the key and what it
+    // allows) for a value that the window could never produce. A key may be given only once.
+    bool SetText(InputKey key, std::string_view text, std::string& error);
+    // A JSON number, already written as its shortest decimal text.
+    bool SetNumber(InputKey key, std::string_view shortestText, std::string& error);
+    bool SetFlag(InputKey key, bool value, std::string& error);
+    // For a JSON value of a type that the key never takes ("null", "an array", ...).
+    static std::string WrongTypeError(InputKey key, std::string_view gotType);
+
+    bool IsGiven(InputKey key) const { return given_[Index(key)]; }
+    MaxStatSides FillMaxStats() const { return fill_; }
+    std::string_view EnemyLevel() const { return texts_[Index(InputKey::EnemyLevel)]; }
+
+    // The controls' content; the views point into this request and into the constant lists.
+    BattleInputs Inputs() const;
+
+private:
+    static std::size_t Index(InputKey key) { return static_cast<std::size_t>(key); }
+    bool MarkGiven(InputKey key, std::string& error);
+
+    std::array<std::string, kInputKeyCount> texts_;        // the Box keys' typed texts
+    std::array<std::string_view, kInputKeyCount> chosen_;  // list and spinner texts
+    std::array<bool, kInputKeyCount> flags_{};
+    std::array<bool, kInputKeyCount> given_{};
+    GameMode mode_ = GameMode::CartGame;
+    MaxStatSides fill_ = MaxStatSides::None;
+};
+
+}  // namespace vantorel::cli

@@ -1,0 +1,85 @@
+#pragma once
+// The keys of one calculation request: the BattleSetup field names, the defender's level box
+// and the "Max Stat" request, each with the kind of value the window lets it hold.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vantorel::cli {
+
+enum class InputKey : std::uint8_t {
+    AttackPokemon,
+    DefendPokemon,
+    Skill,
+    Skill2,
+    Level,
+    HP,
+    CurrentHP,
+    Attack,
+    SpecialAttack,
+    SpecialRBY,
+    EnemyHP,
+    Defense,
+    SpecialDefense,
+    EnemySpecialRBY,
+    AttackStage,
+    SpecialAttackStage,
+    DefenseStage,
+    SpecialDefenseStage,
+    Repeat,
+    Magnitude,
+    Turn,
+    Happiness,
+    RageBuilds,
+    Burned,
+    DittoMetalPowder,
+    Reflect,
+    LightScreen,
+    BadgeEffect,
+    DefCurl,
+    Item,
+    Weather,
+    GameMode,
+    EnemyLevel,
+    FillMaxStats,
+};
+
+inline constexpr std::size_t kInputKeyCount = 34;
+
+enum class ValueKind : std::uint8_t {
+    Species,   // a roster name, or "" for nothing chosen
+    Move,      // a move-list name, or ""
+    Box,       // free text as typed
+    Stage,     // "-6" ... "6"
+    Counter,   // a spinner box with its own bounds
+    Flag,      // a check box
+    Item,      // a held-item list entry
+    Weather,   // a weather list entry
+    Mode,      // "CartGame" or "Stadium"
+    MaxStats,  // "attacker", "defender" or "both"
+};
+
+struct InputKeyInfo {
+    std::string_view Name;
+    ValueKind Kind;
+    std::int8_t Low = 0;  // spinner bounds (Stage and Counter)
+    std::int8_t High = 0;
+    std::string_view InitialText;  // what the freshly opened window shows
+};
+
+const std::array<InputKeyInfo, kInputKeyCount>& InputKeys();
+
+inline const InputKeyInfo& KeyInfo(InputKey key) {
+    return InputKeys()[static_cast<std::size_t>(key)];
+}
+
+// Exact, case-sensitive match of a key name.
+std::optional<InputKey> FindInputKey(std::string_view name);
+
+// The key names in table order, for suggesting the closest ones.
+const std::array<std::string_view, kInputKeyCount>& InputKeyNames();
+
+}  // namespace vantorel::cli

@@ -1,0 +1,32 @@
+#pragma once
+// The JSON Lines form: one request object in, one answer object out.
+
+#include <string>
+#include <string_view>
+
+#include "cli/calc_request.h"
+#include "cli/calc_run.h"
+
+namespace vantorel::cli {
+
+// Answers one input line (without its line break) by appending one JSON object, without a line
+// break, to `out`. Returns false when the line is an error (the answer is then {"error": ...}).
+// Never throws; any bytes give valid JSON. Keeps buffers between calls, so a caller that answers
+// many lines should keep one answerer.
+class JsonLineAnswerer {
+public:
+    bool Answer(std::string_view line, std::string& out);
+
+private:
+    CalcRequest request_;
+    CalcOutcome outcome_;
+    std::string error_;
+};
+
+// One-off convenience form of JsonLineAnswerer::Answer.
+std::string AnswerJsonLine(std::string_view line, bool& hadError);
+
+// The answer of a run: the results, or {"message": ...}; "MaxStats" when asked and filled.
+void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::string& out);
+
+}  // namespace vantorel::cli

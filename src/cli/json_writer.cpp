@@ -1,0 +1,175 @@
+#include "cli/json_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+
+namespace vantorel::cli {
+namespace {
+
+// Length of the well-formed UTF-8 sequence at the start of `text`, 0 when it is not one
+// (overlong forms, surrogates and values above U+10FFFF included).
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto continuation = [&](std::size_t i) {
+        return i < text.size() && (byte(i) & 0xC0) == 0x80;
+    };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (!continuation(1) || !continuation(2)) return 0;
+        if (lead == 0xE0 && byte(1) < 0xA0) return 0;   // overlong
+        if (lead == 0xED && byte(1) >= 0xA0) return 0;  // surrogate
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (!continuation(1) || !continuation(2) || !continuation(3)) return 0;
+        if (lead == 0xF0 && byte(1) < 0x90) return 0;   // overlong
+        if (lead == 0xF4 && byte(1) >= 0x90) return 0;  // above U+10FFFF
+        return 4;
+    }
+    return 0;
+}
+
+// Bytes that go out as they are: printable ASCII other than the quote and the backslash.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+constexpr std::size_t kInitialRoom = 2048;  // a completed two-move answer fits
+constexpr std::size_t kLongestEscape = 6;   // \u00XX for one byte
+
+}  // namespace
+
+JsonWriter::JsonWriter(std::string& out) : out_(out) {
+    const std::size_t start = out_.size();
+    out_.resize(start + kInitialRoom);
+    cursor_ = out_.data() + start;
+    end_ = out_.data() + out_.size();
+}
+
+JsonWriter::~JsonWriter() {
+    out_.resize(static_cast<std::size_t>(cursor_ - out_.data()));
+}
+
+void JsonWriter::Grow(std::size_t bytes) {
+    const auto used = static_cast<std::size_t>(cursor_ - out_.data());
+    out_.resize(std::max(2 * out_.size(), used + bytes));
+    cursor_ = out_.data() + used;
+    end_ = out_.data() + out_.size();
+}
+
+void JsonWriter::Put(std::string_view text) {
+    std::memcpy(cursor_, text.data(), text.size());
+    cursor_ += text.size();
+}
+
+void JsonWriter::Separate() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    Room(1);
+    if (!first_) Put(',');
+    first_ = false;
+}
+
+void JsonWriter::BeginObject() {
+    Separate();
+    Room(1);
+    Put('{');
+    first_ = true;
+}
+
+void JsonWriter::EndObject() {
+    Room(1);
+    Put('}');
+    first_ = false;  // the object itself was the member just written
+}
+
+void JsonWriter::Key(std::string_view key) {
+    Separate();
+    Room(key.size() + 3);
+    Put('"');
+    Put(key);
+    Put('"');
+    Put(':');
+    afterKey_ = true;
+}
+
+void JsonWriter::String(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    Separate();
+    Room(text.size() * kLongestEscape + 2);
+    Put('"');
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Names and cell texts are short and plain: copying while checking beats memcpy.
+        while (i < text.size() && kPlainBytes[static_cast<unsigned char>(text[i])]) {
+            *cursor_++ = text[i++];
+        }
+        if (i == text.size()) break;
+
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t length = Utf8SequenceLength(text.substr(i));
+            if (length == 0) {
+                Put("\\ufffd");
+                ++i;
+            } else {
+                Put(text.substr(i, length));
+                i += length;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                Put("\\\"");
+                break;
+            case '\\':
+                Put("\\\\");
+                break;
+            case '\n':
+                Put("\\n");
+                break;
+            case '\r':
+                Put("\\r");
+                break;
+            case '\t':
+                Put("\\t");
+                break;
+            case '\b':
+                Put("\\b");
+                break;
+            case '\f':
+                Put("\\f");
+                break;
+            default:
+                Put("\\u00");
+                Put(kHex[c >> 4]);
+                Put(kHex[c & 0xF]);
+        }
+        ++i;
+    }
+    Put('"');
+}
+
+void JsonWriter::PlainString(std::string_view text) {
+    Separate();
+    Room(text.size() + 2);
+    Put('"');
+    Put(text);
+    Put('"');
+}
+
+void JsonWriter::Integer(std::int64_t value) {
+    Separate();
+    Room(20);  // "-9223372036854775808"
+    cursor_ = std::to_chars(cursor_, end_, value).ptr;
+}
+
+}  // namespace vantorel::cli

@@ -1,0 +1,75 @@
+#include "cli/jsonl_stream.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/json_line.h"
+
+namespace vantorel::cli {
+namespace {
+
+constexpr std::size_t kReadSize = std::size_t{1} << 20;
+constexpr std::size_t kWriteThreshold = std::size_t{1} << 16;
+
+bool WriteAll(int fd, std::string& data) {
+    std::size_t written = 0;
+    while (written < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    data.clear();
+    return true;
+}
+
+}  // namespace
+
+int AnswerJsonLines(int input, int output) {
+    JsonLineAnswerer answerer;
+    std::vector<char> buffer(kReadSize);
+    std::string pending;  // the start of a line that the last read cut off
+    std::string out;
+    out.reserve(2 * kWriteThreshold);
+    bool allAnswered = true;
+    const auto answer = [&](std::string_view line) {
+        allAnswered = answerer.Answer(line, out) && allAnswered;
+        out += '\n';
+    };
+
+    for (;;) {
+        const ssize_t n = ::read(input, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return 1;
+        }
+        if (n == 0) break;
+        const std::string_view chunk(buffer.data(), static_cast<std::size_t>(n));
+        std::size_t start = 0;
+        for (std::size_t end; (end = chunk.find('\n', start)) != std::string_view::npos;
+             start = end + 1) {
+            const std::string_view piece = chunk.substr(start, end - start);
+            if (pending.empty()) {
+                answer(piece);
+            } else {
+                pending.append(piece);
+                answer(pending);
+                pending.clear();
+            }
+            if (out.size() >= kWriteThreshold && !WriteAll(output, out)) return 1;
+        }
+        pending.append(chunk.substr(start));
+        if (!WriteAll(output, out)) return 1;
+    }
+    if (!pending.empty()) answer(pending);  // a last line without its line break
+    if (!WriteAll(output, out)) return 1;
+    return allAnswered ? 0 : 1;
+}
+
+}  // namespace vantorel::cli

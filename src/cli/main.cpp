@@ -1,0 +1,102 @@
+// vantorel-calc: the calculator for scripts (JSON Lines) and for one calculation from options.
+
+#include <unistd.h>
+
+// GCC 12 sees a null dereference in CLI11's inlined vector<string> growth that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"
+#include <CLI/CLI.hpp>
+#pragma GCC diagnostic pop
+#include <array>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "cli/calc_options.h"
+#include "cli/calc_request.h"
+#include "cli/jsonl_stream.h"
+
+namespace {
+
+using vantorel::cli::kCalcOptions;
+using vantorel::cli::kInputKeyCount;
+
+constexpr int kBadOptions = 2;
+
+constexpr const char* kDescription =
+    "Damage for the first two generations' games.\n\n"
+    "  vantorel-calc --jsonl < requests.jsonl\n"
+    "    reads one JSON object per line (keys: the BattleSetup field names, EnemyLevel,\n"
+    "    FillMaxStats) and writes one JSON answer per line.\n"
+    "  vantorel-calc --attacker Pikachu --defender Onix --move Thunderbolt --max-stats both\n"
+    "    runs one calculation and prints the results table.\n";
+
+bool SetFromOption(vantorel::cli::CalcRequest& request, const vantorel::cli::CalcOption& entry,
+                   const std::string& value, bool flag, std::string& error) {
+    if (!entry.IsFlag) return request.SetText(entry.Key, value, error);
+    if (entry.Key == vantorel::cli::InputKey::GameMode) {
+        return request.SetText(entry.Key, flag ? "Stadium" : "CartGame", error);
+    }
+    return request.SetFlag(entry.Key, flag, error);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{kDescription, "vantorel-calc"};
+    bool jsonl = false;
+    app.add_flag("--jsonl", jsonl,
+                 "Answer JSON Lines from standard input on standard output; takes no other "
+                 "option");
+
+    std::array<std::string, kInputKeyCount> values;
+    std::array<bool, kInputKeyCount> flags{};
+    std::array<CLI::Option*, kInputKeyCount> options{};
+    for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
+        const auto& entry = kCalcOptions[i];
+        const std::string name(entry.Name);
+        const std::string help(entry.Help);
+        options[i] = entry.IsFlag ? app.add_flag(name, flags[i], help)
+                                  : app.add_option(name, values[i], help);
+        options[i]->group(std::string(entry.Group));
+    }
+
+    if (argc == 1) {
+        std::cerr << app.help();
+        return kBadOptions;
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e);
+        return status == 0 ? 0 : kBadOptions;
+    }
+
+    if (jsonl) {
+        for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
+            if (options[i]->count() == 0) continue;
+            std::cerr << "--jsonl excludes " << kCalcOptions[i].Name
+                      << "\nRun with --help for more information.\n";
+            return kBadOptions;
+        }
+        return vantorel::cli::AnswerJsonLines(STDIN_FILENO, STDOUT_FILENO);
+    }
+
+    vantorel::cli::CalcRequest request;
+    std::string error;
+    for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
+        if (options[i]->count() == 0) continue;
+        const auto& entry = kCalcOptions[i];
+        if (!SetFromOption(request, entry, values[i], flags[i], error)) {
+            // The request names its keys as the JSON form does; people typed the option.
+            const std::string_view keyName = vantorel::cli::KeyInfo(entry.Key).Name;
+            if (error.starts_with(keyName)) error.replace(0, keyName.size(), entry.Name);
+            std::cerr << "vantorel-calc: " << error << "\n";
+            return kBadOptions;
+        }
+    }
+    const vantorel::cli::CalcReport report = vantorel::cli::RunForTerminal(request);
+    std::cout << report.Out;
+    std::cerr << report.Err;
+    return report.ExitStatus;
+}

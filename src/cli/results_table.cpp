@@ -1,0 +1,103 @@
+#include "cli/results_table.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace vantorel::cli {
+namespace {
+
+using Row = std::array<std::string, 6>;
+
+constexpr std::array<std::string_view, 4> kColumnHeaders = {"RBY Damage", "RBY CH Damage",
+                                                            "GSC Damage", "GSC CH Damage"};
+constexpr std::array<std::string_view, 3> kRowLabels = {"Minimum", "Average", "Maximum"};
+
+// Display width in characters: every byte that does not continue a UTF-8 sequence.
+std::size_t Width(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string Render(const std::vector<Row>& rows) {
+    std::array<std::size_t, 6> widths{};
+    for (const Row& row : rows) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            widths[column] = std::max(widths[column], Width(row[column]));
+        }
+    }
+    std::string text;
+    for (const Row& row : rows) {
+        std::string line;
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            if (column > 0) line += "  ";
+            line += row[column];
+            line.append(widths[column] - Width(row[column]), ' ');
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+void AppendSide(std::string& text, std::string_view side, const MaxStatFill& fill,
+                const std::array<std::string_view, 4>& statNames) {
+    text += "Max Stat (";
+    text += side;
+    text += "): Level ";
+    text += fill.LevelText;
+    for (std::size_t i = 0; i < statNames.size(); ++i) {
+        text += ", ";
+        text += statNames[i];
+        text += ' ';
+        text += fill.StatTexts[i];
+    }
+    text += '\n';
+}
+
+}  // namespace
+
+std::string ResultsCaption(const DamageResults& results) {
+    return results.AttackPokemon + "'s " + results.Skill + " & " + results.Skill2 + " vs. " +
+           results.DefendPokemon;
+}
+
+std::string FormatResultsTable(const DamageResults& results) {
+    const bool secondMove = !results.Skill2.empty();
+    std::vector<Row> rows;
+    rows.push_back(Row{"", "", std::string(kColumnHeaders[0]), std::string(kColumnHeaders[1]),
+                       std::string(kColumnHeaders[2]), std::string(kColumnHeaders[3])});
+    for (std::size_t kind = 0; kind < kRowLabels.size(); ++kind) {
+        for (std::size_t move = 0; move < (secondMove ? 2u : 1u); ++move) {
+            Row row;
+            row[0] = move == 0 ? std::string(kRowLabels[kind]) : std::string();
+            row[1] = move == 0 ? results.Skill : results.Skill2;
+            for (std::size_t column = 0; column < kColumnHeaders.size(); ++column) {
+                // kDamageFields: per move, four columns of minimum, average, maximum.
+                const DamageField& field = kDamageFields[move * 12 + column * 3 + kind];
+                row[2 + column] = DamageCellText(results.*field.Member, results.EnemyHP);
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    return ResultsCaption(results) + "\n\n" + Render(rows);
+}
+
+std::string FormatMaxStats(const CalcOutcome& outcome) {
+    std::string text;
+    if (outcome.AttackerFilled) {
+        AppendSide(text, "attacker", outcome.AttackerFill,
+                   {"HP", "Attack", "Special Attack", "Special - RBY"});
+    }
+    if (outcome.DefenderFilled) {
+        AppendSide(text, "defender", outcome.DefenderFill,
+                   {"HP", "Defense", "Special Defense", "Special - RBY"});
+    }
+    return text;
+}
+
+}  // namespace vantorel::cli
