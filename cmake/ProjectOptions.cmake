@@ -12,3 +12,11 @@ if(VANTOREL_SANITIZE)
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# libFuzzer builds: every library gets the coverage instrumentation and both sanitizers; the
+# fuzz executables add libFuzzer's main (see fuzz/CMakeLists.txt).
+if(VANTOREL_BUILD_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()

@@ -72,10 +72,21 @@ bool RoundsInto(double value, int low, int high, std::int16_t& out) {
     return true;
 }
 
+// A box's text read leniently and rounded into [low, high]. Plain whole numbers, what the
+// boxes almost always hold, skip the floating-point reading: they give the same value.
+bool ReadsInto(std::string_view text, int low, int high, std::int16_t& out) {
+    if (const std::optional<std::int64_t> whole = ReadPlainWholeNumber(text)) {
+        if (*whole < low || *whole > high) return false;
+        out = static_cast<std::int16_t>(*whole);
+        return true;
+    }
+    return RoundsInto(ReadLenient(text), low, high, out);
+}
+
 std::optional<std::string> ReadWholeNumbers(const auto& boxes, const BattleInputs& inputs,
                                             BattleSetup& setup) {
     for (const WholeNumberBox& box : boxes) {
-        if (!RoundsInto(ReadLenient(inputs.*box.Text), box.Low, box.High, setup.*box.Field))
+        if (!ReadsInto(inputs.*box.Text, box.Low, box.High, setup.*box.Field))
             return RangeMessage(box.Low, box.High, box.What);
     }
     return std::nullopt;
@@ -102,10 +113,10 @@ std::string RangeMessage(long long low, long long high, std::string_view what) {
 
 std::optional<std::string> ReadBattleSetup(const BattleInputs& inputs, BattleSetup& setup) {
     // All eight required boxes are looked at before the one shared message is chosen.
-    const bool anyMissing = inputs.Attack.empty() | inputs.SpecialAttack.empty() |
-                            inputs.SpecialRBY.empty() | inputs.Level.empty() |
-                            inputs.Defense.empty() | inputs.SpecialDefense.empty() |
-                            inputs.EnemyHP.empty() | inputs.EnemySpecialRBY.empty();
+    const bool anyMissing = inputs.Attack.empty() || inputs.SpecialAttack.empty() ||
+                            inputs.SpecialRBY.empty() || inputs.Level.empty() ||
+                            inputs.Defense.empty() || inputs.SpecialDefense.empty() ||
+                            inputs.EnemyHP.empty() || inputs.EnemySpecialRBY.empty();
     if (anyMissing) return std::string(messages::kRequiredMissing);
 
     // The percentages divide by the defender's HP, so it must not round to 0 either.

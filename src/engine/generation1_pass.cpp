@@ -15,11 +15,11 @@ PassDamage Generation1Pass(const BattleContext& battle, const MoveContext& move)
         const StatPair pair = Gen1Pair(battle, move, critical);
         const std::int16_t a = stat_steps::ToInt16(pair.Attacking);
         const std::int16_t d = stat_steps::ToInt16(pair.Defending);
-        const auto formula = critical ? RBYCHDamage : RBYDamage;
-        for (std::size_t r = 0; r < kRandomFactors.size(); ++r) {
-            damage[(critical ? 3 : 0) + r] = formula(s.Level, a, move.BaseRBYPow, d, battle.BadgEff,
-                                                     stab, typeEff, kRandomFactors[r]);
-        }
+        const Damage beforeRandom =
+            (critical ? RBYCHDamageBeforeRandom : RBYDamageBeforeRandom)(
+                s.Level, a, move.BaseRBYPow, d, battle.BadgEff, stab, typeEff);
+        for (std::size_t r = 0; r < kRandomFactors.size(); ++r)
+            damage[(critical ? 3 : 0) + r] = ApplyRandom(beforeRandom, kRandomFactors[r]);
     }
     return damage;
 }

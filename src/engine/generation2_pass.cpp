@@ -15,12 +15,12 @@ PassDamage Generation2Pass(const BattleContext& battle, const MoveContext& move)
             critical ? Gen2CriticalPair(battle, move) : Gen2Pair(battle, move, true, true);
         const std::int16_t a = stat_steps::ToInt16(pair.Attacking);
         const std::int16_t d = stat_steps::ToInt16(pair.Defending);
-        const auto formula = critical ? GSCCHDamage : GSCDamage;
-        for (std::size_t r = 0; r < kRandomFactors.size(); ++r) {
-            damage[(critical ? 3 : 0) + r] =
-                formula(s.Level, a, f.BaseGSCPow, d, f.WeatherFactor, battle.BadgEff, f.STAB,
-                        f.TypeEff, battle.RageEff, kRandomFactors[r]);
-        }
+        const Damage beforeRandom =
+            (critical ? GSCCHDamageBeforeRandom : GSCDamageBeforeRandom)(
+                s.Level, a, f.BaseGSCPow, d, f.WeatherFactor, battle.BadgEff, f.STAB, f.TypeEff,
+                battle.RageEff);
+        for (std::size_t r = 0; r < kRandomFactors.size(); ++r)
+            damage[(critical ? 3 : 0) + r] = ApplyRandom(beforeRandom, kRandomFactors[r]);
     }
     return damage;
 }

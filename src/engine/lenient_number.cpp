@@ -33,6 +33,8 @@ long LeadingDigitExponent(std::string_view mantissa) {
 }  // namespace
 
 double ReadLenient(std::string_view text) {
+    if (const std::optional<std::int64_t> whole = ReadPlainWholeNumber(text))
+        return *whole == 0 && text.front() == '-' ? -0.0 : static_cast<double>(*whole);
     std::size_t at = 0;
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
 

@@ -1,6 +1,9 @@
 #pragma once
 // Reading the numbers that users type into boxes.
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace vantorel {
@@ -9,5 +12,21 @@ namespace vantorel {
 // [+-]? (digits [. digits*] | . digits) ([eE] [+-]? digits)? as a double; 0 when the text
 // does not begin so. "12abc" reads 12, "1 2" reads 1, "1e400" reads as infinite.
 double ReadLenient(std::string_view text);
+
+// The commonest box texts, read without floating point: an optional '-' and 1 to 15 digits,
+// nothing else. Answers the value, which ReadLenient gives too (up to the sign of zero);
+// nullopt for any other text.
+constexpr std::optional<std::int64_t> ReadPlainWholeNumber(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::size_t digits = text.size() - (negative ? 1 : 0);
+    if (digits == 0 || digits > 15) return std::nullopt;
+    std::int64_t value = 0;
+    for (std::size_t at = negative ? 1 : 0; at < text.size(); ++at) {
+        const unsigned digit = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+        if (digit > 9) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
 
 }  // namespace vantorel

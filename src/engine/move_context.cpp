@@ -5,6 +5,7 @@
 #include "engine/move_pass.h"
 #include "engine/rounding.h"
 #include "engine/stage_multiplier.h"
+#include "engine/stat_steps.h"
 #include "engine/variable_power.h"
 
 namespace vantorel {
@@ -44,6 +45,17 @@ BattleContext MakeBattleContext(const BattleSetup& setup) {
     battle.SpecialAttackMultiplier = StageMultiplier(setup.SpecialAttackStage);
     battle.DefenseMultiplier = StageMultiplier(setup.DefenseStage);
     battle.SpecialDefenseMultiplier = StageMultiplier(setup.SpecialDefenseStage);
+
+    const auto staged = [](std::int16_t stat, float multiplier) {
+        return stat_steps::Times(stat, static_cast<double>(multiplier));
+    };
+    battle.Gen1StagedAttack = staged(setup.Attack, battle.Gen1AttackMultiplier);
+    battle.Gen2StagedAttack = staged(setup.Attack, battle.Gen2AttackMultiplier);
+    battle.StagedSpecialAttack = staged(setup.SpecialAttack, battle.SpecialAttackMultiplier);
+    battle.StagedSpecialRBY = staged(setup.SpecialRBY, battle.SpecialAttackMultiplier);
+    battle.StagedDefense = staged(setup.Defense, battle.DefenseMultiplier);
+    battle.StagedSpecialDefense = staged(setup.SpecialDefense, battle.SpecialDefenseMultiplier);
+    battle.StagedEnemySpecialRBY = staged(setup.EnemySpecialRBY, battle.SpecialDefenseMultiplier);
 
     battle.Item = FindHeldItem(setup.Item).value_or(HeldItem::None);
     battle.CurrentWeather = FindWeather(setup.Weather).value_or(Weather::None);

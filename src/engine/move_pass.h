@@ -29,6 +29,14 @@ struct BattleContext {
     float SpecialDefenseMultiplier;
     HeldItem Item;
     Weather CurrentWeather;
+    // Each stat times its stage multiplier, rounded: the same in every pass that stages it.
+    std::int64_t Gen1StagedAttack;
+    std::int64_t Gen2StagedAttack;
+    std::int64_t StagedSpecialAttack;
+    std::int64_t StagedSpecialRBY;
+    std::int64_t StagedDefense;
+    std::int64_t StagedSpecialDefense;
+    std::int64_t StagedEnemySpecialRBY;
 };
 
 BattleContext MakeBattleContext(const BattleSetup& setup);

@@ -6,7 +6,15 @@ namespace vantorel {
 
 namespace {
 
+// value / 4, rounded. Below 2^53 in magnitude the double quotient is exact, so the same
+// rounding in integers gives the same answer without leaving the integer unit.
 std::int64_t Quarter(std::int64_t value) {
+    constexpr std::int64_t kExactInDouble = std::int64_t{1} << 53;
+    if (value > -kExactInDouble && value < kExactInDouble) {
+        const std::int64_t below = value >> 2;  // arithmetic: the floor of value / 4
+        const std::int64_t remainder = value & 3;
+        return below + (remainder > 2 || (remainder == 2 && (below & 1) != 0) ? 1 : 0);
+    }
     return static_cast<std::int64_t>(RoundHalfEven(static_cast<double>(value) / 4));
 }
 

@@ -10,8 +10,8 @@ using namespace stat_steps;
 
 StatPair Gen1PhysicalPair(const BattleContext& battle, const MoveContext& move, bool critical) {
     const BattleSetup& s = *battle.Setup;
-    std::int64_t a = critical ? s.Attack : Times(s.Attack, battle.Gen1AttackMultiplier);
-    std::int64_t d = critical ? s.Defense : Times(s.Defense, battle.DefenseMultiplier);
+    std::int64_t a = critical ? s.Attack : battle.Gen1StagedAttack;
+    std::int64_t d = critical ? s.Defense : battle.StagedDefense;
     a = CappedAt999(a);
     d = CappedAt999(d);
     if (HalvesDefense(move.Skill)) d = Halved(d);
@@ -22,9 +22,8 @@ StatPair Gen1PhysicalPair(const BattleContext& battle, const MoveContext& move, 
 
 StatPair Gen1SpecialPair(const BattleContext& battle, bool critical) {
     const BattleSetup& s = *battle.Setup;
-    std::int64_t a = critical ? s.SpecialRBY : Times(s.SpecialRBY, battle.SpecialAttackMultiplier);
-    std::int64_t d = critical ? s.EnemySpecialRBY
-                              : Times(s.EnemySpecialRBY, battle.SpecialDefenseMultiplier);
+    std::int64_t a = critical ? s.SpecialRBY : battle.StagedSpecialRBY;
+    std::int64_t d = critical ? s.EnemySpecialRBY : battle.StagedEnemySpecialRBY;
     a = CappedAt999(a);
     d = CappedAt999(d);
     if (s.LightScreen) d *= 2;
@@ -34,8 +33,8 @@ StatPair Gen1SpecialPair(const BattleContext& battle, bool critical) {
 StatPair Gen2PhysicalPair(const BattleContext& battle, const MoveContext& move, bool stages,
                           bool screen) {
     const BattleSetup& s = *battle.Setup;
-    std::int64_t a = stages ? Times(s.Attack, battle.Gen2AttackMultiplier) : s.Attack;
-    std::int64_t d = stages ? Times(s.Defense, battle.DefenseMultiplier) : s.Defense;
+    std::int64_t a = stages ? battle.Gen2StagedAttack : s.Attack;
+    std::int64_t d = stages ? battle.StagedDefense : s.Defense;
     a = CappedAt999(a);
     d = CappedAt999(d);
     if (HalvesDefense(move.Skill)) d = Halved(d);
@@ -50,10 +49,8 @@ StatPair Gen2PhysicalPair(const BattleContext& battle, const MoveContext& move, 
 
 StatPair Gen2SpecialPair(const BattleContext& battle, bool stages, bool screen) {
     const BattleSetup& s = *battle.Setup;
-    std::int64_t a =
-        stages ? Times(s.SpecialAttack, battle.SpecialAttackMultiplier) : s.SpecialAttack;
-    std::int64_t d =
-        stages ? Times(s.SpecialDefense, battle.SpecialDefenseMultiplier) : s.SpecialDefense;
+    std::int64_t a = stages ? battle.StagedSpecialAttack : s.SpecialAttack;
+    std::int64_t d = stages ? battle.StagedSpecialDefense : s.SpecialDefense;
     a = CappedAt999(a);
     d = CappedAt999(d);
     if (s.DittoMetalPowder) d = Times(d, 1.5);

@@ -1,0 +1,98 @@
+// The whole "Calculate Damage" run, from the control texts to the rewritten results.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "engine/battle_inputs.h"
+#include "engine/calculation_run.h"
+#include "engine/damage_results.h"
+
+namespace {
+
+using vantorel::BattleInputs;
+using vantorel::DamageResults;
+
+// Two moves with every condition in play: stages on all four stats, Rage builds, both
+// screens, burn, badge, Metal Powder, Defense Curl, a boosting item, weather, Stadium, and a
+// second move whose power depends on the battle.
+BattleInputs EveryCondition() {
+    BattleInputs in;
+    in.AttackPokemon = "Typhlosion";
+    in.DefendPokemon = "Magneton";
+    in.Skill = "Fire Blast";
+    in.Skill2 = "Rollout";
+    in.Level = "100";
+    in.HP = "359";
+    in.CurrentHP = "120";
+    in.Attack = "294";
+    in.SpecialAttack = "350";
+    in.SpecialRBY = "350";
+    in.EnemyHP = "303";
+    in.Defense = "288";
+    in.SpecialDefense = "262";
+    in.EnemySpecialRBY = "298";
+    in.AttackStage = "2";
+    in.SpecialAttackStage = "-1";
+    in.DefenseStage = "-3";
+    in.SpecialDefenseStage = "4";
+    in.Repeat = "3";
+    in.Magnitude = "7";
+    in.Turn = "2";
+    in.Happiness = "200";
+    in.RageBuilds = "2";
+    in.Burned = true;
+    in.DittoMetalPowder = true;
+    in.Reflect = true;
+    in.LightScreen = true;
+    in.BadgeEffect = true;
+    in.DefCurl = true;
+    in.Item = "Charcoal";
+    in.Weather = "Sunny Day";
+    in.Mode = vantorel::GameMode::Stadium;
+    return in;
+}
+
+BattleInputs OneMove() {
+    BattleInputs in;
+    in.AttackPokemon = "Mewtwo";
+    in.DefendPokemon = "Chansey";
+    in.Skill = "Psychic";
+    in.Level = "100";
+    in.HP = "415";
+    in.Attack = "318";
+    in.SpecialAttack = "406";
+    in.SpecialRBY = "406";
+    in.EnemyHP = "703";
+    in.Defense = "108";
+    in.SpecialDefense = "308";
+    in.EnemySpecialRBY = "308";
+    return in;
+}
+
+void RunOnce(benchmark::State& state, const BattleInputs& inputs) {
+    DamageResults results;
+    if (vantorel::CalculateDamage(inputs, results)) {
+        state.SkipWithError("the benchmark's inputs are refused");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&inputs);
+        auto message = vantorel::CalculateDamage(inputs, results);
+        benchmark::DoNotOptimize(message);
+        benchmark::DoNotOptimize(results);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_TwoMovesEveryCondition(benchmark::State& state) {
+    RunOnce(state, EveryCondition());
+}
+void BM_OneMove(benchmark::State& state) {
+    RunOnce(state, OneMove());
+}
+
+BENCHMARK(BM_TwoMovesEveryCondition);
+BENCHMARK(BM_OneMove);
+
+}  // namespace
