@@ -20,3 +20,15 @@ if(VANTOREL_BUILD_FUZZ)
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Link-time optimisation for the optimised builds: the run's steps live in small files, one
+# concept each, and only the whole-program view lets the compiler inline them into one another.
+# Instrumented builds (sanitizers, libFuzzer) keep ordinary linking.
+if(NOT VANTOREL_SANITIZE AND NOT VANTOREL_BUILD_FUZZ)
+    include(CheckIPOSupported)
+    check_ipo_supported(RESULT vantorel_ipo_supported OUTPUT vantorel_ipo_output LANGUAGES CXX)
+    if(vantorel_ipo_supported)
+        set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+        set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELWITHDEBINFO ON)
+    endif()
+endif()
