@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <limits>
 
 #include "ui/buttons.h"
 #include "ui/qt_text.h"
@@ -21,8 +22,12 @@ QWidget* CreateWidget(ControlKind kind, const QString& text, QWidget* parent) {
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return label;
         }
-        case ControlKind::TextBox:
-            return new QLineEdit(text, parent);
+        case ControlKind::TextBox: {
+            auto* box = new QLineEdit(text, parent);
+            // The boxes take any text; Qt would otherwise cut it at 32767 characters.
+            box->setMaxLength(std::numeric_limits<int>::max());
+            return box;
+        }
         case ControlKind::StepBox: {
             auto* box = new QLineEdit(text, parent);
             box->setEnabled(false);

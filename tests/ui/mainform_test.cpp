@@ -23,6 +23,7 @@ private slots:
     void everyControlAtItsTwips();
     void spinnersLieOverTheirBoxes();
     void stateAfterLoading();
+    void boxesKeepTextsOfAnyLength();
     void tabOrder();
     void spinnerStopsAtItsBounds_data();
     void spinnerStopsAtItsBounds();
@@ -184,6 +185,15 @@ void MainformTest::stateAfterLoading() {
     const QPoint offCentre = form_->frameGeometry().center() - form_->screen()->geometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 4,
              qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void MainformTest::boxesKeepTextsOfAnyLength() {
+    // Longer than Qt's default limit for a line edit, which would cut it silently.
+    const QString longText(40000, QChar('7'));
+    for (const char* box : {"Text1", "Text30", "Text22"}) {
+        Find<QLineEdit>(box)->setText(longText);
+        QCOMPARE(Text(box).size(), longText.size());
+    }
 }
 
 void MainformTest::tabOrder() {
