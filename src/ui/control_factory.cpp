@@ -62,11 +62,11 @@ void BuildControls(std::span<const ControlTable> layout, QWidget& client) {
             if (frame != nullptr) parent = frame;
         }
 
-        for (const ControlSpec& spec : table.Controls) {
-            QWidget* control = CreateWidget(spec.Kind, ToQString(spec.Text), parent);
-            control->setObjectName(ToQString(spec.Name));
-            control->setGeometry(TwipsToPixels(spec.Box, dpi));
-            if (spec.Kind == ControlKind::Spinner) control->raise();
+        for (const ControlRow& row : table.Controls) {
+            QWidget* control = CreateWidget(row.Kind, ToQString(row.Text), parent);
+            control->setObjectName(ToQString(row.Name));
+            control->setGeometry(TwipsToPixels(row.Box, dpi));
+            if (row.Kind == ControlKind::Spinner) control->raise();
         }
     }
 }

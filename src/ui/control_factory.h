@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 
 class QWidget;
 

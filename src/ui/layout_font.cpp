@@ -47,16 +47,16 @@ std::vector<CaptionRoom> Captions(const QWidget& window) {
     const LogicalDpi dpi = DpiOf(window);
     std::vector<CaptionRoom> captions;
     for (const ControlTable& table : MainformLayout()) {
-        for (const ControlSpec& spec : table.Controls) {
+        for (const ControlRow& row : table.Controls) {
             const bool captioned =
-                spec.Kind == ControlKind::Label || spec.Kind == ControlKind::Button ||
-                spec.Kind == ControlKind::CheckBox || spec.Kind == ControlKind::OptionButton;
+                row.Kind == ControlKind::Label || row.Kind == ControlKind::Button ||
+                row.Kind == ControlKind::CheckBox || row.Kind == ControlKind::OptionButton;
             if (!captioned) continue;
             // The notice is the one caption set while loading.
             const QString caption =
-                spec.Name == "Label38" ? QString::fromUtf8(kNotice) : ToQString(spec.Text);
+                row.Name == "Label38" ? QString::fromUtf8(kNotice) : ToQString(row.Text);
             captions.push_back(
-                {caption, TextRoom(spec.Kind, TwipsToPixels(spec.Box, dpi), window)});
+                {caption, TextRoom(row.Kind, TwipsToPixels(row.Box, dpi), window)});
         }
     }
     for (const GridLabel& label : DamageformGrid()) {

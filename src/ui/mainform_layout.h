@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 
 namespace vantorel::ui {
 

@@ -72,14 +72,14 @@ void MainformTest::everyControlAtItsTwips() {
     int controls = 0;
     for (const ControlTable& table : MainformLayout()) {
         const QString parentName = QString::fromUtf8(table.Parent.data(), table.Parent.size());
-        for (const ControlSpec& spec : table.Controls) {
-            const QString name = QString::fromUtf8(spec.Name.data(), spec.Name.size());
+        for (const ControlRow& row : table.Controls) {
+            const QString name = QString::fromUtf8(row.Name.data(), row.Name.size());
             auto* control = Find<QWidget>(name);
             QVERIFY2(control != nullptr, qPrintable(name));
             const QWidget* expectedParent =
                 parentName.isEmpty() ? client : Find<QWidget>(parentName);
             QVERIFY2(control->parentWidget() == expectedParent, qPrintable(name));
-            const QRect twips(spec.Box.Left, spec.Box.Top, spec.Box.Width, spec.Box.Height);
+            const QRect twips(row.Box.Left, row.Box.Top, row.Box.Width, row.Box.Height);
             QCOMPARE(control->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15,
                                                 twips.height() / 15));
             QVERIFY2(control->isVisible(), qPrintable(name));

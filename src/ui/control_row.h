@@ -20,7 +20,7 @@ enum class ControlKind {
     Frame,         // QGroupBox; an empty caption draws a plain frame
 };
 
-struct ControlSpec {
+struct ControlRow {
     std::string_view Name;
     ControlKind Kind;
     std::string_view Text;
@@ -30,7 +30,7 @@ struct ControlSpec {
 // The controls placed in one parent: the client area (an empty Parent) or a frame.
 struct ControlTable {
     std::string_view Parent;
-    std::span<const ControlSpec> Controls;
+    std::span<const ControlRow> Controls;
 };
 
 }  // namespace vantorel::ui
