@@ -10,6 +10,7 @@ packages=(
     qt6-base-dev nlohmann-json3-dev libcli11-dev
     clang-14 libclang-rt-14-dev
     fonts-dejavu-core
+    help2man dpkg-dev file lintian desktop-file-utils appstream
 )
 if [[ "${1:-}" == "--desktop" ]]; then
     packages+=(xvfb xauth imagemagick x11-utils xdotool)

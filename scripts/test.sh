@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything from nothing and runs every test suite: the optimised build, then the
-# same suites under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target
-# for a bounded time.
+# Builds everything from nothing and runs every test suite: the optimised build and its Debian
+# package, then the same suites under AddressSanitizer and UndefinedBehaviorSanitizer, then
+# each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +11,7 @@ scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+scripts/check-package.sh build/default
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"

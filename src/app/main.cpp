@@ -1,14 +1,24 @@
 // Start-up: the main window, loaded and shown; the program ends with its last window.
 
 #include <QApplication>
+#include <QCoreApplication>
 
+#include "app/command_line.h"
 #include "ui/app_title.h"
 #include "ui/last_window_watch.h"
 #include "ui/mainform.h"
+#include "vantorel/version.h"
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QString::fromUtf8(vantorel::ui::kAppTitle));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(vantorel::kVersion));
+    // Help and version need no display: they work on a bare terminal and in the build.
+    if (vantorel::app::AsksOnlyForHelpOrVersion(argc, argv)) {
+        const QCoreApplication textOnly(argc, argv);
+        vantorel::app::ReadCommandLine(textOnly);
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(vantorel::ui::kAppTitle));
+    vantorel::app::ReadCommandLine(app);
 
     QApplication::setQuitOnLastWindowClosed(false);
     vantorel::ui::LastWindowWatch watch;

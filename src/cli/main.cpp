@@ -15,6 +15,7 @@
 #include "cli/calc_options.h"
 #include "cli/calc_request.h"
 #include "cli/jsonl_stream.h"
+#include "vantorel/version.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ bool SetFromOption(vantorel::cli::CalcRequest& request, const vantorel::cli::Cal
 
 int main(int argc, char** argv) {
     CLI::App app{kDescription, "vantorel-calc"};
+    app.set_version_flag("--version", std::string("vantorel-calc ") + vantorel::kVersion);
     bool jsonl = false;
     app.add_flag("--jsonl", jsonl,
                  "Answer JSON Lines from standard input on standard output; takes no other "

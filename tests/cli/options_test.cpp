@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "run_program.h"
+#include "vantorel/version.h"
 
 namespace vantorel::cli::testing {
 namespace {
@@ -67,6 +68,7 @@ const std::vector<OptionsCase> kCases = {
      "",
      "Please Select a Defending Pokemon.\n"},
     {"help", {"--help"}, 0, "", "", true},
+    {"version", {"--version"}, 0, std::string("vantorel-calc ") + kVersion + "\n", ""},
     {"no options at all", {}, 2, "", "--jsonl"},
     {"unknown option", {"--bogus"}, 2, "", "--bogus"},
     {"option without its value", {"--attacker"}, 2, "", "--attacker"},
