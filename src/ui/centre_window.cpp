@@ -5,14 +5,16 @@
 
 namespace vantorel::ui {
 
-void CentreOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) return;
-    const QRect area = screen->geometry();
-    // Before the window manager has framed the window, its frame is its own size.
-    const QSize outer = window.frameGeometry().size();
+void CentreOnScreen(QWidget& window, const QScreen& screen, QSize outer) {
+    const QRect area = screen.geometry();
     window.move(area.x() + (area.width() - outer.width()) / 2,
                 area.y() + (area.height() - outer.height()) / 2);
+}
+
+void CentreOnScreen(QWidget& window) {
+    if (const QScreen* screen = window.screen()) {
+        CentreOnScreen(window, *screen, window.frameGeometry().size());
+    }
 }
 
 }  // namespace vantorel::ui

@@ -1,6 +1,7 @@
 #include "ui/damageform.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <algorithm>
 
 #include "ui/centre_window.h"
@@ -42,7 +43,7 @@ Damageform::Damageform(QWidget* owner)
         label->setGeometry(TwipsToPixels(cell.Box, dpi));
         labels_[static_cast<std::size_t>(cell.Index)] = label;
     }
-    ApplyOuterSize();
+    ApplyOuterSize(QSize());
 }
 
 void Damageform::Fill(const DamageResults& results) {
@@ -69,30 +70,54 @@ void Damageform::Fill(const DamageResults& results) {
                 break;
         }
     }
-    CentreOnScreen(*this);
+}
+
+void Damageform::Open() {
+    const QWidget* owner = parentWidget();
+    QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
+    // Until the window manager frames this window its frame is unknown; it draws the owner's
+    // title bar alike, so size and place come out right before the window is mapped and nothing
+    // has to move afterwards.
+    const QSize decoration =
+        owner != nullptr ? owner->frameGeometry().size() - owner->geometry().size() : QSize();
+    setScreen(screen);
+    ApplyOuterSize(decoration);
+    if (screen != nullptr) CentreOnScreen(*this, *screen, size() + decoration);
+    centringPending_ = true;
+    show();
+    raise();
+    activateWindow();
 }
 
 // The outer size is the layout's, but the grid stays whole under a tall title bar.
-void Damageform::ApplyOuterSize() {
+void Damageform::ApplyOuterSize(QSize decoration) {
     const LogicalDpi dpi = DpiOf(*this);
     const QSize outer = TwipsToPixels(kDamageOuterWidth, kDamageOuterHeight, dpi);
     const QSize extent = GridExtent();
     const QSize grid = TwipsToPixels(extent.width(), extent.height(), dpi);
-    // Zero until a window manager has framed the window.
-    const QSize decoration = frameGeometry().size() - geometry().size();
     const QSize client = (outer - decoration).expandedTo(grid);
     if (client != size() || minimumSize() != maximumSize()) setFixedSize(client);
+}
+
+void Damageform::FitToFrame() {
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    if (decoration.isNull()) return;  // not framed (yet, or ever without a window manager)
+    const QSize before = size();
+    ApplyOuterSize(decoration);
+    // A resize sends Qt's position, which can still be the one from before the framing.
+    if (centringPending_ || size() != before) CentreOnScreen(*this);
+    centringPending_ = false;
 }
 
 // The window manager's frame becomes known once the window is shown and placed.
 void Damageform::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    ApplyOuterSize();
+    FitToFrame();
 }
 
 void Damageform::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
-    ApplyOuterSize();
+    FitToFrame();
 }
 
 }  // namespace vantorel::ui

@@ -18,15 +18,25 @@ public:
     // A window of its own above `owner`, without modality; it deletes itself when closed.
     explicit Damageform(QWidget* owner);
 
-    // Caption, move names and the 24 cells from `results`; then the window is centred.
+    // Caption, move names and the 24 cells from `results`; the window stays where it is.
     void Fill(const DamageResults& results);
+
+    // Shows the window, centred with its frame on the owner's screen, in front and active.
+    void Open();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void ApplyOuterSize();
+    // Sizes the client area so that, with a frame of `decoration`, the window has the layout's
+    // outer size.
+    void ApplyOuterSize(QSize decoration);
+    // Once the window manager has framed the window: its real frame decides the size, and the
+    // opening's centring is done again with it.
+    void FitToFrame();
+
+    bool centringPending_ = false;
 
     std::array<QLabel*, kDamageLabelCount> labels_{};  // by index
 };

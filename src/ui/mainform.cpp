@@ -71,8 +71,10 @@ void Mainform::BuildMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File"));
     QAction* dash = file->addSeparator();
+    // A plain line: Qt draws a separator that has text as a section heading, and would hide a
+    // plain one at the top of a menu.
     dash->setObjectName(QStringLiteral("Dash"));
-    dash->setText(QStringLiteral("-"));
+    file->setSeparatorsCollapsible(false);
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("Exit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -96,6 +98,14 @@ void Mainform::ConnectControls() {
             &Mainform::ResetConditions);
     connect(&Find<QAbstractButton>("Command5"), &QAbstractButton::clicked, this,
             &Mainform::CalculateDamage);
+    // Return or Enter in a typed box does what "Calculate Damage" does; the lists keep theirs.
+    for (const ControlTable& table : MainformLayout()) {
+        for (const ControlRow& row : table.Controls) {
+            if (row.Kind != ControlKind::TextBox) continue;
+            connect(&Find<QLineEdit>(row.Name), &QLineEdit::returnPressed, this,
+                    &Mainform::CalculateDamage);
+        }
+    }
 }
 
 void Mainform::ApplyTabOrder() {
@@ -177,12 +187,18 @@ void Mainform::CalculateDamage() {
     ShowResults();
 }
 
+// An open results window is filled again where the user left it; opening centres a new one.
 void Mainform::ShowResults() {
-    if (damageform_ == nullptr) damageform_ = new Damageform(this);
+    if (damageform_ != nullptr && damageform_->isVisible()) {
+        damageform_->Fill(results_);
+        damageform_->raise();
+        damageform_->activateWindow();
+        return;
+    }
+    if (damageform_ != nullptr) damageform_->deleteLater();  // closed, not yet deleted
+    damageform_ = new Damageform(this);
     damageform_->Fill(results_);
-    damageform_->show();
-    damageform_->raise();
-    damageform_->activateWindow();
+    damageform_->Open();
 }
 
 }  // namespace vantorel::ui

@@ -5,11 +5,13 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "mainform_fixture.h"
 #include "message_box_watch.h"
 #include "test_suites.h"
 #include "ui/last_window_watch.h"
+#include "ui/mainform_layout.h"
 
 namespace vantorel::ui::test {
 
@@ -23,12 +25,19 @@ private slots:
     void refusesWithAMessage_data();
     void refusesWithAMessage();
     void secondRunRefillsTheOpenWindow();
+    void openWindowKeepsItsPlace();
+    void reopenedWindowIsCentredAgain();
+    void returnInABoxCalculates();
+    void returnInABoxShowsTheMessage();
+    void returnInAListDoesNotCalculate();
     void secondMoveCellsStayEmptyWithoutASecondMove();
     void exitLeavesTheResultsWindowOpen();
 
 private:
     // Clicks "Calculate Damage" and fails on any message.
     void Calculate();
+    // Moves the open results window through the window system and waits until it got there.
+    void MoveResults(QPoint to);
 };
 
 namespace {
@@ -217,6 +226,111 @@ void CalculationTest::secondRunRefillsTheOpenWindow() {
     QCOMPARE(ResultLabels(), ExpectedLabels("Thunderbolt", "Thunder", zeros));
     QCOMPARE(Results()->windowTitle(), QString("Pikachu's Thunderbolt & Thunder vs. Onix"));
     QCOMPARE(form_->findChildren<QDialog*>("Damageform").size(), 1);
+}
+
+void CalculationTest::MoveResults(QPoint to) {
+    QWidget* results = Results();
+    QVERIFY(results != nullptr);
+    results->windowHandle()->setFramePosition(to);
+    QTRY_COMPARE(results->frameGeometry().topLeft(), to);
+}
+
+namespace {
+
+bool IsCentred(const QWidget& window) {
+    const QPoint offCentre = window.frameGeometry().center() - window.screen()->geometry().center();
+    return offCentre.manhattanLength() <= 4;
+}
+
+}  // namespace
+
+// Centring belongs to opening: a run while the window is open fills it where the user put it,
+// and brings it to the front.
+void CalculationTest::openWindowKeepsItsPlace() {
+    Enter(kNidokingAgainstSnorlax);
+    Calculate();
+    QWidget* results = Results();
+    QVERIFY(IsCentred(*results));
+    const QPoint aside(300, 250);
+    MoveResults(aside);
+    form_->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form_.get()));
+
+    Choose("attcomb", "Ice Beam");
+    Calculate();
+
+    QCOMPARE(Results(), results);
+    QCOMPARE(results->windowTitle(), QString("Nidoking's Ice Beam & Earthquake vs. Snorlax"));
+    QCOMPARE(results->frameGeometry().topLeft(), aside);
+    QCoreApplication::processEvents();
+    QCOMPARE(results->frameGeometry().topLeft(), aside);
+    QTRY_COMPARE(QApplication::activeWindow(), results);
+}
+
+void CalculationTest::reopenedWindowIsCentredAgain() {
+    Enter(kNidokingAgainstSnorlax);
+    Calculate();
+    MoveResults(QPoint(300, 250));
+    const QPointer<QWidget> first = Results();
+    first->close();
+
+    Calculate();  // before the closed window is deleted
+
+    const QWidget* reopened = Results();
+    QVERIFY(reopened != nullptr && reopened != first.data());
+    QVERIFY(IsCentred(*reopened));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull());
+    QCOMPARE(form_->findChildren<QDialog*>("Damageform").size(), 1);
+    QCOMPARE(ResultLabels(), ExpectedLabels("Thunderbolt", "Earthquake", kNidokingCells));
+}
+
+// Every typed box of the window, with either key, runs the calculation as the button does.
+void CalculationTest::returnInABoxCalculates() {
+    Enter(kNidokingAgainstSnorlax);
+    int boxes = 0;
+    for (const ControlTable& table : MainformLayout()) {
+        for (const ControlRow& row : table.Controls) {
+            if (row.Kind != ControlKind::TextBox) continue;
+            const QString name = QString::fromUtf8(row.Name.data(), row.Name.size());
+            auto* box = Find<QLineEdit>(name);
+            QVERIFY(box != nullptr);
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                if (QWidget* open = Results()) open->close();
+                const SeenMessage seen = AnswerMessageBox([&] { QTest::keyClick(box, key); });
+                QVERIFY2(!seen.Shown, qPrintable(name + ": " + seen.Text));
+                QVERIFY2(Results() != nullptr, qPrintable(name));
+                QCOMPARE(ResultLabels(),
+                         ExpectedLabels("Thunderbolt", "Earthquake", kNidokingCells));
+            }
+            ++boxes;
+        }
+    }
+    QCOMPARE(boxes, 13);
+}
+
+void CalculationTest::returnInABoxShowsTheMessage() {
+    Enter(kNidokingAgainstSnorlax);
+    Type("Text30", "0");
+    const SeenMessage seen =
+        AnswerMessageBox([&] { QTest::keyClick(Find<QLineEdit>("Text30"), Qt::Key_Return); });
+    QVERIFY(seen.Shown);
+    QCOMPARE(seen.Text, QString("Please input a correct HP value for\nDamage Percentage Calculation."));
+    QCOMPARE(Results(), nullptr);
+}
+
+// In a list Return keeps Qt's meaning: it chooses nothing new and calculates nothing.
+void CalculationTest::returnInAListDoesNotCalculate() {
+    Enter(kNidokingAgainstSnorlax);
+    for (const char* name : {"attpokecombo", "Combo7", "attcomb", "Combo4", "Combo2", "Combo3"}) {
+        auto* list = Find<QComboBox>(name);
+        QVERIFY(list != nullptr);
+        const int chosen = list->currentIndex();
+        const SeenMessage seen = AnswerMessageBox([&] { QTest::keyClick(list, Qt::Key_Return); });
+        QVERIFY2(!seen.Shown, name);
+        QCOMPARE(Results(), nullptr);
+        QCOMPARE(list->currentIndex(), chosen);
+    }
 }
 
 // The second move's numbers of an earlier run would stand beside an empty move name.

@@ -105,8 +105,11 @@ void MainformFixture::Enter(const Battle& battle) {
 }
 
 QWidget* MainformFixture::Results() const {
-    auto* window = form_->findChild<QDialog*>("Damageform");
-    return window != nullptr && window->isVisible() ? window : nullptr;
+    // A closed window lingers until its deferred deletion.
+    for (auto* window : form_->findChildren<QDialog*>("Damageform")) {
+        if (window->isVisible()) return window;
+    }
+    return nullptr;
 }
 
 QStringList MainformFixture::ResultLabels() const {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
@@ -62,6 +63,16 @@ void MainformTest::windowAndMenu() {
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[0]->objectName(), QString("Dash"));
     QVERIFY(entries[0]->isSeparator());
+    // With text Qt would draw a section heading beside the line; a plain line at the top of a
+    // menu takes room only when the menu keeps leading separators.
+    QVERIFY(entries[0]->text().isEmpty());
+    QMenu* file = menus[0]->menu();
+    QVERIFY(!file->separatorsCollapsible());
+    file->popup(form_->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    QVERIFY(file->actionGeometry(entries[0]).height() > 0);
+    QVERIFY(file->actionGeometry(entries[1]).top() >= file->actionGeometry(entries[0]).bottom());
+    file->close();
     QCOMPARE(entries[1]->objectName(), QString("Exit"));
     QCOMPARE(entries[1]->text(), QString("E&xit"));
 }
