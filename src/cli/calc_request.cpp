@@ -1,5 +1,6 @@
 #include "cli/calc_request.h"
 
+#include <algorithm>
 #include <span>
 
 #include "cli/closest_names.h"
@@ -65,6 +66,19 @@ std::string NotInList(const InputKeyInfo& info, std::string_view text, std::stri
                       std::span<const std::string_view> names) {
     return std::string(info.Name) + ": " + Quoted(text) + " is not " + std::string(what) +
            " (closest: " + QuotedClosestNames(text, names) + ")";
+}
+
+// A list entry typed in other letter case ("pikachu") chooses the entry as the list spells it;
+// a text that matches several entries so, or none, is not in the list.
+bool ChooseIgnoringCase(const InputKeyInfo& info, std::string_view text, std::string_view what,
+                        std::span<const std::string_view> names, std::string_view& chosen,
+                        std::string& error) {
+    if (const auto name = FindIgnoringCase(text, names)) {
+        chosen = *name;
+        return true;
+    }
+    error = NotInList(info, text, what, names);
+    return false;
 }
 
 std::string OneOf(const InputKeyInfo& info, std::string_view text,
@@ -136,43 +150,38 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
                 chosen = SpeciesName(*id);
                 return true;
             }
-            error = NotInList(info, text, "a species", SpeciesRoster());
-            return false;
+            return ChooseIgnoringCase(info, text, "a species", SpeciesRoster(), chosen, error);
         case ValueKind::Move:
             if (text.empty()) return true;
             if (const auto id = FindMove(text)) {
                 chosen = Move(*id).Name;
                 return true;
             }
-            error = NotInList(info, text, "a move", MoveNameList());
-            return false;
+            return ChooseIgnoringCase(info, text, "a move", MoveNameList(), chosen, error);
         case ValueKind::Item:
             if (const auto item = FindHeldItem(text)) {
                 chosen = HeldItemName(*item);
                 return true;
             }
-            error = NotInList(info, text, "a held item", HeldItemList());
-            return false;
+            return ChooseIgnoringCase(info, text, "a held item", HeldItemList(), chosen, error);
         case ValueKind::Weather:
             if (const auto weather = FindWeather(text)) {
                 chosen = WeatherName(*weather);
                 return true;
             }
-            error = NotInList(info, text, "a weather", WeatherList());
-            return false;
+            return ChooseIgnoringCase(info, text, "a weather", WeatherList(), chosen, error);
         case ValueKind::Mode:
-            if (text == kModeNames[0] || text == kModeNames[1]) {
-                mode_ = text == kModeNames[0] ? GameMode::CartGame : GameMode::Stadium;
+            if (const auto name = FindIgnoringCase(text, kModeNames)) {
+                mode_ = *name == kModeNames[0] ? GameMode::CartGame : GameMode::Stadium;
                 return true;
             }
             error = OneOf(info, text, kModeNames);
             return false;
         case ValueKind::MaxStats:
-            for (std::size_t i = 0; i < kSideNames.size(); ++i) {
-                if (text == kSideNames[i]) {
-                    fill_ = kSides[i];
-                    return true;
-                }
+            if (const auto name = FindIgnoringCase(text, kSideNames)) {
+                const auto at = std::find(kSideNames.begin(), kSideNames.end(), *name);
+                fill_ = kSides[static_cast<std::size_t>(at - kSideNames.begin())];
+                return true;
             }
             error = OneOf(info, text, kSideNames);
             return false;
@@ -198,6 +207,32 @@ bool CalcRequest::SetFlag(InputKey key, bool value, std::string& error) {
     }
     if (!MarkGiven(key, error)) return false;
     flags_[Index(key)] = value;
+    return true;
+}
+
+bool CalcRequest::CheckMaxStatBoxes(std::string& error) const {
+    using K = InputKey;
+    struct SideBoxes {
+        MaxStatSides Side;
+        std::string_view Name;
+        std::array<InputKey, 4> Stats;
+    };
+    static constexpr std::array<SideBoxes, 2> kWritten = {{
+        {MaxStatSides::Attacker, "attacker", {K::HP, K::Attack, K::SpecialAttack, K::SpecialRBY}},
+        {MaxStatSides::Defender, "defender",
+         {K::EnemyHP, K::Defense, K::SpecialDefense, K::EnemySpecialRBY}},
+    }};
+    for (const SideBoxes& side : kWritten) {
+        if (fill_ != side.Side && fill_ != MaxStatSides::Both) continue;
+        for (const InputKey key : side.Stats) {
+            if (texts_[Index(key)].empty()) continue;
+            const std::string_view sides = fill_ == MaxStatSides::Both ? "both" : side.Name;
+            error = std::string(KeyInfo(key).Name) + ": given, but \"Max Stat\" of the " +
+                    std::string(side.Name) + " writes this box (FillMaxStats \"" +
+                    std::string(sides) + "\")";
+            return false;
+        }
+    }
     return true;
 }
 

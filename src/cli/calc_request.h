@@ -31,6 +31,11 @@ public:
     // For a JSON value of a type that the key never takes ("null", "an array", ...).
     static std::string WrongTypeError(InputKey key, std::string_view gotType);
 
+    // False, with `error` naming the key and the side, when a box is given with a text that the
+    // asked-for "Max Stat" would replace: its stat boxes. A level box is no such box: "Max Stat"
+    // writes it only when it is empty, and an empty given box is the fresh window's.
+    bool CheckMaxStatBoxes(std::string& error) const;
+
     bool IsGiven(InputKey key) const { return given_[Index(key)]; }
     MaxStatSides FillMaxStats() const { return fill_; }
     std::string_view EnemyLevel() const { return texts_[Index(InputKey::EnemyLevel)]; }

@@ -94,6 +94,21 @@ private:
 
 }  // namespace
 
+std::optional<std::string_view> FindIgnoringCase(std::string_view text,
+                                                 std::span<const std::string_view> names) {
+    if (const auto equal = std::find(names.begin(), names.end(), text); equal != names.end()) {
+        return *equal;
+    }
+    const auto sameLetters = [text](std::string_view name) {
+        return std::ranges::equal(text, name, {}, FoldCase, FoldCase);
+    };
+    const auto first = std::find_if(names.begin(), names.end(), sameLetters);
+    if (first == names.end() || std::find_if(first + 1, names.end(), sameLetters) != names.end()) {
+        return std::nullopt;
+    }
+    return *first;
+}
+
 std::size_t EditDistance(std::string_view text, std::string_view name) {
     std::size_t distance = 0;
     TextPattern(text).DistancesTo({&name, 1}, {&distance, 1});

@@ -1,14 +1,21 @@
 #pragma once
-// Suggestions for a name that is not in its list: the entries nearest to it by
-// case-insensitive edit distance.
+// Finding a name in its list without regard to case, and suggestions for a name that is not
+// there: the entries nearest to it by case-insensitive edit distance.
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vantorel::cli {
+
+// The entry that `text` names: the equal entry, else the only one that equals it with ASCII
+// letters compared case-insensitively ("pikachu" finds "Pikachu"). nullopt when no entry or more
+// than one matches so.
+std::optional<std::string_view> FindIgnoringCase(std::string_view text,
+                                                 std::span<const std::string_view> names);
 
 // Levenshtein distance with ASCII letters compared case-insensitively. Only the first 32 bytes
 // of `text` count: every list entry is shorter, so a longer text is far from all of them anyway.

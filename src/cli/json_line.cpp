@@ -222,7 +222,7 @@ bool JsonLineAnswerer::Answer(std::string_view line, std::string& out) {
                 out);
             return false;
         }
-        if (reader.Failed()) {
+        if (reader.Failed() || !request_.CheckMaxStatBoxes(error_)) {
             AppendError(error_, out);
             return false;
         }

@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::size_t kReadSize = std::size_t{1} << 20;
 constexpr std::size_t kWriteThreshold = std::size_t{1} << 16;
+// No real request comes near this; a longer line is answered without being kept, so that memory
+// does not follow the input.
+constexpr std::size_t kMaxLineSize = std::size_t{1} << 20;
+constexpr std::string_view kLineTooLong =
+    R"({"error":"line longer than 1 MiB (1048576 bytes); skipped"})";
 
 bool WriteAll(int fd, std::string& data) {
     std::size_t written = 0;
@@ -34,13 +39,21 @@ bool WriteAll(int fd, std::string& data) {
 int AnswerJsonLines(int input, int output) {
     JsonLineAnswerer answerer;
     std::vector<char> buffer(kReadSize);
-    std::string pending;  // the start of a line that the last read cut off
+    std::string pending;    // the start of a line that the last read cut off
+    bool skipping = false;  // inside a line already answered as too long
     std::string out;
     out.reserve(2 * kWriteThreshold);
     bool allAnswered = true;
     const auto answer = [&](std::string_view line) {
         allAnswered = answerer.Answer(line, out) && allAnswered;
         out += '\n';
+    };
+    const auto answerTooLong = [&] {
+        allAnswered = false;
+        out += kLineTooLong;
+        out += '\n';
+        pending.clear();
+        pending.shrink_to_fit();
     };
 
     for (;;) {
@@ -55,7 +68,11 @@ int AnswerJsonLines(int input, int output) {
         for (std::size_t end; (end = chunk.find('\n', start)) != std::string_view::npos;
              start = end + 1) {
             const std::string_view piece = chunk.substr(start, end - start);
-            if (pending.empty()) {
+            if (skipping) {
+                skipping = false;  // its end: answered already
+            } else if (pending.size() + piece.size() > kMaxLineSize) {
+                answerTooLong();
+            } else if (pending.empty()) {
                 answer(piece);
             } else {
                 pending.append(piece);
@@ -64,7 +81,13 @@ int AnswerJsonLines(int input, int output) {
             }
             if (out.size() >= kWriteThreshold && !WriteAll(output, out)) return 1;
         }
-        pending.append(chunk.substr(start));
+        const std::string_view rest = chunk.substr(start);
+        if (!skipping && pending.size() + rest.size() > kMaxLineSize) {
+            answerTooLong();  // now, as a line without an end may never get one
+            skipping = true;
+        } else if (!skipping) {
+            pending.append(rest);
+        }
         if (!WriteAll(output, out)) return 1;
     }
     if (!pending.empty()) answer(pending);  // a last line without its line break

@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
             return kBadOptions;
         }
     }
+    if (!request.CheckMaxStatBoxes(error)) {
+        std::cerr << "vantorel-calc: " << error << "\n";
+        return kBadOptions;
+    }
     const vantorel::cli::CalcReport report = vantorel::cli::RunForTerminal(request);
     std::cout << report.Out;
     std::cerr << report.Err;
