@@ -5,10 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "data/held_items.h"
+#include "data/moves.h"
+#include "data/species.h"
+#include "data/weather.h"
 
 namespace vantorel::cli {
 namespace {
@@ -63,6 +70,46 @@ TEST(ClosestNames, NearestFirstTiesInListOrder) {
         EXPECT_EQ(ClosestNames(c.Text, kNames), c.Expected) << c.Text;
     }
     EXPECT_EQ(ClosestNames("x", std::span(kNames).first(2)).size(), 2u);
+}
+
+// Only a single entry of the same letters is found; several are as good as none.
+TEST(FindIgnoringCase, FindsTheOnlyEntryOfTheSameLetters) {
+    const std::array<std::string_view, 5> names = {"Mr.Mime", "Foo", "FOO", "Rain Dance", "Ab"};
+    struct Case {
+        std::string_view Text;
+        std::optional<std::string_view> Found;
+    };
+    const Case cases[] = {
+        {"mr.mime", "Mr.Mime"}, {"RAIN DANCE", "Rain Dance"}, {"Foo", "Foo"}, {"FOO", "FOO"},
+        {"foo", std::nullopt},  {"fOo", std::nullopt},        {"rain", std::nullopt},
+        {"ab ", std::nullopt},  {"", std::nullopt},           {"\xC3\x84" "b", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(FindIgnoringCase(c.Text, names), c.Found);
+    }
+}
+
+// No list of the program holds two names of the same letters, so every name is found however
+// its letters are cased.
+TEST(FindIgnoringCase, EveryListNameInOtherCaseFindsItself) {
+    std::vector<std::string_view> moves;
+    for (const MoveEntry& move : MoveCatalogue()) moves.push_back(move.Name);
+    const std::vector<std::span<const std::string_view>> lists = {
+        SpeciesRoster(), moves, HeldItemList(), WeatherList()};
+    const auto cased = [](std::string_view name, bool upper) {
+        std::string text(name);
+        for (char& c : text) c = static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
+        return text;
+    };
+    for (const auto& names : lists) {
+        for (const std::string_view name : names) {
+            if (name.empty()) continue;
+            for (const bool upper : {false, true}) {
+                EXPECT_EQ(FindIgnoringCase(cased(name, upper), names), name);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -57,6 +57,24 @@ const std::vector<LineCase> kAnsweredLines = {
     {"both sides: a failing defender leaves no MaxStats",
      R"({"AttackPokemon":"Mewtwo","FillMaxStats":"both"})",
      R"({"message":"Please Select a Defending Pokemon."})"},
+    {"names in any letter case answer with the list's spelling",
+     R"({"AttackPokemon":"pikachu","DefendPokemon":"ONIX","Skill":"thunderBOLT","Level":50,)"
+     R"("Attack":"90","SpecialAttack":90,"SpecialRBY":90.0,"EnemyHP":"100","Defense":160,)"
+     R"("SpecialDefense":45,"EnemySpecialRBY":30,"Item":"none","Weather":"NONE",)"
+     R"("GameMode":"cartgame"})",
+     kPikachuVsOnixAnswer},
+    {"max stat side, item, weather and game mode in any letter case",
+     R"({"AttackPokemon":"mewtwo","FillMaxStats":"Attacker","Item":"MAGNET",)"
+     R"("Weather":"rain dance","GameMode":"STADIUM"})",
+     std::string(kRequiredMissing) +
+         R"(,"MaxStats":{"Text1":"100","Text2":"415","Text3":"318","Text5":"406","Text12":"406"}})"},
+    // "Max Stat" writes a level box only when it is empty, and an empty box is the fresh
+    // window's: neither contradicts it. The other side's boxes are not its.
+    {"max stat beside a given level, empty boxes and the other side's boxes",
+     R"({"DefendPokemon":"Chansey","FillMaxStats":"defender","EnemyLevel":"50","EnemyHP":"",)"
+     R"("Level":"7","Attack":"50","HP":""})",
+     std::string(kRequiredMissing) +
+         R"(,"MaxStats":{"Text28":"50","Text30":"356","Text25":"56","Text24":"156","Text21":"156"}})"},
     {"spinner texts and numbers the spinners can show",
      R"({"AttackStage":-6,"DefenseStage":"6","Repeat":5.0,"Magnitude":"10","Turn":3,)"
      R"("Burned":true,"DefCurl":false,"Item":"Magnet","Weather":"Rain Dance","GameMode":"Stadium"})",
@@ -128,8 +146,21 @@ const std::vector<LineCase> kErrorLines = {
      R"({"error":"GameMode: expected a string, got true"})"},
     {"unknown game mode", R"({"GameMode":"Cart"})",
      R"({"error":"GameMode: \"Cart\" is not allowed; allowed: \"CartGame\", \"Stadium\""})"},
-    {"unknown max stat side", R"({"FillMaxStats":"Both"})",
-     R"({"error":"FillMaxStats: \"Both\" is not allowed; allowed: \"attacker\", \"defender\", \"both\""})"},
+    {"unknown max stat side", R"({"FillMaxStats":"all"})",
+     R"({"error":"FillMaxStats: \"all\" is not allowed; allowed: \"attacker\", \"defender\", \"both\""})"},
+    {"unknown game mode in other letter case", R"({"GameMode":"stadium1"})",
+     R"({"error":"GameMode: \"stadium1\" is not allowed; allowed: \"CartGame\", \"Stadium\""})"},
+    {"unknown species in other letter case", R"({"AttackPokemon":"PIKACHOO"})",
+     R"j({"error":"AttackPokemon: \"PIKACHOO\" is not a species (closest: \"Pikachu\",)j",
+     Match::Prefix},
+    {"max stat would overwrite a given stat",
+     R"({"Defense":"50","FillMaxStats":"both","AttackPokemon":"Mewtwo","DefendPokemon":"Chansey"})",
+     R"j({"error":"Defense: given, but \"Max Stat\" of the defender writes this box (FillMaxStats \"both\")"})j"},
+    {"max stat would overwrite a stat given as a number", R"({"FillMaxStats":"attacker","HP":0})",
+     R"j({"error":"HP: given, but \"Max Stat\" of the attacker writes this box (FillMaxStats \"attacker\")"})j"},
+    {"max stat would overwrite the Special - RBY box",
+     R"({"EnemySpecialRBY":"x","FillMaxStats":"defender"})",
+     R"j({"error":"EnemySpecialRBY: given, but \"Max Stat\" of the defender writes this box (FillMaxStats \"defender\")"})j"},
     {"key given twice", R"({"Level":"50","Level":"60"})",
      R"({"error":"Level: given more than once"})"},
 };
@@ -201,6 +232,30 @@ TEST(JsonLines, LineBreaksAndEndOfInput) {
         for (const std::string& line : lines) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
         EXPECT_EQ(run.Out.empty() || run.Out.back() == '\n', true);
     }
+}
+
+// A line over 1 MiB is answered as such without being kept; the lines around it are answered.
+TEST(JsonLines, LinesOverOneMebibyteAreSkippedWithAnError) {
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    const std::string tooLong = R"({"error":"line longer than 1 MiB (1048576 bytes); skipped"})";
+    const std::string good = std::string(kPikachuVsOnix) + "\n";
+    const std::string longHappiness =
+        "{\"Happiness\":\"" + std::string(4 * kMiB, '7') + "\"}";  // valid JSON, but too long
+    const std::string oneMiB = R"({"Happiness":")" + std::string(kMiB - 16, '7') + "\"}";
+    ASSERT_EQ(oneMiB.size(), kMiB);
+    const ProgramRun run =
+        RunCalc({"--jsonl"}, good + longHappiness + "\n" + good + oneMiB + "\n" +
+                                 std::string(kMiB + 1, ' ') + "\n" + good + longHappiness);
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], kPikachuVsOnixAnswer);
+    EXPECT_EQ(lines[1], tooLong);
+    EXPECT_EQ(lines[2], kPikachuVsOnixAnswer);
+    EXPECT_EQ(lines[3].substr(0, 15), R"({"message":"One)") << "a line of exactly 1 MiB is read";
+    EXPECT_EQ(lines[4], tooLong);
+    EXPECT_EQ(lines[5], kPikachuVsOnixAnswer);
+    EXPECT_EQ(lines[6], tooLong) << "a last line without its line break";
+    EXPECT_EQ(run.ExitStatus, 1);
 }
 
 std::vector<std::string> Keys(const OrderedJson& object) {
