@@ -143,10 +143,11 @@ private:
 using CellBuffer = std::array<char, 48>;
 
 std::string_view CellText(std::int32_t damage, std::int16_t enemyHP, CellBuffer& cell) {
-    char* end = std::to_chars(cell.data(), cell.data() + cell.size(), damage).ptr;
+    // 11 characters hold any 32-bit number; the bounds keep every write inside the buffer.
+    char* end = std::to_chars(cell.data(), cell.data() + 11, damage).ptr;
     *end++ = ',';
     *end++ = ' ';
-    end = std::to_chars(end, cell.data() + cell.size(), DamagePercent(damage, enemyHP)).ptr;
+    end = std::to_chars(end, cell.data() + cell.size() - 1, DamagePercent(damage, enemyHP)).ptr;
     *end++ = '%';
     return {cell.data(), static_cast<std::size_t>(end - cell.data())};
 }
