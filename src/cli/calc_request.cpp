@@ -219,7 +219,8 @@ bool CalcRequest::CheckMaxStatBoxes(std::string& error) const {
     };
     static constexpr std::array<SideBoxes, 2> kWritten = {{
         {MaxStatSides::Attacker, "attacker", {K::HP, K::Attack, K::SpecialAttack, K::SpecialRBY}},
-        {MaxStatSides::Defender, "defender",
+        {MaxStatSides::Defender,
+         "defender",
          {K::EnemyHP, K::Defense, K::SpecialDefense, K::EnemySpecialRBY}},
     }};
     for (const SideBoxes& side : kWritten) {

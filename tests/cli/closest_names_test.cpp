@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <optional>
 #include <random>
 #include <string>
@@ -80,9 +80,18 @@ TEST(FindIgnoringCase, FindsTheOnlyEntryOfTheSameLetters) {
         std::optional<std::string_view> Found;
     };
     const Case cases[] = {
-        {"mr.mime", "Mr.Mime"}, {"RAIN DANCE", "Rain Dance"}, {"Foo", "Foo"}, {"FOO", "FOO"},
-        {"foo", std::nullopt},  {"fOo", std::nullopt},        {"rain", std::nullopt},
-        {"ab ", std::nullopt},  {"", std::nullopt},           {"\xC3\x84" "b", std::nullopt},
+        {"mr.mime", "Mr.Mime"},
+        {"RAIN DANCE", "Rain Dance"},
+        {"Foo", "Foo"},
+        {"FOO", "FOO"},
+        {"foo", std::nullopt},
+        {"fOo", std::nullopt},
+        {"rain", std::nullopt},
+        {"ab ", std::nullopt},
+        {"", std::nullopt},
+        {"\xC3\x84"
+         "b",
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -95,8 +104,8 @@ TEST(FindIgnoringCase, FindsTheOnlyEntryOfTheSameLetters) {
 TEST(FindIgnoringCase, EveryListNameInOtherCaseFindsItself) {
     std::vector<std::string_view> moves;
     for (const MoveEntry& move : MoveCatalogue()) moves.push_back(move.Name);
-    const std::vector<std::span<const std::string_view>> lists = {
-        SpeciesRoster(), moves, HeldItemList(), WeatherList()};
+    const std::vector<std::span<const std::string_view>> lists = {SpeciesRoster(), moves,
+                                                                  HeldItemList(), WeatherList()};
     const auto cased = [](std::string_view name, bool upper) {
         std::string text(name);
         for (char& c : text) c = static_cast<char>(upper ? std::toupper(c) : std::tolower(c));

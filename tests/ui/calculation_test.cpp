@@ -315,7 +315,8 @@ void CalculationTest::returnInABoxShowsTheMessage() {
     const SeenMessage seen =
         AnswerMessageBox([&] { QTest::keyClick(Find<QLineEdit>("Text30"), Qt::Key_Return); });
     QVERIFY(seen.Shown);
-    QCOMPARE(seen.Text, QString("Please input a correct HP value for\nDamage Percentage Calculation."));
+    QCOMPARE(seen.Text,
+             QString("Please input a correct HP value for\nDamage Percentage Calculation."));
     QCOMPARE(Results(), nullptr);
 }
 
