@@ -1,6 +1,8 @@
 #pragma once
-// The raw content of the main window's input controls, one field per BattleSetup field:
-// box texts exactly as typed, list texts as chosen ("" when nothing is chosen).
+// The raw content of the main window's input controls, one member per BattleSetup field, as
+// the run reads them: box texts exactly as typed, list texts as chosen ("" when nothing is
+// chosen). The defaults are the fields' initial texts (checked in form_inputs.cpp); the
+// comments name each field's control.
 
 #include <string_view>
 

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "engine/lenient_number.h"
-#include "engine/messages.h"
 #include "engine/rounding.h"
 #include "engine/stage_multiplier.h"
 
@@ -12,58 +11,61 @@ namespace vantorel {
 
 namespace {
 
-// A box read as a whole number, with the range it must round into and how a message names it.
+// A box read as a whole number into a field of the setup; its range and name are the table's.
 struct WholeNumberBox {
+    Field Input;
     std::string_view BattleInputs::*Text;
-    std::int16_t BattleSetup::*Field;
-    int Low;
-    int High;
-    std::string_view What;
+    std::int16_t BattleSetup::*Target;
 };
 
-constexpr int kMin16 = -32768;
-constexpr int kMax16 = 32767;
-
 constexpr std::array<WholeNumberBox, 10> kStatBoxes = {{
-    {&BattleInputs::Level, &BattleSetup::Level, -16384, 16383, "the attacker's Level"},
-    {&BattleInputs::HP, &BattleSetup::HP, kMin16, kMax16, "the attacker's HP"},
-    {&BattleInputs::CurrentHP, &BattleSetup::CurrentHP, kMin16, kMax16,
-     "the attacker's Current HP"},
-    {&BattleInputs::Attack, &BattleSetup::Attack, kMin16, kMax16, "the attacker's Attack"},
-    {&BattleInputs::SpecialAttack, &BattleSetup::SpecialAttack, kMin16, kMax16,
-     "the attacker's Special Attack"},
-    {&BattleInputs::SpecialRBY, &BattleSetup::SpecialRBY, kMin16, kMax16,
-     "the attacker's Special - RBY"},
-    {&BattleInputs::EnemyHP, &BattleSetup::EnemyHP, kMin16, kMax16, "the defender's HP"},
-    {&BattleInputs::Defense, &BattleSetup::Defense, kMin16, kMax16, "the defender's Defense"},
-    {&BattleInputs::SpecialDefense, &BattleSetup::SpecialDefense, kMin16, kMax16,
-     "the defender's Special Defense"},
-    {&BattleInputs::EnemySpecialRBY, &BattleSetup::EnemySpecialRBY, kMin16, kMax16,
-     "the defender's Special - RBY"},
+    {Field::Level, &BattleInputs::Level, &BattleSetup::Level},
+    {Field::HP, &BattleInputs::HP, &BattleSetup::HP},
+    {Field::CurrentHP, &BattleInputs::CurrentHP, &BattleSetup::CurrentHP},
+    {Field::Attack, &BattleInputs::Attack, &BattleSetup::Attack},
+    {Field::SpecialAttack, &BattleInputs::SpecialAttack, &BattleSetup::SpecialAttack},
+    {Field::SpecialRBY, &BattleInputs::SpecialRBY, &BattleSetup::SpecialRBY},
+    {Field::EnemyHP, &BattleInputs::EnemyHP, &BattleSetup::EnemyHP},
+    {Field::Defense, &BattleInputs::Defense, &BattleSetup::Defense},
+    {Field::SpecialDefense, &BattleInputs::SpecialDefense, &BattleSetup::SpecialDefense},
+    {Field::EnemySpecialRBY, &BattleInputs::EnemySpecialRBY, &BattleSetup::EnemySpecialRBY},
 }};
 
 struct StageBox {
+    Field Input;
     std::string_view BattleInputs::*Text;
-    int BattleSetup::*Field;
-    std::string_view What;
+    int BattleSetup::*Target;
 };
 
 constexpr std::array<StageBox, 4> kStageBoxes = {{
-    {&BattleInputs::AttackStage, &BattleSetup::AttackStage, "the attacker's Attack Modifier"},
-    {&BattleInputs::SpecialAttackStage, &BattleSetup::SpecialAttackStage,
-     "the attacker's Special Attack Modifier"},
-    {&BattleInputs::DefenseStage, &BattleSetup::DefenseStage, "the defender's Defense Modifier"},
-    {&BattleInputs::SpecialDefenseStage, &BattleSetup::SpecialDefenseStage,
-     "the defender's Special Defense Modifier"},
+    {Field::AttackStage, &BattleInputs::AttackStage, &BattleSetup::AttackStage},
+    {Field::SpecialAttackStage, &BattleInputs::SpecialAttackStage,
+     &BattleSetup::SpecialAttackStage},
+    {Field::DefenseStage, &BattleInputs::DefenseStage, &BattleSetup::DefenseStage},
+    {Field::SpecialDefenseStage, &BattleInputs::SpecialDefenseStage,
+     &BattleSetup::SpecialDefenseStage},
 }};
 
 // The counters and Happiness follow the stages, in the record's order.
 constexpr std::array<WholeNumberBox, 4> kCounterBoxes = {{
-    {&BattleInputs::Repeat, &BattleSetup::Repeat, 1, 5, "the Rollout/Fury Cutter Turns"},
-    {&BattleInputs::Magnitude, &BattleSetup::Magnitude, 4, 10, "the Magnitude Strength"},
-    {&BattleInputs::Turn, &BattleSetup::Turn, 1, 3, "the Triple Kick Hit Turn"},
-    {&BattleInputs::Happiness, &BattleSetup::Happiness, kMin16, kMax16, "Happiness"},
+    {Field::Repeat, &BattleInputs::Repeat, &BattleSetup::Repeat},
+    {Field::Magnitude, &BattleInputs::Magnitude, &BattleSetup::Magnitude},
+    {Field::Turn, &BattleInputs::Turn, &BattleSetup::Turn},
+    {Field::Happiness, &BattleInputs::Happiness, &BattleSetup::Happiness},
 }};
+
+constexpr int kMin16 = -32768;
+constexpr int kMax16 = 32767;
+
+static_assert(Info(Field::RageBuilds).Low == kMin16 - 1 && Info(Field::RageBuilds).High == kMax16 - 1,
+              "1 + RageBuilds rounds into 16 bits");
+
+static_assert(Info(Field::AttackStage).Low == kMinStage && Info(Field::AttackStage).High == kMaxStage,
+              "the stage spinners cover the stage table");
+
+Refusal RangeRefusal(Field field) {
+    return {RefusalReason::OutOfRange, field, Info(field).Low, Info(field).High};
+}
 
 bool RoundsInto(double value, int low, int high, std::int16_t& out) {
     const double r = RoundHalfEven(value);
@@ -83,11 +85,12 @@ bool ReadsInto(std::string_view text, int low, int high, std::int16_t& out) {
     return RoundsInto(ReadLenient(text), low, high, out);
 }
 
-std::optional<std::string> ReadWholeNumbers(const auto& boxes, const BattleInputs& inputs,
-                                            BattleSetup& setup) {
+std::optional<Refusal> ReadWholeNumbers(const auto& boxes, const BattleInputs& inputs,
+                                        BattleSetup& setup) {
     for (const WholeNumberBox& box : boxes) {
-        if (!ReadsInto(inputs.*box.Text, box.Low, box.High, setup.*box.Field))
-            return RangeMessage(box.Low, box.High, box.What);
+        const FieldInfo& info = Info(box.Input);
+        if (!ReadsInto(inputs.*box.Text, info.Low, info.High, setup.*box.Target))
+            return RangeRefusal(box.Input);
     }
     return std::nullopt;
 }
@@ -112,40 +115,47 @@ std::string RangeMessage(long long low, long long high, std::string_view what) {
 }
 
 std::optional<std::string> ReadBattleSetup(const BattleInputs& inputs, BattleSetup& setup) {
+    if (const std::optional<Refusal> refusal = CheckBattleSetup(inputs, setup))
+        return RefusalMessage(*refusal);
+    return std::nullopt;
+}
+
+std::optional<Refusal> CheckBattleSetup(const BattleInputs& inputs, BattleSetup& setup) {
+    using enum RefusalReason;
     // All eight required boxes are looked at before the one shared message is chosen.
     const bool anyMissing = inputs.Attack.empty() || inputs.SpecialAttack.empty() ||
                             inputs.SpecialRBY.empty() || inputs.Level.empty() ||
                             inputs.Defense.empty() || inputs.SpecialDefense.empty() ||
                             inputs.EnemyHP.empty() || inputs.EnemySpecialRBY.empty();
-    if (anyMissing) return std::string(messages::kRequiredMissing);
+    if (anyMissing) return Refusal{RequiredMissing, std::nullopt};
 
     // The percentages divide by the defender's HP, so it must not round to 0 either.
     const double enemyHP = ReadLenient(inputs.EnemyHP);
-    if (enemyHP == 0 || RoundHalfEven(enemyHP) == 0) return std::string(messages::kEnemyHPInvalid);
+    if (enemyHP == 0 || RoundHalfEven(enemyHP) == 0) return Refusal{EnemyHPInvalid, Field::EnemyHP};
 
-    if (inputs.AttackPokemon.empty()) return std::string(messages::kNoAttackingPokemon);
-    if (inputs.DefendPokemon.empty()) return std::string(messages::kNoDefendingPokemon);
-    if (inputs.Skill.empty()) return std::string(messages::kNoSkill);
+    if (inputs.AttackPokemon.empty()) return Refusal{NoAttackingPokemon, Field::AttackPokemon};
+    if (inputs.DefendPokemon.empty()) return Refusal{NoDefendingPokemon, Field::DefendPokemon};
+    if (inputs.Skill.empty()) return Refusal{NoSkill, Field::Skill};
 
-    if (auto message = ReadWholeNumbers(kStatBoxes, inputs, setup)) return message;
+    if (auto refusal = ReadWholeNumbers(kStatBoxes, inputs, setup)) return refusal;
     for (const StageBox& box : kStageBoxes) {
         const std::optional<int> stage = ParseStage(inputs.*box.Text);
-        if (!stage) return RangeMessage(kMinStage, kMaxStage, box.What);
-        setup.*box.Field = *stage;
+        if (!stage) return RangeRefusal(box.Input);
+        setup.*box.Target = *stage;
     }
-    if (auto message = ReadWholeNumbers(kCounterBoxes, inputs, setup)) return message;
+    if (auto refusal = ReadWholeNumbers(kCounterBoxes, inputs, setup)) return refusal;
 
     // RageEff = 1 + RageBuilds, rounded, is a 16-bit number.
     const double rageBuilds = ReadLenient(inputs.RageBuilds);
     std::int16_t rageEff = 0;
     if (!RoundsInto(1 + rageBuilds, kMin16, kMax16, rageEff))
-        return RangeMessage(kMin16 - 1, kMax16 - 1, "# of Rage builds");
+        return RangeRefusal(Field::RageBuilds);
     setup.RageBuilds = rageBuilds;
 
     if ((IsFlailOrReversal(inputs.Skill) || IsFlailOrReversal(inputs.Skill2)) && setup.HP == 0)
-        return std::string(messages::kFlailWithoutHP);
+        return Refusal{FlailWithoutHP, Field::HP};
     if ((inputs.Skill == "Frustration" || inputs.Skill2 == "Frustration") && setup.Happiness == 0)
-        return std::string(messages::kFrustrationWithoutHappiness);
+        return Refusal{FrustrationWithoutHappiness, Field::Happiness};
 
     setup.AttackPokemon = inputs.AttackPokemon;
     setup.DefendPokemon = inputs.DefendPokemon;

@@ -8,6 +8,7 @@
 
 #include "engine/battle_inputs.h"
 #include "engine/game_mode.h"
+#include "vantorel/refusal.h"
 
 namespace vantorel {
 
@@ -46,8 +47,10 @@ struct BattleSetup {
     GameMode Mode = GameMode::CartGame;
 };
 
-// Reads and validates the inputs in the run's order. Answers the first failing check's
-// message, or nullopt with `setup` filled (its views point into `inputs`).
+// Reads and validates the inputs in the run's order. Answers the first failing check, or
+// nullopt with `setup` filled (its views point into `inputs`).
+std::optional<Refusal> CheckBattleSetup(const BattleInputs& inputs, BattleSetup& setup);
+// The same with the refusal's message.
 std::optional<std::string> ReadBattleSetup(const BattleInputs& inputs, BattleSetup& setup);
 
 // "Please enter a number from A to B for X."

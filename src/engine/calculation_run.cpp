@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/battle_setup.h"
-#include "engine/messages.h"
 #include "engine/move_pass.h"
 
 namespace vantorel {
@@ -43,8 +42,14 @@ void Store(const MoveDamage& damage, std::size_t firstField, DamageResults& resu
 }  // namespace
 
 std::optional<std::string> CalculateDamage(const BattleInputs& inputs, DamageResults& results) {
+    if (const std::optional<Refusal> refusal = RunCalculation(inputs, results))
+        return RefusalMessage(*refusal);
+    return std::nullopt;
+}
+
+std::optional<Refusal> RunCalculation(const BattleInputs& inputs, DamageResults& results) {
     BattleSetup setup;
-    if (std::optional<std::string> message = ReadBattleSetup(inputs, setup)) return message;
+    if (std::optional<Refusal> refusal = CheckBattleSetup(inputs, setup)) return refusal;
 
     const BattleContext battle = MakeBattleContext(setup);
     const MoveDamage first = RunMove(battle, setup.Skill);
@@ -52,7 +57,7 @@ std::optional<std::string> CalculateDamage(const BattleInputs& inputs, DamageRes
     const MoveDamage second = hasSecond ? RunMove(battle, setup.Skill2) : MoveDamage{};
 
     // Every number is known before anything is written, so a refusal changes nothing.
-    if (!FitsResults(first) || !FitsResults(second)) return std::string(messages::kDamageTooLarge);
+    if (!FitsResults(first) || !FitsResults(second)) return Refusal{RefusalReason::DamageTooLarge, std::nullopt};
 
     Store(first, 0, results);
     if (hasSecond) Store(second, 12, results);

@@ -6,6 +6,7 @@
 
 #include "engine/battle_inputs.h"
 #include "engine/damage_results.h"
+#include "vantorel/refusal.h"
 
 namespace vantorel {
 
@@ -13,5 +14,7 @@ namespace vantorel {
 // `results` untouched, or rewrites `results` (the twelve second-move numbers only when a
 // second move is chosen) and answers nullopt.
 std::optional<std::string> CalculateDamage(const BattleInputs& inputs, DamageResults& results);
+// The same, answering the refusal as a value.
+std::optional<Refusal> RunCalculation(const BattleInputs& inputs, DamageResults& results);
 
 }  // namespace vantorel

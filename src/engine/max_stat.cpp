@@ -6,7 +6,6 @@
 #include <string>
 #include <system_error>
 
-#include "engine/messages.h"
 #include "engine/rounding.h"
 #include "engine/stat_formulas.h"
 
@@ -18,22 +17,17 @@ constexpr std::int32_t kMaxStatExp = 65025;
 
 using StatFormulaFn = double (*)(std::string_view, std::int16_t, std::int16_t, std::int32_t);
 
-struct SideTexts {
-    std::string_view NoSpecies;
-    std::string_view LevelNotNumber;
-    std::string_view LevelOutOfRange;
+struct SideFormulas {
+    Field Species;
+    Field Level;
     std::array<StatFormulaFn, 4> Formulas;
 };
 
-const SideTexts& TextsOf(Side side) {
-    static const SideTexts kAttacker{messages::kNoAttackingPokemon,
-                                     messages::kLevelNotNumber,
-                                     messages::kLevelOutOfRange,
-                                     {&HPCalc, &AttCalc, &SpecAttCalc, &SpecCalc}};
-    static const SideTexts kDefender{messages::kNoDefendingPokemon,
-                                     messages::kEnemyLevelNotNumber,
-                                     messages::kEnemyLevelOutOfRange,
-                                     {&HPCalc, &DefCalc, &SpecDefCalc, &SpecCalc}};
+const SideFormulas& FormulasOf(Side side) {
+    static const SideFormulas kAttacker{
+        Field::AttackPokemon, Field::Level, {&HPCalc, &AttCalc, &SpecAttCalc, &SpecCalc}};
+    static const SideFormulas kDefender{
+        Field::DefendPokemon, Field::EnemyLevel, {&HPCalc, &DefCalc, &SpecDefCalc, &SpecCalc}};
     return side == Side::Attacker ? kAttacker : kDefender;
 }
 
@@ -90,21 +84,25 @@ ParsedLevel ParseLevel(std::string_view text) {
 }  // namespace
 
 MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view levelText) {
-    const SideTexts& texts = TextsOf(side);
+    const SideFormulas& texts = FormulasOf(side);
     MaxStatOutcome outcome;
-    if (species.empty()) {
-        outcome.Message = std::string(texts.NoSpecies);
+    const auto refuse = [&outcome](RefusalReason reason, Field field) {
+        outcome.Refusal = Refusal{reason, field};
+        outcome.Message = RefusalMessage(*outcome.Refusal);
         return outcome;
+    };
+    if (species.empty()) {
+        return refuse(side == Side::Attacker ? RefusalReason::NoAttackingPokemon
+                                             : RefusalReason::NoDefendingPokemon,
+                      texts.Species);
     }
     const std::string_view level = levelText.empty() ? std::string_view("100") : levelText;
     const ParsedLevel parsed = ParseLevel(level);
     switch (parsed.Reading) {
         case LevelReading::NotNumber:
-            outcome.Message = std::string(texts.LevelNotNumber);
-            return outcome;
+            return refuse(RefusalReason::LevelNotNumber, texts.Level);
         case LevelReading::OutOfRange:
-            outcome.Message = std::string(texts.LevelOutOfRange);
-            return outcome;
+            return refuse(RefusalReason::LevelOutOfRange, texts.Level);
         case LevelReading::InRange:
             break;
     }

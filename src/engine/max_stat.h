@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace vantorel {
+#include "vantorel/fields.h"
+#include "vantorel/refusal.h"
 
-enum class Side { Attacker, Defender };
+namespace vantorel {
 
 struct MaxStatFill {
     std::string LevelText;                 // the level box's text to write back ("100" if empty)
@@ -16,7 +17,9 @@ struct MaxStatFill {
 };
 
 struct MaxStatOutcome {
-    std::optional<std::string> Message;  // set when the operation stops; then nothing changes
+    std::optional<vantorel::Refusal> Refusal;  // set when the operation stops; then nothing
+                                               // changes
+    std::optional<std::string> Message;        // the refusal's text
     MaxStatFill Fill;                    // meaningful only without a message
 };
 

@@ -1,0 +1,67 @@
+#pragma once
+// The main window without a toolkit: the texts of its inputs, its commands ("Max Stat", the
+// spinners' steps, the three resets, "Calculate Damage") and the results of the latest run.
+// A front end copies its controls' texts in with Set, runs a command, and writes back the
+// fields the command changed.
+
+#include <array>
+#include <bitset>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "vantorel/fields.h"
+#include "vantorel/refusal.h"
+#include "vantorel/results.h"
+
+namespace vantorel {
+
+enum class StepDirection { Up, Down };
+
+// The fields a command wrote, whether or not their texts differ from before.
+using FieldSet = std::bitset<kFieldCount>;
+
+struct FormOutcome {
+    std::optional<vantorel::Refusal> Refusal;  // set when the command stopped; nothing changed
+    FieldSet Written;
+};
+
+class Form {
+public:
+    // The freshly opened window: every field at its initial text, results all zero.
+    Form();
+
+    // Back to the freshly opened window, results included; keeps the texts' capacity.
+    void Reset();
+
+    // A check box is ticked when its text is "true"; the option group holds "CartGame" or
+    // "Stadium". Any text is taken as it is: the window lets a box hold anything.
+    void Set(Field field, std::string_view text);
+    void SetTicked(Field field, bool ticked);
+    const std::string& Text(Field field) const { return texts_[IndexOf(field)]; }
+    bool Ticked(Field field) const { return Text(field) == "true"; }
+
+    // "Max Stat" of one side: writes its level box ("100" when empty) and its four stats.
+    FormOutcome MaxStat(Side side);
+    // A spinner's arrow: moves its box by 1 within the spinner's bounds.
+    FieldSet Step(Field field, StepDirection direction);
+    // The attacker's and the defender's "Reset": their level and stat boxes emptied.
+    FieldSet ResetAttacker();
+    FieldSet ResetDefender();
+    // The battle conditions' "Reset": boxes emptied, lists on their first entry, spinners on
+    // their initial texts, the cartridge games, check boxes unticked.
+    FieldSet ResetConditions();
+
+    // "Calculate Damage": on success rewrites the results (the second move's numbers only
+    // when one is chosen); on a refusal leaves them as they were.
+    std::optional<vantorel::Refusal> Calculate();
+    const DamageResults& Results() const { return results_; }
+
+private:
+    FieldSet Write(Field field, std::string_view text);
+
+    std::array<std::string, kFieldCount> texts_;
+    DamageResults results_;
+};
+
+}  // namespace vantorel

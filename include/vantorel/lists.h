@@ -1,0 +1,14 @@
+#pragma once
+// The entries of the window's lists, in their order, as owning strings.
+
+#include <string>
+#include <vector>
+
+namespace vantorel {
+
+std::vector<std::string> SpeciesNames();
+std::vector<std::string> MoveNames();
+std::vector<std::string> HeldItemNames();
+std::vector<std::string> WeatherNames();
+
+}  // namespace vantorel

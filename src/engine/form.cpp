@@ -1,0 +1,116 @@
+#include "vantorel/form.h"
+
+#include <charconv>
+
+#include "engine/calculation_run.h"
+#include "engine/form_inputs.h"
+#include "engine/lenient_number.h"
+#include "engine/max_stat.h"
+
+namespace vantorel {
+namespace {
+
+struct SideFields {
+    Field Species;
+    Field Level;
+    std::array<Field, 4> Stats;  // in the order of MaxStatFill::StatTexts
+};
+
+constexpr SideFields kAttackerFields{
+    Field::AttackPokemon, Field::Level,
+    {Field::HP, Field::Attack, Field::SpecialAttack, Field::SpecialRBY}};
+constexpr SideFields kDefenderFields{
+    Field::DefendPokemon, Field::EnemyLevel,
+    {Field::EnemyHP, Field::Defense, Field::SpecialDefense, Field::EnemySpecialRBY}};
+
+const SideFields& FieldsOf(Side side) {
+    return side == Side::Attacker ? kAttackerFields : kDefenderFields;
+}
+
+constexpr std::array<Field, 7> kSpinnerFields = {
+    Field::AttackStage, Field::SpecialAttackStage, Field::DefenseStage,
+    Field::SpecialDefenseStage, Field::Repeat, Field::Magnitude, Field::Turn};
+
+bool IsSpinnerBox(Field field) {
+    const FieldKind kind = Info(field).Kind;
+    return kind == FieldKind::StageBox || kind == FieldKind::CounterBox;
+}
+
+}  // namespace
+
+Form::Form() {
+    Reset();
+}
+
+void Form::Reset() {
+    for (std::size_t i = 0; i < kFieldCount; ++i) texts_[i].assign(AllFields()[i].InitialText);
+    results_ = DamageResults{};
+}
+
+void Form::Set(Field field, std::string_view text) {
+    texts_[IndexOf(field)].assign(text);
+}
+
+void Form::SetTicked(Field field, bool ticked) {
+    Set(field, ticked ? "true" : "false");
+}
+
+FieldSet Form::Write(Field field, std::string_view text) {
+    Set(field, text);
+    FieldSet written;
+    written.set(IndexOf(field));
+    return written;
+}
+
+FormOutcome Form::MaxStat(Side side) {
+    const SideFields& fields = FieldsOf(side);
+    MaxStatOutcome outcome = vantorel::MaxStat(side, Text(fields.Species), Text(fields.Level));
+    if (outcome.Refusal) return {outcome.Refusal, {}};
+    FormOutcome filled;
+    filled.Written |= Write(fields.Level, outcome.Fill.LevelText);
+    for (std::size_t i = 0; i < fields.Stats.size(); ++i)
+        filled.Written |= Write(fields.Stats[i], outcome.Fill.StatTexts[i]);
+    return filled;
+}
+
+// The box holds a whole number that only this step and the reset write.
+FieldSet Form::Step(Field field, StepDirection direction) {
+    if (!IsSpinnerBox(field)) return {};
+    const FieldInfo& info = Info(field);
+    const double value = ReadLenient(Text(field));
+    const bool up = direction == StepDirection::Up;
+    const bool canMove = up ? value < info.High : value > info.Low;
+    if (!canMove) return {};
+    char digits[32];
+    const double stepped = value + (up ? 1 : -1);
+    const char* end = std::to_chars(digits, digits + sizeof digits, stepped).ptr;
+    return Write(field, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+FieldSet Form::ResetAttacker() {
+    FieldSet written = Write(kAttackerFields.Level, "");
+    for (Field stat : kAttackerFields.Stats) written |= Write(stat, "");
+    return written;
+}
+
+FieldSet Form::ResetDefender() {
+    FieldSet written = Write(kDefenderFields.Level, "");
+    for (Field stat : kDefenderFields.Stats) written |= Write(stat, "");
+    return written;
+}
+
+FieldSet Form::ResetConditions() {
+    FieldSet written;
+    for (Field field : {Field::Happiness, Field::RageBuilds, Field::Item, Field::Weather,
+                        Field::GameMode, Field::Burned, Field::DittoMetalPowder, Field::Reflect,
+                        Field::LightScreen, Field::BadgeEffect, Field::DefCurl})
+        written |= Write(field, Info(field).InitialText);
+    for (Field field : kSpinnerFields) written |= Write(field, Info(field).InitialText);
+    return written;
+}
+
+std::optional<Refusal> Form::Calculate() {
+    return RunCalculation(ToBattleInputs(texts_), results_);
+}
+
+}  // namespace vantorel

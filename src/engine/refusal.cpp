@@ -1,0 +1,40 @@
+#include "vantorel/refusal.h"
+
+#include "engine/battle_setup.h"
+#include "engine/messages.h"
+
+namespace vantorel {
+
+std::string RefusalMessage(const Refusal& refusal) {
+    const bool defenderLevel = refusal.Field == Field::EnemyLevel;
+    switch (refusal.Reason) {
+        case RefusalReason::RequiredMissing:
+            return std::string(messages::kRequiredMissing);
+        case RefusalReason::EnemyHPInvalid:
+            return std::string(messages::kEnemyHPInvalid);
+        case RefusalReason::NoAttackingPokemon:
+            return std::string(messages::kNoAttackingPokemon);
+        case RefusalReason::NoDefendingPokemon:
+            return std::string(messages::kNoDefendingPokemon);
+        case RefusalReason::NoSkill:
+            return std::string(messages::kNoSkill);
+        case RefusalReason::OutOfRange:
+            return RangeMessage(refusal.Low, refusal.High,
+                                refusal.Field ? MessageName(*refusal.Field) : std::string());
+        case RefusalReason::FlailWithoutHP:
+            return std::string(messages::kFlailWithoutHP);
+        case RefusalReason::FrustrationWithoutHappiness:
+            return std::string(messages::kFrustrationWithoutHappiness);
+        case RefusalReason::DamageTooLarge:
+            return std::string(messages::kDamageTooLarge);
+        case RefusalReason::LevelNotNumber:
+            return std::string(defenderLevel ? messages::kEnemyLevelNotNumber
+                                             : messages::kLevelNotNumber);
+        case RefusalReason::LevelOutOfRange:
+            return std::string(defenderLevel ? messages::kEnemyLevelOutOfRange
+                                             : messages::kLevelOutOfRange);
+    }
+    return {};
+}
+
+}  // namespace vantorel

@@ -1,0 +1,42 @@
+#include "vantorel/report.h"
+
+#include <charconv>
+
+namespace vantorel {
+
+std::int64_t DamagePercent(std::int32_t damage, std::int16_t enemyHP) {
+    if (enemyHP == 0) return 0;  // a completed run never has it; answer something defined
+    // Exact floor division: a quotient in doubles would show 29 of 100 HP as 28%.
+    const std::int64_t numerator = std::int64_t{damage} * 100;
+    const std::int64_t quotient = numerator / enemyHP;
+    const bool inexact = quotient * enemyHP != numerator;
+    const bool negative = (numerator < 0) != (enemyHP < 0);
+    return inexact && negative ? quotient - 1 : quotient;
+}
+
+std::string DamageCellText(std::int32_t damage, std::int16_t enemyHP) {
+    // No reserve: the usual cell fits the string's own storage, without an allocation.
+    char digits[24];
+    std::string text(digits, std::to_chars(digits, digits + sizeof digits, damage).ptr);
+    text += ", ";
+    const std::int64_t percent = DamagePercent(damage, enemyHP);
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, percent).ptr);
+    text += '%';
+    return text;
+}
+
+std::string CellText(const DamageResults& results, std::size_t move, Column column,
+                     Statistic statistic) {
+    return DamageCellText(DamageOf(results, move, column, statistic), results.EnemyHP);
+}
+
+std::string ResultsCaption(const DamageResults& results) {
+    std::string caption;
+    caption.reserve(results.AttackPokemon.size() + results.Skill.size() + results.Skill2.size() +
+                    results.DefendPokemon.size() + 12);
+    caption.append(results.AttackPokemon).append("'s ").append(results.Skill).append(" & ");
+    caption.append(results.Skill2).append(" vs. ").append(results.DefendPokemon);
+    return caption;
+}
+
+}  // namespace vantorel
