@@ -23,6 +23,9 @@ std::int64_t DamagePercent(std::int32_t damage, std::int16_t enemyHP);
 
 // "damage, percent%", as the results window shows a cell: "19, 12%".
 std::string DamageCellText(std::int32_t damage, std::int16_t enemyHP);
+// The same written into `cell`, for callers that write many cells without a string each.
+using CellBuffer = std::array<char, 48>;
+std::string_view DamageCellText(std::int32_t damage, std::int16_t enemyHP, CellBuffer& cell);
 
 // The cell of move 0 or 1 in `column`, row `statistic`.
 std::string CellText(const DamageResults& results, std::size_t move, Column column,

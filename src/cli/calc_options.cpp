@@ -5,56 +5,50 @@
 
 namespace vantorel::cli {
 
-using K = InputKey;
-
 namespace {
-constexpr std::string_view kAttacker = "Attacking Pokemon";
-constexpr std::string_view kDefender = "Defending Pokemon";
+
 constexpr std::string_view kBattle = "Battle conditions";
+
+// The help text's order: each side's species, level and stats, then the battle.
+constexpr std::array<InputKey, kInputKeyCount> kHelpOrder = {
+    KeyOf(Field::AttackPokemon), KeyOf(Field::Level), KeyOf(Field::CurrentHP),
+    KeyOf(Field::HP), KeyOf(Field::Attack), KeyOf(Field::SpecialAttack),
+    KeyOf(Field::SpecialRBY), KeyOf(Field::AttackStage), KeyOf(Field::SpecialAttackStage),
+    KeyOf(Field::DefendPokemon), KeyOf(Field::EnemyLevel), KeyOf(Field::EnemyHP),
+    KeyOf(Field::Defense), KeyOf(Field::SpecialDefense), KeyOf(Field::EnemySpecialRBY),
+    KeyOf(Field::DefenseStage), KeyOf(Field::SpecialDefenseStage), kFillMaxStats,
+    KeyOf(Field::Skill), KeyOf(Field::Skill2), KeyOf(Field::Happiness),
+    KeyOf(Field::RageBuilds), KeyOf(Field::Burned), KeyOf(Field::DefCurl),
+    KeyOf(Field::DittoMetalPowder), KeyOf(Field::Reflect), KeyOf(Field::LightScreen),
+    KeyOf(Field::BadgeEffect), KeyOf(Field::Repeat), KeyOf(Field::Magnitude),
+    KeyOf(Field::Turn), KeyOf(Field::Item), KeyOf(Field::Weather), KeyOf(Field::GameMode),
+};
+
+CalcOption OptionOf(InputKey key) {
+    const std::optional<Field> field = FieldOf(key);
+    if (!field) {
+        return {key, "--max-stats",
+                "Max Stat first: attacker, defender or both (an empty level becomes 100)", false,
+                kBattle};
+    }
+    const FieldInfo& info = Info(*field);
+    const std::string_view group = GroupCaption(info.Group);
+    const bool flag = info.Kind == FieldKind::CheckBox || info.Kind == FieldKind::OptionGroup;
+    return {key, info.Option, HelpText(*field), flag, group.empty() ? kBattle : group};
+}
+
 }  // namespace
 
-const std::array<CalcOption, kInputKeyCount> kCalcOptions = {{
-    {K::AttackPokemon, "--attacker", "Attacking species", false, kAttacker},
-    {K::Level, "--level", "Level", false, kAttacker},
-    {K::CurrentHP, "--current-hp", "Current HP (Flail, Reversal)", false, kAttacker},
-    {K::HP, "--hp", "HP", false, kAttacker},
-    {K::Attack, "--attack", "Attack", false, kAttacker},
-    {K::SpecialAttack, "--special-attack", "Special Attack", false, kAttacker},
-    {K::SpecialRBY, "--special", "Special - RBY", false, kAttacker},
-    {K::AttackStage, "--attack-stage", "Attack Modifier, -6 to 6 (default 0)", false, kAttacker},
-    {K::SpecialAttackStage, "--special-attack-stage",
-     "Special Attack Modifier, -6 to 6 (default 0)", false, kAttacker},
-    {K::DefendPokemon, "--defender", "Defending species", false, kDefender},
-    {K::EnemyLevel, "--enemy-level", "Level (read only by --max-stats)", false, kDefender},
-    {K::EnemyHP, "--enemy-hp", "HP", false, kDefender},
-    {K::Defense, "--defense", "Defense", false, kDefender},
-    {K::SpecialDefense, "--special-defense", "Special Defense", false, kDefender},
-    {K::EnemySpecialRBY, "--enemy-special", "Special - RBY", false, kDefender},
-    {K::DefenseStage, "--defense-stage", "Defense Modifier, -6 to 6 (default 0)", false, kDefender},
-    {K::SpecialDefenseStage, "--special-defense-stage",
-     "Special Defense Modifier, -6 to 6 (default 0)", false, kDefender},
-    {K::FillMaxStats, "--max-stats",
-     "Max Stat first: attacker, defender or both (an empty level becomes 100)", false, kBattle},
-    {K::Skill, "--move", "First move", false, kBattle},
-    {K::Skill2, "--move2", "Second move (optional)", false, kBattle},
-    {K::Happiness, "--happiness", "Happiness (Return, Frustration)", false, kBattle},
-    {K::RageBuilds, "--rage-builds", "# of Rage builds", false, kBattle},
-    {K::Burned, "--burned", "Attacker Burned", true, kBattle},
-    {K::DefCurl, "--defense-curl", "Defense Curl + Rollout", true, kBattle},
-    {K::DittoMetalPowder, "--metal-powder", "Ditto + Metal Powder", true, kBattle},
-    {K::Reflect, "--reflect", "Reflect", true, kBattle},
-    {K::LightScreen, "--light-screen", "Light Screen", true, kBattle},
-    {K::BadgeEffect, "--badge", "Badge Effect", true, kBattle},
-    {K::Repeat, "--repeat", "Rollout/Fury Cutter Turns, 1 to 5 (default 1)", false, kBattle},
-    {K::Magnitude, "--magnitude", "Magnitude Strength, 4 to 10 (default 4)", false, kBattle},
-    {K::Turn, "--turn", "Triple Kick Hit Turn, 1 to 3 (default 1)", false, kBattle},
-    {K::Item, "--item", "Item Attached (Attacker) (default None)", false, kBattle},
-    {K::Weather, "--weather", "Weather: None, Sunny Day or Rain Dance (default None)", false,
-     kBattle},
-    {K::GameMode, "--stadium", "Stadium 1 or 2 instead of the RGBYGSC Cart Game", true, kBattle},
-}};
+const std::array<CalcOption, kInputKeyCount>& CalcOptions() {
+    static const std::array<CalcOption, kInputKeyCount> options = [] {
+        std::array<CalcOption, kInputKeyCount> all;
+        for (std::size_t i = 0; i < kHelpOrder.size(); ++i) all[i] = OptionOf(kHelpOrder[i]);
+        return all;
+    }();
+    return options;
+}
 
-CalcReport RunForTerminal(const CalcRequest& request) {
+CalcReport RunForTerminal(CalcRequest& request) {
     CalcOutcome outcome;
     RunRequest(request, outcome);
     CalcReport report;

@@ -14,14 +14,14 @@ namespace vantorel::cli {
 struct CalcOption {
     InputKey Key;
     std::string_view Name;  // with its leading "--"
-    std::string_view Help;
+    std::string Help;
     bool IsFlag;             // takes no value
     std::string_view Group;  // heading in the help text
 };
 
-// In the order of the help text. "--stadium" stands for GameMode "Stadium"; every other option
-// sets its key as typed.
-extern const std::array<CalcOption, kInputKeyCount> kCalcOptions;
+// In the order of the help text, named and explained by the field table. "--stadium" stands
+// for GameMode "Stadium"; every other option sets its key as typed.
+const std::array<CalcOption, kInputKeyCount>& CalcOptions();
 
 // What the single-calculation form prints and how it ends.
 struct CalcReport {
@@ -32,6 +32,6 @@ struct CalcReport {
 
 // Runs the request and renders it for a terminal: the table (after the filled boxes when "Max
 // Stat" was asked) with status 0, or the message on standard error with status 1.
-CalcReport RunForTerminal(const CalcRequest& request);
+CalcReport RunForTerminal(CalcRequest& request);
 
 }  // namespace vantorel::cli

@@ -70,13 +70,11 @@ std::string NotInList(const InputKeyInfo& info, std::string_view text, std::stri
 
 // A list entry typed in other letter case ("pikachu") chooses the entry as the list spells it;
 // a text that matches several entries so, or none, is not in the list.
+template <typename Choose>
 bool ChooseIgnoringCase(const InputKeyInfo& info, std::string_view text, std::string_view what,
-                        std::span<const std::string_view> names, std::string_view& chosen,
+                        std::span<const std::string_view> names, const Choose& choose,
                         std::string& error) {
-    if (const auto name = FindIgnoringCase(text, names)) {
-        chosen = *name;
-        return true;
-    }
+    if (const auto name = FindIgnoringCase(text, names)) return choose(*name);
     error = NotInList(info, text, what, names);
     return false;
 }
@@ -103,13 +101,8 @@ std::string_view ExpectedType(ValueKind kind) {
 }  // namespace
 
 void CalcRequest::Reset() {
-    for (std::size_t i = 0; i < kInputKeyCount; ++i) {
-        texts_[i].clear();
-        chosen_[i] = InputKeys()[i].InitialText;
-    }
-    flags_.fill(false);
+    form_.Reset();
     given_.fill(false);
-    mode_ = GameMode::CartGame;
     fill_ = MaxStatSides::None;
 }
 
@@ -129,15 +122,17 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
         return false;
     }
     if (!MarkGiven(key, error)) return false;
-    std::string_view& chosen = chosen_[Index(key)];
+    const auto choose = [this, key](std::string_view chosen) {
+        form_.Set(*FieldOf(key), chosen);
+        return true;
+    };
     switch (info.Kind) {
         case ValueKind::Box:
-            texts_[Index(key)].assign(text);
-            return true;
+            return choose(text);
         case ValueKind::Stage:
         case ValueKind::Counter:
-            chosen = SpinnerText(text, info);
-            if (!chosen.empty()) return true;
+            if (const std::string_view chosen = SpinnerText(text, info); !chosen.empty())
+                return choose(chosen);
             error = std::string(info.Name) + ": " + Quoted(text) +
                     (IsShortestInteger(text) ? " is outside its spinner's range"
                                              : " is not a text its spinner shows") +
@@ -146,35 +141,20 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
             return false;
         case ValueKind::Species:
             if (text.empty()) return true;  // nothing chosen
-            if (const auto id = FindSpecies(text)) {
-                chosen = SpeciesName(*id);
-                return true;
-            }
-            return ChooseIgnoringCase(info, text, "a species", SpeciesRoster(), chosen, error);
+            if (const auto id = FindSpecies(text)) return choose(SpeciesName(*id));
+            return ChooseIgnoringCase(info, text, "a species", SpeciesRoster(), choose, error);
         case ValueKind::Move:
             if (text.empty()) return true;
-            if (const auto id = FindMove(text)) {
-                chosen = Move(*id).Name;
-                return true;
-            }
-            return ChooseIgnoringCase(info, text, "a move", MoveNameList(), chosen, error);
+            if (const auto id = FindMove(text)) return choose(Move(*id).Name);
+            return ChooseIgnoringCase(info, text, "a move", MoveNameList(), choose, error);
         case ValueKind::Item:
-            if (const auto item = FindHeldItem(text)) {
-                chosen = HeldItemName(*item);
-                return true;
-            }
-            return ChooseIgnoringCase(info, text, "a held item", HeldItemList(), chosen, error);
+            if (const auto item = FindHeldItem(text)) return choose(HeldItemName(*item));
+            return ChooseIgnoringCase(info, text, "a held item", HeldItemList(), choose, error);
         case ValueKind::Weather:
-            if (const auto weather = FindWeather(text)) {
-                chosen = WeatherName(*weather);
-                return true;
-            }
-            return ChooseIgnoringCase(info, text, "a weather", WeatherList(), chosen, error);
+            if (const auto weather = FindWeather(text)) return choose(WeatherName(*weather));
+            return ChooseIgnoringCase(info, text, "a weather", WeatherList(), choose, error);
         case ValueKind::Mode:
-            if (const auto name = FindIgnoringCase(text, kModeNames)) {
-                mode_ = *name == kModeNames[0] ? GameMode::CartGame : GameMode::Stadium;
-                return true;
-            }
+            if (const auto name = FindIgnoringCase(text, kModeNames)) return choose(*name);
             error = OneOf(info, text, kModeNames);
             return false;
         case ValueKind::MaxStats:
@@ -206,29 +186,28 @@ bool CalcRequest::SetFlag(InputKey key, bool value, std::string& error) {
         return false;
     }
     if (!MarkGiven(key, error)) return false;
-    flags_[Index(key)] = value;
+    form_.SetTicked(*FieldOf(key), value);
     return true;
 }
 
 bool CalcRequest::CheckMaxStatBoxes(std::string& error) const {
-    using K = InputKey;
+    using F = Field;
     struct SideBoxes {
         MaxStatSides Side;
         std::string_view Name;
-        std::array<InputKey, 4> Stats;
+        std::array<Field, 4> Stats;
     };
     static constexpr std::array<SideBoxes, 2> kWritten = {{
-        {MaxStatSides::Attacker, "attacker", {K::HP, K::Attack, K::SpecialAttack, K::SpecialRBY}},
-        {MaxStatSides::Defender,
-         "defender",
-         {K::EnemyHP, K::Defense, K::SpecialDefense, K::EnemySpecialRBY}},
+        {MaxStatSides::Attacker, "attacker", {F::HP, F::Attack, F::SpecialAttack, F::SpecialRBY}},
+        {MaxStatSides::Defender, "defender",
+         {F::EnemyHP, F::Defense, F::SpecialDefense, F::EnemySpecialRBY}},
     }};
     for (const SideBoxes& side : kWritten) {
         if (fill_ != side.Side && fill_ != MaxStatSides::Both) continue;
-        for (const InputKey key : side.Stats) {
-            if (texts_[Index(key)].empty()) continue;
+        for (const Field field : side.Stats) {
+            if (form_.Text(field).empty()) continue;
             const std::string_view sides = fill_ == MaxStatSides::Both ? "both" : side.Name;
-            error = std::string(KeyInfo(key).Name) + ": given, but \"Max Stat\" of the " +
+            error = std::string(Info(field).Key) + ": given, but \"Max Stat\" of the " +
                     std::string(side.Name) + " writes this box (FillMaxStats \"" +
                     std::string(sides) + "\")";
             return false;
@@ -241,47 +220,6 @@ std::string CalcRequest::WrongTypeError(InputKey key, std::string_view gotType) 
     const InputKeyInfo& info = KeyInfo(key);
     return std::string(info.Name) + ": expected " + std::string(ExpectedType(info.Kind)) +
            ", got " + std::string(gotType);
-}
-
-BattleInputs CalcRequest::Inputs() const {
-    const auto text = [this](InputKey key) -> std::string_view { return texts_[Index(key)]; };
-    const auto chosen = [this](InputKey key) { return chosen_[Index(key)]; };
-    const auto flag = [this](InputKey key) { return flags_[Index(key)]; };
-    using K = InputKey;
-    BattleInputs inputs;
-    inputs.AttackPokemon = chosen(K::AttackPokemon);
-    inputs.DefendPokemon = chosen(K::DefendPokemon);
-    inputs.Skill = chosen(K::Skill);
-    inputs.Skill2 = chosen(K::Skill2);
-    inputs.Level = text(K::Level);
-    inputs.HP = text(K::HP);
-    inputs.CurrentHP = text(K::CurrentHP);
-    inputs.Attack = text(K::Attack);
-    inputs.SpecialAttack = text(K::SpecialAttack);
-    inputs.SpecialRBY = text(K::SpecialRBY);
-    inputs.EnemyHP = text(K::EnemyHP);
-    inputs.Defense = text(K::Defense);
-    inputs.SpecialDefense = text(K::SpecialDefense);
-    inputs.EnemySpecialRBY = text(K::EnemySpecialRBY);
-    inputs.AttackStage = chosen(K::AttackStage);
-    inputs.SpecialAttackStage = chosen(K::SpecialAttackStage);
-    inputs.DefenseStage = chosen(K::DefenseStage);
-    inputs.SpecialDefenseStage = chosen(K::SpecialDefenseStage);
-    inputs.Repeat = chosen(K::Repeat);
-    inputs.Magnitude = chosen(K::Magnitude);
-    inputs.Turn = chosen(K::Turn);
-    inputs.Happiness = text(K::Happiness);
-    inputs.RageBuilds = text(K::RageBuilds);
-    inputs.Burned = flag(K::Burned);
-    inputs.DittoMetalPowder = flag(K::DittoMetalPowder);
-    inputs.Reflect = flag(K::Reflect);
-    inputs.LightScreen = flag(K::LightScreen);
-    inputs.BadgeEffect = flag(K::BadgeEffect);
-    inputs.DefCurl = flag(K::DefCurl);
-    inputs.Item = chosen(K::Item);
-    inputs.Weather = chosen(K::Weather);
-    inputs.Mode = mode_;
-    return inputs;
 }
 
 }  // namespace vantorel::cli

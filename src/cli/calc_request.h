@@ -8,8 +8,7 @@
 #include <string_view>
 
 #include "cli/input_keys.h"
-#include "engine/battle_inputs.h"
-#include "engine/game_mode.h"
+#include "vantorel/form.h"
 
 namespace vantorel::cli {
 
@@ -38,20 +37,17 @@ public:
 
     bool IsGiven(InputKey key) const { return given_[Index(key)]; }
     MaxStatSides FillMaxStats() const { return fill_; }
-    std::string_view EnemyLevel() const { return texts_[Index(InputKey::EnemyLevel)]; }
 
-    // The controls' content; the views point into this request and into the constant lists.
-    BattleInputs Inputs() const;
+    // The window's content as the request sets it; running commands on it changes it.
+    Form& Controls() { return form_; }
+    const Form& Controls() const { return form_; }
 
 private:
     static std::size_t Index(InputKey key) { return static_cast<std::size_t>(key); }
     bool MarkGiven(InputKey key, std::string& error);
 
-    std::array<std::string, kInputKeyCount> texts_;        // the Box keys' typed texts
-    std::array<std::string_view, kInputKeyCount> chosen_;  // list and spinner texts
-    std::array<bool, kInputKeyCount> flags_{};
+    Form form_;
     std::array<bool, kInputKeyCount> given_{};
-    GameMode mode_ = GameMode::CartGame;
     MaxStatSides fill_ = MaxStatSides::None;
 };
 

@@ -1,50 +1,53 @@
 #include "cli/calc_run.h"
 
-#include "engine/calculation_run.h"
-
 namespace vantorel::cli {
+namespace {
 
-void RunRequest(const CalcRequest& request, CalcOutcome& outcome) {
+// "Max Stat" of one side on the form; false (with the message) when it stops.
+bool FillSide(Form& form, Side side, const std::array<Field, 5>& fields, MaxStatFill& fill,
+              std::optional<std::string>& message) {
+    const FormOutcome filled = form.MaxStat(side);
+    if (filled.Refusal) {
+        message = RefusalMessage(*filled.Refusal);
+        return false;
+    }
+    fill.LevelText = form.Text(fields[0]);
+    for (std::size_t i = 0; i < fill.StatTexts.size(); ++i)
+        fill.StatTexts[i] = form.Text(fields[i + 1]);
+    return true;
+}
+
+}  // namespace
+
+void RunRequest(CalcRequest& request, CalcOutcome& outcome) {
     outcome.Message.reset();
     outcome.MaxStatsFilled = false;
     outcome.AttackerFilled = false;
     outcome.DefenderFilled = false;
-    outcome.Results = DamageResults{};
 
-    BattleInputs inputs = request.Inputs();
+    Form& form = request.Controls();
     const MaxStatSides sides = request.FillMaxStats();
     if (sides == MaxStatSides::Attacker || sides == MaxStatSides::Both) {
-        MaxStatOutcome filled = MaxStat(Side::Attacker, inputs.AttackPokemon, inputs.Level);
-        if (filled.Message) {
-            outcome.Message = std::move(filled.Message);
+        if (!FillSide(form, Side::Attacker, kAttackerMaxStatFields, outcome.AttackerFill,
+                      outcome.Message)) {
+            outcome.Results = DamageResults{};
             return;
         }
-        outcome.AttackerFill = std::move(filled.Fill);
         outcome.AttackerFilled = true;
-        const MaxStatFill& fill = outcome.AttackerFill;
-        inputs.Level = fill.LevelText;
-        inputs.HP = fill.StatTexts[0];
-        inputs.Attack = fill.StatTexts[1];
-        inputs.SpecialAttack = fill.StatTexts[2];
-        inputs.SpecialRBY = fill.StatTexts[3];
     }
     if (sides == MaxStatSides::Defender || sides == MaxStatSides::Both) {
-        MaxStatOutcome filled = MaxStat(Side::Defender, inputs.DefendPokemon, request.EnemyLevel());
-        if (filled.Message) {
-            outcome.Message = std::move(filled.Message);
+        if (!FillSide(form, Side::Defender, kDefenderMaxStatFields, outcome.DefenderFill,
+                      outcome.Message)) {
             outcome.AttackerFilled = false;
+            outcome.Results = DamageResults{};
             return;
         }
-        outcome.DefenderFill = std::move(filled.Fill);
         outcome.DefenderFilled = true;
-        const MaxStatFill& fill = outcome.DefenderFill;
-        inputs.EnemyHP = fill.StatTexts[0];
-        inputs.Defense = fill.StatTexts[1];
-        inputs.SpecialDefense = fill.StatTexts[2];
-        inputs.EnemySpecialRBY = fill.StatTexts[3];
     }
     outcome.MaxStatsFilled = sides != MaxStatSides::None;
-    outcome.Message = CalculateDamage(inputs, outcome.Results);
+    if (const std::optional<Refusal> refusal = form.Calculate())
+        outcome.Message = RefusalMessage(*refusal);
+    outcome.Results = form.Results();
 }
 
 }  // namespace vantorel::cli

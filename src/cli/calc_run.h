@@ -8,16 +8,17 @@
 #include <string_view>
 
 #include "cli/calc_request.h"
-#include "engine/damage_results.h"
 #include "engine/max_stat.h"
+#include "vantorel/results.h"
 
 namespace vantorel::cli {
 
-// The boxes that "Max Stat" writes, level box first, then in the order of MaxStatFill's stats.
-inline constexpr std::array<std::string_view, 5> kAttackerMaxStatBoxes = {"Text1", "Text2", "Text3",
-                                                                          "Text5", "Text12"};
-inline constexpr std::array<std::string_view, 5> kDefenderMaxStatBoxes = {
-    "Text28", "Text30", "Text25", "Text24", "Text21"};
+// The fields that "Max Stat" writes, level box first, then in the order of MaxStatFill's stats.
+inline constexpr std::array<Field, 5> kAttackerMaxStatFields = {
+    Field::Level, Field::HP, Field::Attack, Field::SpecialAttack, Field::SpecialRBY};
+inline constexpr std::array<Field, 5> kDefenderMaxStatFields = {
+    Field::EnemyLevel, Field::EnemyHP, Field::Defense, Field::SpecialDefense,
+    Field::EnemySpecialRBY};
 
 struct CalcOutcome {
     // The message that stopped the run: of a "Max Stat" operation or of the calculation.
@@ -33,7 +34,7 @@ struct CalcOutcome {
     bool Completed() const { return !Message.has_value(); }
 };
 
-// Overwrites `outcome` entirely (reusing its buffers).
-void RunRequest(const CalcRequest& request, CalcOutcome& outcome);
+// Overwrites `outcome` entirely (reusing its buffers). Runs the commands on the request's form.
+void RunRequest(CalcRequest& request, CalcOutcome& outcome);
 
 }  // namespace vantorel::cli

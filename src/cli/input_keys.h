@@ -1,6 +1,7 @@
 #pragma once
-// The keys of one calculation request: the BattleSetup field names, the defender's level box
-// and the "Max Stat" request, each with the kind of value the window lets it hold.
+// The keys of one calculation request: one per field of the form, named and ordered as the
+// field table has them, then the "Max Stat" request; each with the kind of value the window
+// lets it hold.
 
 #include <array>
 #include <cstddef>
@@ -8,46 +9,26 @@
 #include <optional>
 #include <string_view>
 
+#include "vantorel/fields.h"
+
 namespace vantorel::cli {
 
-enum class InputKey : std::uint8_t {
-    AttackPokemon,
-    DefendPokemon,
-    Skill,
-    Skill2,
-    Level,
-    HP,
-    CurrentHP,
-    Attack,
-    SpecialAttack,
-    SpecialRBY,
-    EnemyHP,
-    Defense,
-    SpecialDefense,
-    EnemySpecialRBY,
-    AttackStage,
-    SpecialAttackStage,
-    DefenseStage,
-    SpecialDefenseStage,
-    Repeat,
-    Magnitude,
-    Turn,
-    Happiness,
-    RageBuilds,
-    Burned,
-    DittoMetalPowder,
-    Reflect,
-    LightScreen,
-    BadgeEffect,
-    DefCurl,
-    Item,
-    Weather,
-    GameMode,
-    EnemyLevel,
-    FillMaxStats,
-};
+// 0 ... kFieldCount - 1: the fields, by their own values; then kFillMaxStats.
+enum class InputKey : std::uint8_t {};
 
-inline constexpr std::size_t kInputKeyCount = 34;
+inline constexpr std::size_t kInputKeyCount = kFieldCount + 1;
+inline constexpr InputKey kFillMaxStats{static_cast<std::uint8_t>(kFieldCount)};
+
+constexpr InputKey KeyOf(Field field) {
+    return InputKey{static_cast<std::uint8_t>(field)};
+}
+
+// The field a key sets; nullopt for kFillMaxStats.
+constexpr std::optional<Field> FieldOf(InputKey key) {
+    const auto index = static_cast<std::size_t>(key);
+    if (index >= kFieldCount) return std::nullopt;
+    return FieldAt(index);
+}
 
 enum class ValueKind : std::uint8_t {
     Species,   // a roster name, or "" for nothing chosen

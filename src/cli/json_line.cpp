@@ -9,6 +9,7 @@
 #include "cli/closest_names.h"
 #include "cli/json_writer.h"
 #include "cli/quoted_text.h"
+#include "engine/damage_results.h"
 
 namespace vantorel::cli {
 namespace {
@@ -131,26 +132,12 @@ private:
 
     CalcRequest& request_;
     std::string& error_;
-    InputKey key_ = InputKey::AttackPokemon;
+    InputKey key_{};
     int depth_ = 0;
     bool failed_ = false;
     bool malformed_ = false;
     std::string malformedWhat_;
 };
-
-// A results-window cell, "19, 12%", as DamageCellText writes it but without a string per cell:
-// 48 cells a line made that allocation a noticeable share of the time.
-using CellBuffer = std::array<char, 48>;
-
-std::string_view CellText(std::int32_t damage, std::int16_t enemyHP, CellBuffer& cell) {
-    // 11 characters hold any 32-bit number; the bounds keep every write inside the buffer.
-    char* end = std::to_chars(cell.data(), cell.data() + 11, damage).ptr;
-    *end++ = ',';
-    *end++ = ' ';
-    end = std::to_chars(end, cell.data() + cell.size() - 1, DamagePercent(damage, enemyHP)).ptr;
-    *end++ = '%';
-    return {cell.data(), static_cast<std::size_t>(end - cell.data())};
-}
 
 void AppendError(std::string_view error, std::string& out) {
     JsonWriter writer(out);
@@ -162,14 +149,15 @@ void AppendError(std::string_view error, std::string& out) {
 void AppendMaxStats(const CalcOutcome& outcome, JsonWriter& writer) {
     writer.Key("MaxStats");
     writer.BeginObject();
-    const auto fill = [&](const MaxStatFill& filled, const auto& boxes) {
-        writer.Member(boxes[0], filled.LevelText);
+    // Named by the boxes' objectNames, as the window's tools know them.
+    const auto fill = [&](const MaxStatFill& filled, const std::array<Field, 5>& fields) {
+        writer.Member(Info(fields[0]).ObjectName, filled.LevelText);
         for (std::size_t i = 0; i < filled.StatTexts.size(); ++i) {
-            writer.Member(boxes[i + 1], filled.StatTexts[i]);
+            writer.Member(Info(fields[i + 1]).ObjectName, filled.StatTexts[i]);
         }
     };
-    if (outcome.AttackerFilled) fill(outcome.AttackerFill, kAttackerMaxStatBoxes);
-    if (outcome.DefenderFilled) fill(outcome.DefenderFill, kDefenderMaxStatBoxes);
+    if (outcome.AttackerFilled) fill(outcome.AttackerFill, kAttackerMaxStatFields);
+    if (outcome.DefenderFilled) fill(outcome.DefenderFill, kDefenderMaxStatFields);
     writer.EndObject();
 }
 
@@ -196,10 +184,11 @@ void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::stri
     writer.Member("Skill2", results.Skill2);
     writer.Key("Texts");
     writer.BeginObject();
-    CellBuffer cell;
+    CellBuffer cell;  // no string per cell: 48 cells a line
     for (std::size_t i = 0; i < fieldCount; ++i) {
         writer.Key(kDamageFields[i].Name);
-        writer.PlainString(CellText(results.*kDamageFields[i].Member, results.EnemyHP, cell));
+        writer.PlainString(
+            DamageCellText(results.*kDamageFields[i].Member, results.EnemyHP, cell));
     }
     writer.EndObject();
     if (maxStatsAsked) AppendMaxStats(outcome, writer);
@@ -228,7 +217,7 @@ bool JsonLineAnswerer::Answer(std::string_view line, std::string& out) {
             return false;
         }
         RunRequest(request_, outcome_);
-        AppendOutcomeJson(outcome_, request_.IsGiven(InputKey::FillMaxStats), out);
+        AppendOutcomeJson(outcome_, request_.IsGiven(kFillMaxStats), out);
         return true;
     } catch (const std::exception& e) {
         // Nothing above is expected to throw but allocation; answer the line all the same.

@@ -19,7 +19,6 @@
 
 namespace {
 
-using vantorel::cli::kCalcOptions;
 using vantorel::cli::kInputKeyCount;
 
 constexpr int kBadOptions = 2;
@@ -35,7 +34,7 @@ constexpr const char* kDescription =
 bool SetFromOption(vantorel::cli::CalcRequest& request, const vantorel::cli::CalcOption& entry,
                    const std::string& value, bool flag, std::string& error) {
     if (!entry.IsFlag) return request.SetText(entry.Key, value, error);
-    if (entry.Key == vantorel::cli::InputKey::GameMode) {
+    if (vantorel::cli::FieldOf(entry.Key) == vantorel::Field::GameMode) {
         return request.SetText(entry.Key, flag ? "Stadium" : "CartGame", error);
     }
     return request.SetFlag(entry.Key, flag, error);
@@ -51,15 +50,15 @@ int main(int argc, char** argv) {
                  "Answer JSON Lines from standard input on standard output; takes no other "
                  "option");
 
+    const auto& kCalcOptions = vantorel::cli::CalcOptions();
     std::array<std::string, kInputKeyCount> values;
     std::array<bool, kInputKeyCount> flags{};
     std::array<CLI::Option*, kInputKeyCount> options{};
     for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
         const auto& entry = kCalcOptions[i];
         const std::string name(entry.Name);
-        const std::string help(entry.Help);
-        options[i] = entry.IsFlag ? app.add_flag(name, flags[i], help)
-                                  : app.add_option(name, values[i], help);
+        options[i] = entry.IsFlag ? app.add_flag(name, flags[i], entry.Help)
+                                  : app.add_option(name, values[i], entry.Help);
         options[i]->group(std::string(entry.Group));
     }
 

@@ -6,14 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "vantorel/report.h"
+
 namespace vantorel::cli {
 namespace {
 
 using Row = std::array<std::string, 6>;
-
-constexpr std::array<std::string_view, 4> kColumnHeaders = {"RBY Damage", "RBY CH Damage",
-                                                            "GSC Damage", "GSC CH Damage"};
-constexpr std::array<std::string_view, 3> kRowLabels = {"Minimum", "Average", "Maximum"};
 
 // Display width in characters: every byte that does not continue a UTF-8 sequence.
 std::size_t Width(std::string_view text) {
@@ -61,11 +59,6 @@ void AppendSide(std::string& text, std::string_view side, const MaxStatFill& fil
 
 }  // namespace
 
-std::string ResultsCaption(const DamageResults& results) {
-    return results.AttackPokemon + "'s " + results.Skill + " & " + results.Skill2 + " vs. " +
-           results.DefendPokemon;
-}
-
 std::string FormatResultsTable(const DamageResults& results) {
     const bool secondMove = !results.Skill2.empty();
     std::vector<Row> rows;
@@ -77,9 +70,8 @@ std::string FormatResultsTable(const DamageResults& results) {
             row[0] = move == 0 ? std::string(kRowLabels[kind]) : std::string();
             row[1] = move == 0 ? results.Skill : results.Skill2;
             for (std::size_t column = 0; column < kColumnHeaders.size(); ++column) {
-                // kDamageFields: per move, four columns of minimum, average, maximum.
-                const DamageField& field = kDamageFields[move * 12 + column * 3 + kind];
-                row[2 + column] = DamageCellText(results.*field.Member, results.EnemyHP);
+                row[2 + column] = CellText(results, move, static_cast<Column>(column),
+                                           static_cast<Statistic>(kind));
             }
             rows.push_back(std::move(row));
         }

@@ -8,9 +8,6 @@
 
 namespace vantorel::cli {
 
-// The window's caption: "Pikachu's Thunderbolt &  vs. Onix".
-std::string ResultsCaption(const DamageResults& results);
-
 // Caption, a blank line and the aligned table; the second move's rows only when it was chosen.
 // Ends with a line break.
 std::string FormatResultsTable(const DamageResults& results);

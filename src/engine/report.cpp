@@ -14,15 +14,19 @@ std::int64_t DamagePercent(std::int32_t damage, std::int16_t enemyHP) {
     return inexact && negative ? quotient - 1 : quotient;
 }
 
+std::string_view DamageCellText(std::int32_t damage, std::int16_t enemyHP, CellBuffer& cell) {
+    char* end = std::to_chars(cell.data(), cell.data() + cell.size(), damage).ptr;
+    *end++ = ',';
+    *end++ = ' ';
+    end = std::to_chars(end, cell.data() + cell.size(), DamagePercent(damage, enemyHP)).ptr;
+    *end++ = '%';
+    return {cell.data(), static_cast<std::size_t>(end - cell.data())};
+}
+
 std::string DamageCellText(std::int32_t damage, std::int16_t enemyHP) {
-    // No reserve: the usual cell fits the string's own storage, without an allocation.
-    char digits[24];
-    std::string text(digits, std::to_chars(digits, digits + sizeof digits, damage).ptr);
-    text += ", ";
-    const std::int64_t percent = DamagePercent(damage, enemyHP);
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, percent).ptr);
-    text += '%';
-    return text;
+    // The usual cell fits the string's own storage, without an allocation.
+    CellBuffer cell;
+    return std::string(DamageCellText(damage, enemyHP, cell));
 }
 
 std::string CellText(const DamageResults& results, std::size_t move, Column column,
