@@ -190,6 +190,18 @@ std::string HelpText(Field field);
 
 // The group's frame caption ("Attacking Pokemon", "Defending Pokemon"); empty for the battle
 // conditions, which sit in no frame.
-std::string_view GroupCaption(FieldGroup group);
+constexpr std::string_view GroupCaption(FieldGroup group) {
+    switch (group) {
+        case FieldGroup::Attacker:
+            return "Attacking Pokemon";
+        case FieldGroup::Defender:
+            return "Defending Pokemon";
+        case FieldGroup::Conditions:
+            break;
+    }
+    return {};
+}
+
+constexpr std::string_view CaptionOf(Field field) { return Info(field).Caption; }
 
 }  // namespace vantorel

@@ -26,18 +26,6 @@ std::optional<Field> FindField(std::string_view key) {
     return FieldAt(*position);
 }
 
-std::string_view GroupCaption(FieldGroup group) {
-    switch (group) {
-        case FieldGroup::Attacker:
-            return "Attacking Pokemon";
-        case FieldGroup::Defender:
-            return "Defending Pokemon";
-        case FieldGroup::Conditions:
-            break;
-    }
-    return {};
-}
-
 std::string AccessibleName(Field field) {
     const FieldInfo& info = Info(field);
     const std::string_view frame = GroupCaption(info.Group);

@@ -15,10 +15,14 @@ std::int64_t DamagePercent(std::int32_t damage, std::int16_t enemyHP) {
 }
 
 std::string_view DamageCellText(std::int32_t damage, std::int16_t enemyHP, CellBuffer& cell) {
-    char* end = std::to_chars(cell.data(), cell.data() + cell.size(), damage).ptr;
+    // 11 characters for the damage, 20 for the percentage and 3 more always fit; the checks
+    // only let the compiler see it.
+    char* const limit = cell.data() + cell.size() - 1;
+    char* end = std::to_chars(cell.data(), limit, damage).ptr;
+    if (limit - end < 2) return {};
     *end++ = ',';
     *end++ = ' ';
-    end = std::to_chars(end, cell.data() + cell.size(), DamagePercent(damage, enemyHP)).ptr;
+    end = std::to_chars(end, limit, DamagePercent(damage, enemyHP)).ptr;
     *end++ = '%';
     return {cell.data(), static_cast<std::size_t>(end - cell.data())};
 }

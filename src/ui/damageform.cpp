@@ -47,8 +47,7 @@ Damageform::Damageform(QWidget* owner)
 }
 
 void Damageform::Fill(const DamageResults& results) {
-    setWindowTitle(ToQString(results.AttackPokemon + "'s " + results.Skill + " & " +
-                             results.Skill2 + " vs. " + results.DefendPokemon));
+    setWindowTitle(ToQString(ResultsCaption(results)));
     for (const GridLabel& cell : DamageformGrid()) {
         QLabel* label = labels_[static_cast<std::size_t>(cell.Index)];
         switch (cell.Fill) {
@@ -62,11 +61,11 @@ void Damageform::Fill(const DamageResults& results) {
                 break;
             case GridFill::Damage:
                 // Without a second move its numbers are an earlier run's: they stay unshown.
-                if (cell.SecondMove && results.Skill2.empty())
+                if (cell.Cell.Move == 1 && results.Skill2.empty())
                     label->clear();
                 else
-                    label->setText(
-                        ToQString(DamageCellText(results.*cell.Damage, results.EnemyHP)));
+                    label->setText(ToQString(CellText(results, cell.Cell.Move, cell.Cell.Column,
+                                                      cell.Cell.Statistic)));
                 break;
         }
     }

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "engine/damage_results.h"
+#include "vantorel/results.h"
 #include "ui/damageform_layout.h"
 
 class QLabel;

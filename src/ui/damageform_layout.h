@@ -5,7 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "engine/damage_results.h"
+#include "vantorel/report.h"
+#include "vantorel/results.h"
 #include "ui/twips.h"
 
 namespace vantorel::ui {
@@ -26,12 +27,18 @@ enum class GridFill {
     Damage,   // one damage number and its share of the defender's HP
 };
 
+// Which number a Damage label shows.
+struct GridCell {
+    std::size_t Move = 0;  // 0: the first move, 1: the second
+    vantorel::Column Column = vantorel::Column::RBY;
+    vantorel::Statistic Statistic = vantorel::Statistic::Minimum;
+};
+
 struct GridLabel {
     int Index;  // objectName "Label1_<Index>"
     GridFill Fill;
-    std::string_view Caption;             // for Caption
-    std::int32_t DamageResults::*Damage;  // for Damage
-    bool SecondMove;                      // for Damage: a number of the second move
+    std::string_view Caption;  // for Caption
+    GridCell Cell;             // for Damage
     TwipsBox Box;
 };
 

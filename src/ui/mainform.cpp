@@ -6,19 +6,16 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <cstdlib>
 
 #include "data/held_items.h"
 #include "data/moves.h"
 #include "data/species.h"
 #include "data/weather.h"
-#include "engine/calculation_run.h"
-#include "engine/lenient_number.h"
-#include "engine/max_stat.h"
 #include "ui/app_title.h"
 #include "ui/centre_window.h"
 #include "ui/control_factory.h"
 #include "ui/damageform.h"
-#include "ui/input_snapshot.h"
 #include "ui/layout_font.h"
 #include "ui/message_box.h"
 #include "ui/notice.h"
@@ -53,9 +50,10 @@ Mainform::Mainform(QWidget* parent)
     setCentralWidget(client_);
     setFixedSize(sizeHint());
 
+    BindFields();
     ConnectControls();
     ApplyTabOrder();
-    Find<QWidget>("attpokecombo").setFocus();
+    FieldControl<QWidget>(Field::AttackPokemon).setFocus();
 }
 
 Mainform::~Mainform() = default;
@@ -63,8 +61,16 @@ Mainform::~Mainform() = default;
 template <typename Control>
 Control& Mainform::Find(std::string_view name) const {
     auto* control = client_->findChild<Control*>(ToQString(name));
-    Q_ASSERT_X(control != nullptr, "Mainform::Find", name.data());
+    if (control == nullptr) {
+        qFatal("Mainform: the layout has no control %.*s", static_cast<int>(name.size()),
+               name.data());
+    }
     return *control;
+}
+
+template <typename Control>
+Control& Mainform::FieldControl(Field field) const {
+    return *static_cast<Control*>(controls_[IndexOf(field)]);
 }
 
 void Mainform::BuildMenu() {
@@ -80,31 +86,51 @@ void Mainform::BuildMenu() {
     connect(exit, &QAction::triggered, this, &QWidget::close);
 }
 
+// Each field's control, found once by its objectName and checked to be of its kind.
+void Mainform::BindFields() {
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const FieldInfo& info = AllFields()[i];
+        QWidget* control = nullptr;
+        switch (info.Kind) {
+            case FieldKind::SpeciesList:
+            case FieldKind::MoveList:
+            case FieldKind::ItemList:
+            case FieldKind::WeatherList:
+                control = &Find<QComboBox>(info.ObjectName);
+                break;
+            case FieldKind::TypedBox:
+            case FieldKind::StageBox:
+            case FieldKind::CounterBox:
+                control = &Find<QLineEdit>(info.ObjectName);
+                break;
+            case FieldKind::CheckBox:
+            case FieldKind::OptionGroup:
+                control = &Find<QAbstractButton>(info.ObjectName);
+                break;
+        }
+        controls_[i] = control;
+    }
+    stadium_ = &Find<QAbstractButton>("Option5_1");
+}
+
 void Mainform::ConnectControls() {
     for (const SpinnerBinding& spinner : MainformSpinners()) {
         auto& arrows = Find<UpDown>(spinner.Spinner);
-        connect(&arrows, &UpDown::UpClick, this, [this, spinner] { StepBox(spinner, +1); });
-        connect(&arrows, &UpDown::DownClick, this, [this, spinner] { StepBox(spinner, -1); });
+        const Field box = spinner.Input;
+        connect(&arrows, &UpDown::UpClick, this, [this, box] { StepBox(box, StepDirection::Up); });
+        connect(&arrows, &UpDown::DownClick, this,
+                [this, box] { StepBox(box, StepDirection::Down); });
     }
-    for (const MaxStatControls& side : MaxStatButtons()) {
-        connect(&Find<QAbstractButton>(side.Button), &QAbstractButton::clicked, this,
-                [this, side] { RunMaxStat(side); });
+    for (const CommandBinding& command : MainformCommands()) {
+        const Command run = command.Run;
+        connect(&Find<QAbstractButton>(command.Button), &QAbstractButton::clicked, this,
+                [this, run] { Run(run); });
     }
-    for (const FrameReset& reset : FrameResets()) {
-        connect(&Find<QAbstractButton>(reset.Button), &QAbstractButton::clicked, this,
-                [this, reset] { ResetFrame(reset); });
-    }
-    connect(&Find<QAbstractButton>(kConditionsResetButton), &QAbstractButton::clicked, this,
-            &Mainform::ResetConditions);
-    connect(&Find<QAbstractButton>("Command5"), &QAbstractButton::clicked, this,
-            &Mainform::CalculateDamage);
     // Return or Enter in a typed box does what "Calculate Damage" does; the lists keep theirs.
-    for (const ControlTable& table : MainformLayout()) {
-        for (const ControlRow& row : table.Controls) {
-            if (row.Kind != ControlKind::TextBox) continue;
-            connect(&Find<QLineEdit>(row.Name), &QLineEdit::returnPressed, this,
-                    &Mainform::CalculateDamage);
-        }
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (AllFields()[i].Kind != FieldKind::TypedBox) continue;
+        connect(&FieldControl<QLineEdit>(FieldAt(i)), &QLineEdit::returnPressed, this,
+                [this] { Run(Command::Calculate); });
     }
 }
 
@@ -117,71 +143,133 @@ void Mainform::ApplyTabOrder() {
 void Mainform::Load() {
     CentreOnScreen(*this);
 
-    auto& attacker = Find<QComboBox>("attpokecombo");
+    auto& attacker = FieldControl<QComboBox>(Field::AttackPokemon);
     FillList(attacker, SpeciesRoster());
     attacker.setCurrentIndex(-1);
-    auto& defender = Find<QComboBox>("Combo7");
+    auto& defender = FieldControl<QComboBox>(Field::DefendPokemon);
     FillList(defender, SpeciesRoster());
     defender.setCurrentIndex(-1);
 
-    for (std::string_view name : {"attcomb", "Combo4"}) {
-        auto& moves = Find<QComboBox>(name);
+    for (Field field : {Field::Skill, Field::Skill2}) {
+        auto& moves = FieldControl<QComboBox>(field);
         for (const MoveEntry& move : MoveCatalogue()) moves.addItem(ToQString(move.Name));
         moves.setCurrentIndex(-1);
     }
 
-    auto& item = Find<QComboBox>("Combo2");
+    auto& item = FieldControl<QComboBox>(Field::Item);
     FillList(item, HeldItemList());
     item.setCurrentIndex(0);
-    auto& weather = Find<QComboBox>("Combo3");
+    auto& weather = FieldControl<QComboBox>(Field::Weather);
     FillList(weather, WeatherList());
     weather.setCurrentIndex(0);
 
-    Find<QAbstractButton>("Option5_0").setChecked(true);
+    FieldControl<QAbstractButton>(Field::GameMode).setChecked(true);
     Find<QLabel>("Label38").setText(QString::fromUtf8(kNotice));
 }
 
-// The box holds a whole number that only this step and the reset write.
-void Mainform::StepBox(const SpinnerBinding& spinner, int step) {
-    auto& box = Find<QLineEdit>(spinner.Box);
-    const double value = ReadLenient(ToStdString(box.text()));
-    const bool canMove = step > 0 ? value < spinner.Upper : value > spinner.Lower;
-    if (!canMove) return;
-    box.setText(QString::number(value + step, 'g', QLocale::FloatingPointShortest));
-}
-
-void Mainform::RunMaxStat(const MaxStatControls& side) {
-    auto& level = Find<QLineEdit>(side.Level);
-    const MaxStatOutcome outcome =
-        MaxStat(side.Side, ToStdString(Find<QComboBox>(side.Species).currentText()),
-                ToStdString(level.text()));
-    if (outcome.Message) {
-        ShowMessage(this, *outcome.Message);
-        return;
+void Mainform::CopyIntoForm() {
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const Field field = FieldAt(i);
+        switch (AllFields()[i].Kind) {
+            case FieldKind::SpeciesList:
+            case FieldKind::MoveList:
+            case FieldKind::ItemList:
+            case FieldKind::WeatherList:
+                // A list with nothing chosen gives the empty text.
+                form_.Set(field, ToStdString(FieldControl<QComboBox>(field).currentText()));
+                break;
+            case FieldKind::TypedBox:
+            case FieldKind::StageBox:
+            case FieldKind::CounterBox:
+                form_.Set(field, ToStdString(FieldControl<QLineEdit>(field).text()));
+                break;
+            case FieldKind::CheckBox:
+                form_.SetTicked(field, FieldControl<QAbstractButton>(field).isChecked());
+                break;
+            case FieldKind::OptionGroup:
+                form_.Set(field, FieldControl<QAbstractButton>(field).isChecked() ? "CartGame"
+                                                                                  : "Stadium");
+                break;
+        }
     }
-    level.setText(ToQString(outcome.Fill.LevelText));
-    for (std::size_t i = 0; i < side.Stats.size(); ++i)
-        Find<QLineEdit>(side.Stats[i]).setText(ToQString(outcome.Fill.StatTexts[i]));
 }
 
-void Mainform::ResetFrame(const FrameReset& reset) {
-    for (std::string_view name : reset.Emptied) Find<QLineEdit>(name).clear();
+void Mainform::WriteBack(const FieldSet& written) {
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (!written.test(i)) continue;
+        const Field field = FieldAt(i);
+        const std::string& text = form_.Text(field);
+        switch (AllFields()[i].Kind) {
+            case FieldKind::SpeciesList:
+            case FieldKind::MoveList:
+            case FieldKind::ItemList:
+            case FieldKind::WeatherList: {
+                auto& list = FieldControl<QComboBox>(field);
+                list.setCurrentIndex(list.findText(ToQString(text)));
+                break;
+            }
+            case FieldKind::TypedBox:
+            case FieldKind::StageBox:
+            case FieldKind::CounterBox: {
+                auto& box = FieldControl<QLineEdit>(field);
+                // clear() keeps the box's undo history, as a reset always has.
+                if (text.empty())
+                    box.clear();
+                else
+                    box.setText(ToQString(text));
+                break;
+            }
+            case FieldKind::CheckBox:
+                FieldControl<QAbstractButton>(field).setChecked(form_.Ticked(field));
+                break;
+            case FieldKind::OptionGroup:
+                (text == "Stadium" ? *stadium_ : FieldControl<QAbstractButton>(field))
+                    .setChecked(true);
+                break;
+        }
+    }
 }
 
-void Mainform::ResetConditions() {
-    for (std::string_view name : ConditionsResetEmptied()) Find<QLineEdit>(name).clear();
-    for (std::string_view name : ConditionsResetLists()) Find<QComboBox>(name).setCurrentIndex(0);
-    for (const SpinnerBinding& spinner : MainformSpinners())
-        Find<QLineEdit>(spinner.Box).setText(ToQString(spinner.Initial));
-    Find<QAbstractButton>("Option5_0").setChecked(true);
-    for (std::string_view name : ConditionsResetUnticked())
-        Find<QAbstractButton>(name).setChecked(false);
+void Mainform::StepBox(Field box, StepDirection direction) {
+    CopyIntoForm();
+    WriteBack(form_.Step(box, direction));
+}
+
+void Mainform::Run(Command command) {
+    CopyIntoForm();
+    const auto maxStat = [this](Side side) {
+        const FormOutcome outcome = form_.MaxStat(side);
+        if (outcome.Refusal) {
+            ShowMessage(this, RefusalMessage(*outcome.Refusal));
+            return;
+        }
+        WriteBack(outcome.Written);
+    };
+    switch (command) {
+        case Command::MaxStatAttacker:
+            maxStat(Side::Attacker);
+            break;
+        case Command::MaxStatDefender:
+            maxStat(Side::Defender);
+            break;
+        case Command::ResetAttacker:
+            WriteBack(form_.ResetAttacker());
+            break;
+        case Command::ResetDefender:
+            WriteBack(form_.ResetDefender());
+            break;
+        case Command::ResetConditions:
+            WriteBack(form_.ResetConditions());
+            break;
+        case Command::Calculate:
+            CalculateDamage();
+            break;
+    }
 }
 
 void Mainform::CalculateDamage() {
-    const InputSnapshot snapshot(*client_);
-    if (const auto message = vantorel::CalculateDamage(snapshot.Inputs(), results_)) {
-        ShowMessage(this, *message);
+    if (const std::optional<Refusal> refusal = form_.Calculate()) {
+        ShowMessage(this, RefusalMessage(*refusal));
         return;
     }
     ShowResults();
@@ -190,14 +278,14 @@ void Mainform::CalculateDamage() {
 // An open results window is filled again where the user left it; opening centres a new one.
 void Mainform::ShowResults() {
     if (damageform_ != nullptr && damageform_->isVisible()) {
-        damageform_->Fill(results_);
+        damageform_->Fill(form_.Results());
         damageform_->raise();
         damageform_->activateWindow();
         return;
     }
     if (damageform_ != nullptr) damageform_->deleteLater();  // closed, not yet deleted
     damageform_ = new Damageform(this);
-    damageform_->Fill(results_);
+    damageform_->Fill(form_.Results());
     damageform_->Open();
 }
 

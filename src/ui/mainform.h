@@ -3,11 +3,14 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <string_view>
 
-#include "engine/damage_results.h"
-#include "ui/mainform_bindings.h"
+#include "ui/mainform_commands.h"
 #include "ui/mainform_layout.h"
+#include "vantorel/form.h"
+
+class QAbstractButton;
 
 namespace vantorel::ui {
 
@@ -26,22 +29,30 @@ public:
 
 private:
     void BuildMenu();
+    void BindFields();
     void ConnectControls();
     void ApplyTabOrder();
 
-    // A control of the client area by its objectName; the layout guarantees that it exists.
+    // A control of the client area by its objectName; the layout guarantees that it exists,
+    // and a missing one stops the program at once rather than later.
     template <typename Control>
     Control& Find(std::string_view name) const;
+    template <typename Control>
+    Control& FieldControl(Field field) const;
 
-    void StepBox(const SpinnerBinding& spinner, int step);
-    void RunMaxStat(const MaxStatControls& side);
-    void ResetFrame(const FrameReset& reset);
-    void ResetConditions();
+    // Every command reads the controls as they are at that moment and writes back what the
+    // form changed.
+    void CopyIntoForm();
+    void WriteBack(const FieldSet& written);
+    void Run(Command command);
+    void StepBox(Field box, StepDirection direction);
     void CalculateDamage();
     void ShowResults();
 
     QWidget* client_;
-    DamageResults results_;
+    Form form_;
+    std::array<QWidget*, kFieldCount> controls_{};  // by Field
+    QAbstractButton* stadium_ = nullptr;            // the game option's second button
     QPointer<Damageform> damageform_;  // at most one; it deletes itself when closed
 };
 

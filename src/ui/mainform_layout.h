@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ui/control_row.h"
+#include "vantorel/fields.h"
 
 namespace vantorel::ui {
 
@@ -19,12 +20,14 @@ std::span<const ControlTable> MainformLayout();
 std::span<const std::string_view> MainformTabOrder();
 
 // A spinner steps its box by 1 within [Lower, Upper]; Initial is also what the reset writes.
+// All but the spinner's name are the box's field's.
 struct SpinnerBinding {
     std::string_view Spinner;
     std::string_view Box;
     int Lower;
     int Upper;
     std::string_view Initial;
+    vantorel::Field Input;
 };
 std::span<const SpinnerBinding> MainformSpinners();
 
