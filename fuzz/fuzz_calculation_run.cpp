@@ -15,6 +15,8 @@
 #include "engine/battle_inputs.h"
 #include "engine/calculation_run.h"
 #include "engine/damage_results.h"
+#include "engine/form_inputs.h"
+#include "vantorel/form.h"
 #include "fuzz_input.h"
 #include "known_messages.h"
 
@@ -60,48 +62,59 @@ bool IsCellText(std::string_view text) {
            isInteger(text.substr(comma + 2, text.size() - comma - 3));
 }
 
+// One decoded control text per field, in the field table's order: the flags byte first (one bit
+// per check box, then the game option), then the lists, then the boxes the run reads.
+FieldTexts Decode(fuzz::FuzzInput& input) {
+    FieldTexts texts;
+    for (std::size_t i = 0; i < kFieldCount; ++i) texts[i] = AllFields()[i].InitialText;
+    std::uint8_t flags = input.Byte();
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const FieldKind kind = AllFields()[i].Kind;
+        if (kind == FieldKind::CheckBox) {
+            texts[i] = (flags & 1) != 0 ? "true" : "false";
+            flags >>= 1;
+        } else if (kind == FieldKind::OptionGroup) {
+            texts[i] = (flags & 1) != 0 ? "Stadium" : "CartGame";
+            flags >>= 1;
+        }
+    }
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        switch (AllFields()[i].Kind) {
+            case FieldKind::SpeciesList:
+                texts[i] = input.Choice(SpeciesRoster());
+                break;
+            case FieldKind::MoveList:
+                texts[i] = input.Choice(MoveCatalogue());
+                break;
+            case FieldKind::ItemList:
+                texts[i] = input.Choice(HeldItemList());
+                break;
+            case FieldKind::WeatherList:
+                texts[i] = input.Choice(WeatherList());
+                break;
+            default:
+                break;
+        }
+    }
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const FieldKind kind = AllFields()[i].Kind;
+        const bool box = kind == FieldKind::TypedBox || kind == FieldKind::StageBox ||
+                         kind == FieldKind::CounterBox;
+        if (box && ReadByCalculation(FieldAt(i))) texts[i] = input.Text();
+    }
+    return texts;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
-    const std::uint8_t flags = input.Byte();
-    const std::string attacker = input.Choice(SpeciesRoster());
-    const std::string defender = input.Choice(SpeciesRoster());
-    const std::string skill = input.Choice(MoveCatalogue());
-    const std::string skill2 = input.Choice(MoveCatalogue());
-    const std::string item = input.Choice(HeldItemList());
-    const std::string weather = input.Choice(WeatherList());
-    std::array<std::string, 19> boxes;
-    for (std::string& box : boxes) box = input.Text();
-
-    BattleInputs in;
-    in.AttackPokemon = attacker;
-    in.DefendPokemon = defender;
-    in.Skill = skill;
-    in.Skill2 = skill2;
-    in.Item = item;
-    in.Weather = weather;
-    std::string_view BattleInputs::*const kBoxes[] = {
-        &BattleInputs::Level,          &BattleInputs::HP,
-        &BattleInputs::CurrentHP,      &BattleInputs::Attack,
-        &BattleInputs::SpecialAttack,  &BattleInputs::SpecialRBY,
-        &BattleInputs::EnemyHP,        &BattleInputs::Defense,
-        &BattleInputs::SpecialDefense, &BattleInputs::EnemySpecialRBY,
-        &BattleInputs::AttackStage,    &BattleInputs::SpecialAttackStage,
-        &BattleInputs::DefenseStage,   &BattleInputs::SpecialDefenseStage,
-        &BattleInputs::Repeat,         &BattleInputs::Magnitude,
-        &BattleInputs::Turn,           &BattleInputs::Happiness,
-        &BattleInputs::RageBuilds,
-    };
-    static_assert(std::size(kBoxes) == std::tuple_size_v<decltype(boxes)>);
-    for (std::size_t i = 0; i < boxes.size(); ++i) in.*kBoxes[i] = boxes[i];
-    in.Burned = (flags & 0x01) != 0;
-    in.DittoMetalPowder = (flags & 0x02) != 0;
-    in.Reflect = (flags & 0x04) != 0;
-    in.LightScreen = (flags & 0x08) != 0;
-    in.BadgeEffect = (flags & 0x10) != 0;
-    in.DefCurl = (flags & 0x20) != 0;
-    in.Mode = (flags & 0x40) != 0 ? GameMode::Stadium : GameMode::CartGame;
+    const FieldTexts texts = Decode(input);
+    const BattleInputs in = ToBattleInputs(texts);
+    const std::string& attacker = texts[IndexOf(Field::AttackPokemon)];
+    const std::string& defender = texts[IndexOf(Field::DefendPokemon)];
+    const std::string& skill = texts[IndexOf(Field::Skill)];
+    const std::string& skill2 = texts[IndexOf(Field::Skill2)];
 
     const DamageResults before = Sentinel();
     DamageResults results = before;
@@ -110,6 +123,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (message) {
         Require(fuzz::IsCalculationMessage(*message));
         Require(results == before);
+        Form form;
+        for (std::size_t i = 0; i < kFieldCount; ++i) form.Set(FieldAt(i), texts[i]);
+        const std::optional<Refusal> refusal = form.Calculate();
+        Require(refusal.has_value() && RefusalMessage(*refusal) == *message);
+        Require(form.Results() == DamageResults{});
         return 0;
     }
     Require(results.AttackPokemon == attacker && results.DefendPokemon == defender);
@@ -126,5 +144,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The run is a pure function of its inputs.
     DamageResults again = before;
     Require(!CalculateDamage(in, again).has_value() && again == results);
+
+    // The form model, given the same texts, runs the same calculation.
+    Form form;
+    for (std::size_t i = 0; i < kFieldCount; ++i) form.Set(FieldAt(i), texts[i]);
+    Require(!form.Calculate().has_value());
+    DamageResults fromZero;
+    Require(!CalculateDamage(in, fromZero).has_value() && form.Results() == fromZero);
     return 0;
 }
