@@ -1,0 +1,220 @@
+#include "vantorel/form.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/calculation_run.h"
+#include "engine/messages.h"
+#include "run_fixture.h"
+#include "vantorel/report.h"
+
+namespace vantorel {
+namespace {
+
+// The fixture's texts typed into a form.
+Form MewtwoForm() {
+    Form form;
+    const BattleInputs in = testing::MewtwoAgainstChansey();
+    form.Set(Field::AttackPokemon, in.AttackPokemon);
+    form.Set(Field::DefendPokemon, in.DefendPokemon);
+    form.Set(Field::Skill, in.Skill);
+    form.Set(Field::Level, in.Level);
+    form.Set(Field::HP, in.HP);
+    form.Set(Field::Attack, in.Attack);
+    form.Set(Field::SpecialAttack, in.SpecialAttack);
+    form.Set(Field::SpecialRBY, in.SpecialRBY);
+    form.Set(Field::EnemyHP, in.EnemyHP);
+    form.Set(Field::Defense, in.Defense);
+    form.Set(Field::SpecialDefense, in.SpecialDefense);
+    form.Set(Field::EnemySpecialRBY, in.EnemySpecialRBY);
+    return form;
+}
+
+TEST(FieldTable, KeysAccessibleNamesAndOptionsAreUniqueAndFound) {
+    std::set<std::string> names;
+    std::set<std::string_view> options;
+    std::set<std::string_view> objects;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const Field field = FieldAt(i);
+        EXPECT_EQ(FindField(Info(field).Key), field);
+        EXPECT_TRUE(names.insert(AccessibleName(field)).second) << AccessibleName(field);
+        EXPECT_TRUE(options.insert(Info(field).Option).second) << Info(field).Option;
+        EXPECT_TRUE(objects.insert(Info(field).ObjectName).second) << Info(field).ObjectName;
+    }
+    EXPECT_FALSE(FindField("level").has_value());
+    EXPECT_FALSE(FindField("FillMaxStats").has_value());
+    EXPECT_EQ(AccessibleName(Field::Level), "Attacking Pokemon, Level");
+    EXPECT_EQ(AccessibleName(Field::EnemyHP), "Defending Pokemon, HP");
+    EXPECT_EQ(AccessibleName(Field::Repeat), "Rollout/Fury Cutter Turns");
+    EXPECT_EQ(HelpText(Field::AttackStage), "Attack Modifier, -6 to 6 (default 0)");
+    EXPECT_EQ(HelpText(Field::Magnitude), "Magnitude Strength, 4 to 10 (default 4)");
+}
+
+TEST(Refusal, EveryReasonGivesTheMessageBoxText) {
+    using enum RefusalReason;
+    const struct {
+        Refusal Refused;
+        std::string_view Message;
+    } cases[] = {
+        {{RequiredMissing, std::nullopt}, messages::kRequiredMissing},
+        {{EnemyHPInvalid, Field::EnemyHP}, messages::kEnemyHPInvalid},
+        {{NoAttackingPokemon, Field::AttackPokemon}, messages::kNoAttackingPokemon},
+        {{NoDefendingPokemon, Field::DefendPokemon}, messages::kNoDefendingPokemon},
+        {{NoSkill, Field::Skill}, messages::kNoSkill},
+        {{FlailWithoutHP, Field::HP}, messages::kFlailWithoutHP},
+        {{FrustrationWithoutHappiness, Field::Happiness}, messages::kFrustrationWithoutHappiness},
+        {{DamageTooLarge, std::nullopt}, messages::kDamageTooLarge},
+        {{LevelNotNumber, Field::Level}, messages::kLevelNotNumber},
+        {{LevelNotNumber, Field::EnemyLevel}, messages::kEnemyLevelNotNumber},
+        {{LevelOutOfRange, Field::Level}, messages::kLevelOutOfRange},
+        {{LevelOutOfRange, Field::EnemyLevel}, messages::kEnemyLevelOutOfRange},
+        {{OutOfRange, Field::Level, -16384, 16383},
+         "Please enter a number from -16384 to 16383 for the attacker's Level."},
+        {{OutOfRange, Field::SpecialDefenseStage, -6, 6},
+         "Please enter a number from -6 to 6 for the defender's Special Defense Modifier."},
+        {{OutOfRange, Field::Turn, 1, 3},
+         "Please enter a number from 1 to 3 for the Triple Kick Hit Turn."},
+        {{OutOfRange, Field::RageBuilds, -32769, 32766},
+         "Please enter a number from -32769 to 32766 for # of Rage builds."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RefusalMessage(c.Refused), c.Message);
+}
+
+TEST(Form, CalculatesAsTheRunDoesAndRefusesWithATypedValue) {
+    Form form = MewtwoForm();
+    ASSERT_FALSE(form.Calculate().has_value());
+    DamageResults direct;
+    ASSERT_FALSE(CalculateDamage(testing::MewtwoAgainstChansey(), direct).has_value());
+    EXPECT_EQ(form.Results(), direct);
+
+    // A refusal names the field and range, and keeps the earlier results.
+    form.Set(Field::Magnitude, "11");
+    const std::optional<Refusal> refused = form.Calculate();
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(*refused, (Refusal{RefusalReason::OutOfRange, Field::Magnitude, 4, 10}));
+    EXPECT_EQ(form.Results(), direct);
+
+    // Ticks and the game option reach the run.
+    form.Set(Field::Magnitude, "4");
+    form.SetTicked(Field::Reflect, true);
+    form.Set(Field::Skill, "Body Slam");
+    form.Set(Field::Skill2, "Psychic");
+    ASSERT_FALSE(form.Calculate().has_value());
+    BattleInputs in = testing::MewtwoAgainstChansey();
+    in.Reflect = true;
+    in.Skill = "Body Slam";
+    in.Skill2 = "Psychic";
+    DamageResults reflected;
+    ASSERT_FALSE(CalculateDamage(in, reflected).has_value());
+    EXPECT_EQ(form.Results(), reflected);
+
+    // Without a second move its numbers stay from the run before, as in the window.
+    form.Set(Field::Skill2, "");
+    ASSERT_FALSE(form.Calculate().has_value());
+    EXPECT_EQ(form.Results().RBYMinDamage2, reflected.RBYMinDamage2);
+    EXPECT_EQ(form.Results().Skill2, "");
+}
+
+TEST(Form, MaxStatWritesOneSideOrNothing) {
+    Form form;
+    form.Set(Field::DefendPokemon, "Chansey");
+    form.Set(Field::EnemyLevel, "");
+    const FormOutcome filled = form.MaxStat(Side::Defender);
+    ASSERT_FALSE(filled.Refusal.has_value());
+    EXPECT_EQ(form.Text(Field::EnemyLevel), "100");
+    EXPECT_EQ(form.Text(Field::EnemyHP), "703");
+    EXPECT_EQ(form.Text(Field::Defense), "108");
+    EXPECT_EQ(form.Text(Field::SpecialDefense), "308");
+    EXPECT_EQ(form.Text(Field::EnemySpecialRBY), "308");
+    EXPECT_EQ(filled.Written.count(), 5u);
+    EXPECT_TRUE(filled.Written.test(IndexOf(Field::EnemyLevel)));
+
+    const FormOutcome noSpecies = form.MaxStat(Side::Attacker);
+    ASSERT_TRUE(noSpecies.Refusal.has_value());
+    EXPECT_EQ(noSpecies.Refusal->Reason, RefusalReason::NoAttackingPokemon);
+    EXPECT_TRUE(noSpecies.Written.none());
+    form.Set(Field::AttackPokemon, "Mewtwo");
+    form.Set(Field::Level, "x");
+    const FormOutcome badLevel = form.MaxStat(Side::Attacker);
+    ASSERT_TRUE(badLevel.Refusal.has_value());
+    EXPECT_EQ(RefusalMessage(*badLevel.Refusal), messages::kLevelNotNumber);
+    EXPECT_EQ(form.Text(Field::Level), "x");
+    EXPECT_EQ(form.Text(Field::HP), "");
+}
+
+TEST(Form, StepsStayWithinTheSpinnersBounds) {
+    Form form;
+    EXPECT_EQ(form.Text(Field::Repeat), "1");
+    EXPECT_TRUE(form.Step(Field::Repeat, StepDirection::Down).none());
+    for (int i = 0; i < 6; ++i) form.Step(Field::Repeat, StepDirection::Up);
+    EXPECT_EQ(form.Text(Field::Repeat), "5");
+    EXPECT_EQ(form.Step(Field::Repeat, StepDirection::Down).count(), 1u);
+    EXPECT_EQ(form.Text(Field::Repeat), "4");
+    for (int i = 0; i < 7; ++i) form.Step(Field::AttackStage, StepDirection::Down);
+    EXPECT_EQ(form.Text(Field::AttackStage), "-6");
+    form.Step(Field::AttackStage, StepDirection::Up);
+    EXPECT_EQ(form.Text(Field::AttackStage), "-5");
+    // Only spinner boxes step.
+    form.Set(Field::Level, "5");
+    EXPECT_TRUE(form.Step(Field::Level, StepDirection::Up).none());
+    EXPECT_EQ(form.Text(Field::Level), "5");
+}
+
+TEST(Form, ResetsWriteTheirFieldsOnly) {
+    Form form = MewtwoForm();
+    form.Set(Field::EnemyLevel, "50");
+    form.Set(Field::Happiness, "200");
+    form.Set(Field::Item, "Charcoal");
+    form.Set(Field::GameMode, "Stadium");
+    form.SetTicked(Field::Burned, true);
+    form.Step(Field::Turn, StepDirection::Up);
+
+    const FieldSet conditions = form.ResetConditions();
+    EXPECT_EQ(conditions.count(), 18u);
+    EXPECT_EQ(form.Text(Field::Happiness), "");
+    EXPECT_EQ(form.Text(Field::Item), "None");
+    EXPECT_EQ(form.Text(Field::GameMode), "CartGame");
+    EXPECT_FALSE(form.Ticked(Field::Burned));
+    EXPECT_EQ(form.Text(Field::Turn), "1");
+    EXPECT_EQ(form.Text(Field::Level), "100");
+    EXPECT_EQ(form.Text(Field::Skill), "Psychic");
+
+    EXPECT_EQ(form.ResetDefender().count(), 5u);
+    EXPECT_EQ(form.Text(Field::EnemyLevel), "");
+    EXPECT_EQ(form.Text(Field::EnemyHP), "");
+    EXPECT_EQ(form.Text(Field::HP), "415");
+    EXPECT_EQ(form.ResetAttacker().count(), 5u);
+    EXPECT_EQ(form.Text(Field::Level), "");
+    EXPECT_EQ(form.Text(Field::CurrentHP), "");  // never filled; not the reset's
+    EXPECT_EQ(form.Text(Field::AttackPokemon), "Mewtwo");
+}
+
+TEST(StructuredResults, HoldTheRecordPerMoveAndColumn) {
+    Form form = MewtwoForm();
+    form.Set(Field::Skill2, "Ice Beam");
+    ASSERT_FALSE(form.Calculate().has_value());
+    const DamageResults& record = form.Results();
+    const BattleResults structured = StructuredResults(record);
+    ASSERT_TRUE(structured.Moves[0] && structured.Moves[1]);
+    EXPECT_EQ(structured.Moves[1]->Name, "Ice Beam");
+    const ColumnDamage& critical = structured.Moves[0]->Of(Column::RBYCritical);
+    EXPECT_FALSE(critical.AllRolls);
+    EXPECT_EQ(critical.Minimum(), record.RBYCHMinDamage);
+    EXPECT_EQ(critical.Average(), record.RBYCHAvgDamage);
+    EXPECT_EQ(critical.Maximum(), record.RBYCHMaxDamage);
+    EXPECT_EQ(critical.Roll(236), record.RBYCHAvgDamage);
+    EXPECT_EQ(structured.Moves[1]->Of(Column::GSC).Of(Statistic::Maximum), record.GSCMaxDamage2);
+    EXPECT_EQ(CellText(record, 1, Column::GSC, Statistic::Maximum),
+              DamageCellText(record.GSCMaxDamage2, record.EnemyHP));
+    EXPECT_EQ(ResultsCaption(record), "Mewtwo's Psychic & Ice Beam vs. Chansey");
+
+    form.Set(Field::Skill2, "");
+    ASSERT_FALSE(form.Calculate().has_value());
+    EXPECT_FALSE(StructuredResults(form.Results()).Moves[1].has_value());
+    EXPECT_EQ(ResultsCaption(form.Results()), "Mewtwo's Psychic &  vs. Chansey");
+}
+
+}  // namespace
+}  // namespace vantorel
