@@ -31,6 +31,11 @@ std::string_view DamageCellText(std::int32_t damage, std::int16_t enemyHP, CellB
 std::string CellText(const DamageResults& results, std::size_t move, Column column,
                      Statistic statistic);
 
+// A cell's name for assistive technology: row, move, column ("Minimum, Psychic, RBY Damage");
+// a move not chosen is called "first move" or "second move".
+std::string CellAccessibleName(const DamageResults& results, std::size_t move, Column column,
+                               Statistic statistic);
+
 // The results window's caption: "Pikachu's Thunderbolt & Body Slam vs. Onix" (with an empty
 // second move: "Pikachu's Thunderbolt &  vs. Onix").
 std::string ResultsCaption(const DamageResults& results);

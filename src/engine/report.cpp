@@ -38,6 +38,20 @@ std::string CellText(const DamageResults& results, std::size_t move, Column colu
     return DamageCellText(DamageOf(results, move, column, statistic), results.EnemyHP);
 }
 
+std::string CellAccessibleName(const DamageResults& results, std::size_t move, Column column,
+                               Statistic statistic) {
+    const std::string& name = move == 0 ? results.Skill : results.Skill2;
+    std::string text(kRowLabels[static_cast<std::size_t>(statistic)]);
+    text += ", ";
+    if (name.empty())
+        text += move == 0 ? "first move" : "second move";
+    else
+        text += name;
+    text += ", ";
+    text += kColumnHeaders[static_cast<std::size_t>(column)];
+    return text;
+}
+
 std::string ResultsCaption(const DamageResults& results) {
     std::string caption;
     caption.reserve(results.AttackPokemon.size() + results.Skill.size() + results.Skill2.size() +

@@ -43,6 +43,7 @@ Damageform::Damageform(QWidget* owner)
         label->setGeometry(TwipsToPixels(cell.Box, dpi));
         labels_[static_cast<std::size_t>(cell.Index)] = label;
     }
+    NameCells(DamageResults{});
     ApplyOuterSize(QSize());
 }
 
@@ -69,6 +70,7 @@ void Damageform::Fill(const DamageResults& results) {
                 break;
         }
     }
+    NameCells(results);
 }
 
 void Damageform::Open() {
@@ -86,6 +88,30 @@ void Damageform::Open() {
     show();
     raise();
     activateWindow();
+}
+
+// Names for assistive technology that stay meaningful while a label is empty.
+void Damageform::NameCells(const DamageResults& results) {
+    for (const GridLabel& cell : DamageformGrid()) {
+        QLabel* label = labels_[static_cast<std::size_t>(cell.Index)];
+        switch (cell.Fill) {
+            case GridFill::Caption:
+                label->setAccessibleName(ToQString(cell.Caption));
+                break;
+            case GridFill::Skill:
+                label->setAccessibleName(
+                    results.Skill.empty() ? QStringLiteral("First move") : ToQString(results.Skill));
+                break;
+            case GridFill::Skill2:
+                label->setAccessibleName(results.Skill2.empty() ? QStringLiteral("Second move")
+                                                                : ToQString(results.Skill2));
+                break;
+            case GridFill::Damage:
+                label->setAccessibleName(ToQString(CellAccessibleName(
+                    results, cell.Cell.Move, cell.Cell.Column, cell.Cell.Statistic)));
+                break;
+        }
+    }
 }
 
 // The outer size is the layout's, but the grid stays whole under a tall title bar.

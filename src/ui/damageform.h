@@ -37,6 +37,7 @@ private:
     void FitToFrame();
 
     bool centringPending_ = false;
+    void NameCells(const DamageResults& results);
 
     std::array<QLabel*, kDamageLabelCount> labels_{};  // by index
 };

@@ -108,9 +108,18 @@ void Mainform::BindFields() {
                 control = &Find<QAbstractButton>(info.ObjectName);
                 break;
         }
+        control->setAccessibleName(ToQString(AccessibleName(FieldAt(i))));
         controls_[i] = control;
     }
     stadium_ = &Find<QAbstractButton>("Option5_1");
+    stadium_->setAccessibleName(stadium_->text());
+    for (const CommandBinding& command : MainformCommands())
+        Find<QAbstractButton>(command.Button).setAccessibleName(ToQString(command.AccessibleName));
+    for (const SpinnerBinding& spinner : MainformSpinners()) {
+        auto& arrows = Find<UpDown>(spinner.Spinner);
+        arrows.setAccessibleName(ToQString(AccessibleName(spinner.Input) + ", up and down"));
+        arrows.setAccessibleDescription(QStringLiteral("Up adds 1, down takes 1 away"));
+    }
 }
 
 void Mainform::ConnectControls() {

@@ -6,5 +6,6 @@ namespace vantorel::ui::test {
 int RunMainformTests(int argc, char* argv[]);
 int RunMaxStatTests(int argc, char* argv[]);
 int RunCalculationTests(int argc, char* argv[]);
+int RunAccessibilityTests(int argc, char* argv[]);
 
 }  // namespace vantorel::ui::test
