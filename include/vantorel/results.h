@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vantorel {
 
@@ -27,6 +28,15 @@ struct DamageResults {
 
     friend bool operator==(const DamageResults&, const DamageResults&) = default;
 };
+
+// The record's 24 damage fields by name (the JSON keys): first move, then second; within a
+// move generation 1, generation 1 critical, generation 2, generation 2 critical; minimum,
+// average, maximum within each.
+struct DamageField {
+    std::string_view Name;
+    std::int32_t DamageResults::*Member;
+};
+extern const std::array<DamageField, 24> kDamageFields;
 
 // The results window's four columns.
 enum class Column : std::uint8_t { RBY, RBYCritical, GSC, GSCCritical };

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "cli/calc_request.h"
-#include "engine/max_stat.h"
 #include "vantorel/results.h"
 
 namespace vantorel::cli {
@@ -19,6 +18,12 @@ inline constexpr std::array<Field, 5> kAttackerMaxStatFields = {
 inline constexpr std::array<Field, 5> kDefenderMaxStatFields = {
     Field::EnemyLevel, Field::EnemyHP, Field::Defense, Field::SpecialDefense,
     Field::EnemySpecialRBY};
+
+// The boxes one "Max Stat" filled.
+struct MaxStatFill {
+    std::string LevelText;
+    std::array<std::string, 4> StatTexts;  // HP, Attack/Defense, Sp. Attack/Sp. Defense, Special
+};
 
 struct CalcOutcome {
     // The message that stopped the run: of a "Max Stat" operation or of the calculation.

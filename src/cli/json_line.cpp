@@ -9,7 +9,7 @@
 #include "cli/closest_names.h"
 #include "cli/json_writer.h"
 #include "cli/quoted_text.h"
-#include "engine/damage_results.h"
+#include "vantorel/report.h"
 
 namespace vantorel::cli {
 namespace {

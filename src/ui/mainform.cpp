@@ -8,10 +8,6 @@
 #include <QMenuBar>
 #include <cstdlib>
 
-#include "data/held_items.h"
-#include "data/moves.h"
-#include "data/species.h"
-#include "data/weather.h"
 #include "ui/app_title.h"
 #include "ui/centre_window.h"
 #include "ui/control_factory.h"
@@ -22,14 +18,14 @@
 #include "ui/qt_text.h"
 #include "ui/twips.h"
 #include "ui/updown.h"
+#include "vantorel/lists.h"
 
 namespace vantorel::ui {
 
 namespace {
 
-template <typename Names>
-void FillList(QComboBox& list, const Names& names) {
-    for (std::string_view name : names) list.addItem(ToQString(name));
+void FillList(QComboBox& list, const std::vector<std::string>& names) {
+    for (const std::string& name : names) list.addItem(ToQString(name));
 }
 
 }  // namespace
@@ -152,24 +148,19 @@ void Mainform::ApplyTabOrder() {
 void Mainform::Load() {
     CentreOnScreen(*this);
 
-    auto& attacker = FieldControl<QComboBox>(Field::AttackPokemon);
-    FillList(attacker, SpeciesRoster());
-    attacker.setCurrentIndex(-1);
-    auto& defender = FieldControl<QComboBox>(Field::DefendPokemon);
-    FillList(defender, SpeciesRoster());
-    defender.setCurrentIndex(-1);
-
-    for (Field field : {Field::Skill, Field::Skill2}) {
-        auto& moves = FieldControl<QComboBox>(field);
-        for (const MoveEntry& move : MoveCatalogue()) moves.addItem(ToQString(move.Name));
-        moves.setCurrentIndex(-1);
+    const std::vector<std::string> species = SpeciesNames();
+    const std::vector<std::string> moves = MoveNames();
+    for (Field field : {Field::AttackPokemon, Field::DefendPokemon, Field::Skill, Field::Skill2}) {
+        auto& list = FieldControl<QComboBox>(field);
+        FillList(list, Info(field).Kind == FieldKind::SpeciesList ? species : moves);
+        list.setCurrentIndex(-1);
     }
 
     auto& item = FieldControl<QComboBox>(Field::Item);
-    FillList(item, HeldItemList());
+    FillList(item, HeldItemNames());
     item.setCurrentIndex(0);
     auto& weather = FieldControl<QComboBox>(Field::Weather);
-    FillList(weather, WeatherList());
+    FillList(weather, WeatherNames());
     weather.setCurrentIndex(0);
 
     FieldControl<QAbstractButton>(Field::GameMode).setChecked(true);
