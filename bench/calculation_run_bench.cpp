@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/battle_inputs.h"
 #include "engine/calculation_run.h"
 #include "engine/damage_results.h"
+#include "vantorel/form.h"
 
 namespace {
 
@@ -92,7 +94,54 @@ void BM_OneMove(benchmark::State& state) {
     RunOnce(state, OneMove());
 }
 
+// The front ends' path: the form's texts to the same run, through the field table.
+void BM_FormTwoMovesEveryCondition(benchmark::State& state) {
+    const BattleInputs in = EveryCondition();
+    vantorel::Form form;
+    using vantorel::Field;
+    for (const auto& [field, text] : {std::pair{Field::AttackPokemon, in.AttackPokemon},
+                                      {Field::DefendPokemon, in.DefendPokemon},
+                                      {Field::Skill, in.Skill},
+                                      {Field::Skill2, in.Skill2},
+                                      {Field::Level, in.Level},
+                                      {Field::HP, in.HP},
+                                      {Field::CurrentHP, in.CurrentHP},
+                                      {Field::Attack, in.Attack},
+                                      {Field::SpecialAttack, in.SpecialAttack},
+                                      {Field::SpecialRBY, in.SpecialRBY},
+                                      {Field::EnemyHP, in.EnemyHP},
+                                      {Field::Defense, in.Defense},
+                                      {Field::SpecialDefense, in.SpecialDefense},
+                                      {Field::EnemySpecialRBY, in.EnemySpecialRBY},
+                                      {Field::AttackStage, in.AttackStage},
+                                      {Field::SpecialAttackStage, in.SpecialAttackStage},
+                                      {Field::DefenseStage, in.DefenseStage},
+                                      {Field::SpecialDefenseStage, in.SpecialDefenseStage},
+                                      {Field::Repeat, in.Repeat},
+                                      {Field::Magnitude, in.Magnitude},
+                                      {Field::Turn, in.Turn},
+                                      {Field::Happiness, in.Happiness},
+                                      {Field::RageBuilds, in.RageBuilds},
+                                      {Field::Item, in.Item},
+                                      {Field::Weather, in.Weather}})
+        form.Set(field, text);
+    for (Field check : {Field::Burned, Field::DittoMetalPowder, Field::Reflect,
+                        Field::LightScreen, Field::BadgeEffect, Field::DefCurl})
+        form.SetTicked(check, true);
+    form.Set(Field::GameMode, "Stadium");
+    if (form.Calculate()) {
+        state.SkipWithError("the benchmark's inputs are refused");
+        return;
+    }
+    for (auto _ : state) {
+        auto refusal = form.Calculate();
+        benchmark::DoNotOptimize(refusal);
+        benchmark::ClobberMemory();
+    }
+}
+
 BENCHMARK(BM_TwoMovesEveryCondition);
 BENCHMARK(BM_OneMove);
+BENCHMARK(BM_FormTwoMovesEveryCondition);
 
 }  // namespace
