@@ -125,8 +125,8 @@ void BM_FormTwoMovesEveryCondition(benchmark::State& state) {
                                       {Field::Item, in.Item},
                                       {Field::Weather, in.Weather}})
         form.Set(field, text);
-    for (Field check : {Field::Burned, Field::DittoMetalPowder, Field::Reflect,
-                        Field::LightScreen, Field::BadgeEffect, Field::DefCurl})
+    for (Field check : {Field::Burned, Field::DittoMetalPowder, Field::Reflect, Field::LightScreen,
+                        Field::BadgeEffect, Field::DefCurl})
         form.SetTicked(check, true);
     form.Set(Field::GameMode, "Stadium");
     if (form.Calculate()) {

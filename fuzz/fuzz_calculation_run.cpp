@@ -16,9 +16,9 @@
 #include "engine/calculation_run.h"
 #include "engine/damage_results.h"
 #include "engine/form_inputs.h"
-#include "vantorel/form.h"
 #include "fuzz_input.h"
 #include "known_messages.h"
+#include "vantorel/form.h"
 
 namespace {
 

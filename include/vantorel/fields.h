@@ -166,14 +166,22 @@ constexpr const FieldInfo& Info(Field field) {
     return detail::kFields[static_cast<std::size_t>(field)];
 }
 
-constexpr std::span<const FieldInfo, kFieldCount> AllFields() { return detail::kFields; }
+constexpr std::span<const FieldInfo, kFieldCount> AllFields() {
+    return detail::kFields;
+}
 
-constexpr Field FieldAt(std::size_t index) { return static_cast<Field>(index); }
+constexpr Field FieldAt(std::size_t index) {
+    return static_cast<Field>(index);
+}
 
-constexpr std::size_t IndexOf(Field field) { return static_cast<std::size_t>(field); }
+constexpr std::size_t IndexOf(Field field) {
+    return static_cast<std::size_t>(field);
+}
 
 // Every field but the defender's level box, which only "Max Stat" reads.
-constexpr bool ReadByCalculation(Field field) { return field != Field::EnemyLevel; }
+constexpr bool ReadByCalculation(Field field) {
+    return field != Field::EnemyLevel;
+}
 
 // Exact, case-sensitive match of a key.
 std::optional<Field> FindField(std::string_view key);
@@ -202,6 +210,8 @@ constexpr std::string_view GroupCaption(FieldGroup group) {
     return {};
 }
 
-constexpr std::string_view CaptionOf(Field field) { return Info(field).Caption; }
+constexpr std::string_view CaptionOf(Field field) {
+    return Info(field).Caption;
+}
 
 }  // namespace vantorel

@@ -11,17 +11,17 @@
 namespace vantorel {
 
 enum class RefusalReason : std::uint8_t {
-    RequiredMissing,              // a stat the run needs is empty
-    EnemyHPInvalid,               // the defender's HP is or rounds to 0
+    RequiredMissing,  // a stat the run needs is empty
+    EnemyHPInvalid,   // the defender's HP is or rounds to 0
     NoAttackingPokemon,
     NoDefendingPokemon,
     NoSkill,
-    OutOfRange,                   // Field's text does not round into [Low, High]
+    OutOfRange,  // Field's text does not round into [Low, High]
     FlailWithoutHP,
     FrustrationWithoutHappiness,
     DamageTooLarge,
-    LevelNotNumber,               // "Max Stat": Field is Level or EnemyLevel
-    LevelOutOfRange,              // "Max Stat": Field is Level or EnemyLevel
+    LevelNotNumber,   // "Max Stat": Field is Level or EnemyLevel
+    LevelOutOfRange,  // "Max Stat": Field is Level or EnemyLevel
 };
 
 struct Refusal {

@@ -75,7 +75,9 @@ struct MoveResult {
     std::string Name;
     std::array<ColumnDamage, kColumnCount> Columns;
 
-    const ColumnDamage& Of(Column column) const { return Columns[static_cast<std::size_t>(column)]; }
+    const ColumnDamage& Of(Column column) const {
+        return Columns[static_cast<std::size_t>(column)];
+    }
 };
 
 struct BattleResults {

@@ -187,8 +187,7 @@ void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::stri
     CellBuffer cell;  // no string per cell: 48 cells a line
     for (std::size_t i = 0; i < fieldCount; ++i) {
         writer.Key(kDamageFields[i].Name);
-        writer.PlainString(
-            DamageCellText(results.*kDamageFields[i].Member, results.EnemyHP, cell));
+        writer.PlainString(DamageCellText(results.*kDamageFields[i].Member, results.EnemyHP, cell));
     }
     writer.EndObject();
     if (maxStatsAsked) AppendMaxStats(outcome, writer);

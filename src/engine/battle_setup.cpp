@@ -57,10 +57,12 @@ constexpr std::array<WholeNumberBox, 4> kCounterBoxes = {{
 constexpr int kMin16 = -32768;
 constexpr int kMax16 = 32767;
 
-static_assert(Info(Field::RageBuilds).Low == kMin16 - 1 && Info(Field::RageBuilds).High == kMax16 - 1,
+static_assert(Info(Field::RageBuilds).Low == kMin16 - 1 &&
+                  Info(Field::RageBuilds).High == kMax16 - 1,
               "1 + RageBuilds rounds into 16 bits");
 
-static_assert(Info(Field::AttackStage).Low == kMinStage && Info(Field::AttackStage).High == kMaxStage,
+static_assert(Info(Field::AttackStage).Low == kMinStage &&
+                  Info(Field::AttackStage).High == kMaxStage,
               "the stage spinners cover the stage table");
 
 Refusal RangeRefusal(Field field) {

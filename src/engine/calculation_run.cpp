@@ -57,7 +57,8 @@ std::optional<Refusal> RunCalculation(const BattleInputs& inputs, DamageResults&
     const MoveDamage second = hasSecond ? RunMove(battle, setup.Skill2) : MoveDamage{};
 
     // Every number is known before anything is written, so a refusal changes nothing.
-    if (!FitsResults(first) || !FitsResults(second)) return Refusal{RefusalReason::DamageTooLarge, std::nullopt};
+    if (!FitsResults(first) || !FitsResults(second))
+        return Refusal{RefusalReason::DamageTooLarge, std::nullopt};
 
     Store(first, 0, results);
     if (hasSecond) Store(second, 12, results);

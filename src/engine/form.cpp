@@ -17,10 +17,12 @@ struct SideFields {
 };
 
 constexpr SideFields kAttackerFields{
-    Field::AttackPokemon, Field::Level,
+    Field::AttackPokemon,
+    Field::Level,
     {Field::HP, Field::Attack, Field::SpecialAttack, Field::SpecialRBY}};
 constexpr SideFields kDefenderFields{
-    Field::DefendPokemon, Field::EnemyLevel,
+    Field::DefendPokemon,
+    Field::EnemyLevel,
     {Field::EnemyHP, Field::Defense, Field::SpecialDefense, Field::EnemySpecialRBY}};
 
 const SideFields& FieldsOf(Side side) {
@@ -28,8 +30,8 @@ const SideFields& FieldsOf(Side side) {
 }
 
 constexpr std::array<Field, 7> kSpinnerFields = {
-    Field::AttackStage, Field::SpecialAttackStage, Field::DefenseStage,
-    Field::SpecialDefenseStage, Field::Repeat, Field::Magnitude, Field::Turn};
+    Field::AttackStage, Field::SpecialAttackStage, Field::DefenseStage, Field::SpecialDefenseStage,
+    Field::Repeat,      Field::Magnitude,          Field::Turn};
 
 bool IsSpinnerBox(Field field) {
     const FieldKind kind = Info(field).Kind;

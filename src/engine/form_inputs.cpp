@@ -84,8 +84,8 @@ BattleInputs ToBattleInputs(const FieldTexts& texts) {
         inputs.*target.Text = texts[IndexOf(target.Input)];
     for (const FlagTarget& target : kFlagTargets)
         inputs.*target.Flag = texts[IndexOf(target.Input)] == "true";
-    inputs.Mode = texts[IndexOf(Field::GameMode)] == "Stadium" ? GameMode::Stadium
-                                                               : GameMode::CartGame;
+    inputs.Mode =
+        texts[IndexOf(Field::GameMode)] == "Stadium" ? GameMode::Stadium : GameMode::CartGame;
     return inputs;
 }
 

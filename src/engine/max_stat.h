@@ -20,7 +20,7 @@ struct MaxStatOutcome {
     std::optional<vantorel::Refusal> Refusal;  // set when the operation stops; then nothing
                                                // changes
     std::optional<std::string> Message;        // the refusal's text
-    MaxStatFill Fill;                    // meaningful only without a message
+    MaxStatFill Fill;                          // meaningful only without a message
 };
 
 // Attacker: HP, Attack, Special Attack, Special into Text2, Text3, Text5, Text12.

@@ -65,8 +65,8 @@ void Damageform::Fill(const DamageResults& results) {
                 if (cell.Cell.Move == 1 && results.Skill2.empty())
                     label->clear();
                 else
-                    label->setText(ToQString(CellText(results, cell.Cell.Move, cell.Cell.Column,
-                                                      cell.Cell.Statistic)));
+                    label->setText(ToQString(
+                        CellText(results, cell.Cell.Move, cell.Cell.Column, cell.Cell.Statistic)));
                 break;
         }
     }
@@ -99,8 +99,8 @@ void Damageform::NameCells(const DamageResults& results) {
                 label->setAccessibleName(ToQString(cell.Caption));
                 break;
             case GridFill::Skill:
-                label->setAccessibleName(
-                    results.Skill.empty() ? QStringLiteral("First move") : ToQString(results.Skill));
+                label->setAccessibleName(results.Skill.empty() ? QStringLiteral("First move")
+                                                               : ToQString(results.Skill));
                 break;
             case GridFill::Skill2:
                 label->setAccessibleName(results.Skill2.empty() ? QStringLiteral("Second move")

@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <array>
 
-#include "vantorel/results.h"
 #include "ui/damageform_layout.h"
+#include "vantorel/results.h"
 
 class QLabel;
 

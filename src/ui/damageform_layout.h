@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
+#include "ui/twips.h"
 #include "vantorel/report.h"
 #include "vantorel/results.h"
-#include "ui/twips.h"
 
 namespace vantorel::ui {
 

@@ -53,7 +53,7 @@ private:
     Form form_;
     std::array<QWidget*, kFieldCount> controls_{};  // by Field
     QAbstractButton* stadium_ = nullptr;            // the game option's second button
-    QPointer<Damageform> damageform_;  // at most one; it deletes itself when closed
+    QPointer<Damageform> damageform_;               // at most one; it deletes itself when closed
 };
 
 }  // namespace vantorel::ui

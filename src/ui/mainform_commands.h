@@ -16,7 +16,7 @@ enum class Command {
 };
 
 struct CommandBinding {
-    std::string_view Button;          // objectName
+    std::string_view Button;  // objectName
     Command Run;
     std::string_view AccessibleName;  // the frame's caption, then the button's
 };

@@ -66,7 +66,11 @@ void AccessibilityTest::everyInputAndButtonHasItsOwnName() {
 }
 
 void AccessibilityTest::everyResultsCellIsNamedByRowMoveAndColumn() {
-    Enter({"Mewtwo", "Chansey", "Psychic", "", {"100", "415", "318", "406", "406"},
+    Enter({"Mewtwo",
+           "Chansey",
+           "Psychic",
+           "",
+           {"100", "415", "318", "406", "406"},
            {"703", "108", "308", "308"}});
     Click("Command5");
     QWidget* results = Results();
