@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSet>
 #include <QTest>
 
 #include "mainform_fixture.h"
@@ -38,7 +37,7 @@ QString InputName(QWidget* widget) {
 }  // namespace
 
 void AccessibilityTest::everyInputAndButtonHasItsOwnName() {
-    QSet<QString> inputNames;
+    QStringList inputNames;
     int inputs = 0;
     const auto widgets = Find<QWidget>("client")->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
@@ -55,7 +54,7 @@ void AccessibilityTest::everyInputAndButtonHasItsOwnName() {
         if (input || qobject_cast<QAbstractButton*>(widget) != nullptr) {
             ++inputs;
             QVERIFY2(!inputNames.contains(name), qPrintable(name));
-            inputNames.insert(name);
+            inputNames.append(name);
         }
     }
     // 13 boxes, 7 spinner boxes, 6 lists, 6 check boxes, 2 options, 6 command buttons.
