@@ -113,7 +113,7 @@ void Mainform::BindFields() {
         Find<QAbstractButton>(command.Button).setAccessibleName(ToQString(command.AccessibleName));
     for (const SpinnerBinding& spinner : MainformSpinners()) {
         auto& arrows = Find<UpDown>(spinner.Spinner);
-        arrows.setAccessibleName(ToQString(AccessibleName(spinner.Input) + ", up and down"));
+        arrows.NameArrows(ToQString(AccessibleName(spinner.Input)));
         arrows.setAccessibleDescription(QStringLiteral("Up adds 1, down takes 1 away"));
     }
 }

@@ -6,11 +6,23 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "ui/updown_accessible.h"
+
 namespace vantorel::ui {
 
 UpDown::UpDown(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
+    InstallUpDownAccessibility();
+}
+
+void UpDown::NameArrows(const QString& what) {
+    what_ = what;
+    setAccessibleName(what + QStringLiteral(", up and down"));
+}
+
+QString UpDown::ArrowName(Arrow arrow) const {
+    return what_ + (arrow == Arrow::Up ? QStringLiteral(", up") : QStringLiteral(", down"));
 }
 
 QSize UpDown::sizeHint() const {

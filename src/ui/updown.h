@@ -14,6 +14,14 @@ public:
 
     QSize sizeHint() const override;
 
+    enum class Arrow { None, Up, Down };
+    QRect ArrowRect(Arrow arrow) const;
+
+    // What the arrows step, for assistive technology: the pair is named "<what>, up and
+    // down", each arrow "<what>, up" or "<what>, down".
+    void NameArrows(const QString& what);
+    QString ArrowName(Arrow arrow) const;
+
 signals:
     void UpClick();
     void DownClick();
@@ -25,12 +33,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    enum class Arrow { None, Up, Down };
-
-    QRect ArrowRect(Arrow arrow) const;
     Arrow ArrowAt(QPoint position) const;
 
     Arrow pressed_ = Arrow::None;
+    QString what_;
 };
 
 }  // namespace vantorel::ui

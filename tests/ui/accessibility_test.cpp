@@ -18,6 +18,7 @@ class AccessibilityTest : public MainformFixture {
 private slots:
     void everyInputAndButtonHasItsOwnName();
     void everyResultsCellIsNamedByRowMoveAndColumn();
+    void spinnerArrowsAreButtonsThatStep();
 };
 
 namespace {
@@ -83,6 +84,39 @@ void AccessibilityTest::everyResultsCellIsNamedByRowMoveAndColumn() {
              QString("Minimum, Psychic, RBY Damage"));
     QCOMPARE(AccessibleName(results->findChild<QLabel*>("Label1_36")),
              QString("Maximum, second move, GSC CH Damage"));
+}
+
+void AccessibilityTest::spinnerArrowsAreButtonsThatStep() {
+    QStringList arrowNames;
+    const auto spinners = Find<QWidget>("client")->findChildren<UpDown*>();
+    QCOMPARE(spinners.size(), 7);
+    for (UpDown* spinner : spinners) {
+        QAccessibleInterface* pair = QAccessible::queryAccessibleInterface(spinner);
+        QVERIFY(pair != nullptr);
+        QCOMPARE(pair->childCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QAccessibleInterface* arrow = pair->child(i);
+            QVERIFY(arrow != nullptr);
+            QCOMPARE(arrow->role(), QAccessible::Button);
+            QCOMPARE(arrow->parent(), pair);
+            QCOMPARE(pair->indexOfChild(arrow), i);
+            const QString name = arrow->text(QAccessible::Name);
+            QVERIFY2(name.endsWith(i == 0 ? ", up" : ", down"), qPrintable(name));
+            QVERIFY2(!arrowNames.contains(name), qPrintable(name));
+            arrowNames.append(name);
+        }
+    }
+    QCOMPARE(arrowNames.first(), QString("Attacking Pokemon, Attack Modifier, up"));
+
+    // Pressing an arrow through its accessible action steps the box as a click does.
+    const auto press = [this](const char* spinner, int arrow) {
+        QAccessibleInterface* pair = QAccessible::queryAccessibleInterface(Find<UpDown>(spinner));
+        pair->child(arrow)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    press("UpDown1", 0);
+    QCOMPARE(Find<QLineEdit>("List5")->text(), QString("1"));
+    press("UpDown6", 1);  // already at its lowest, 4
+    QCOMPARE(Find<QLineEdit>("List2")->text(), QString("4"));
 }
 
 int RunAccessibilityTests(int argc, char* argv[]) {
