@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots, docs/mainform.png and docs/damageform.png: the real program
+# Takes the README's screenshots, docs/mainform.png, docs/damageform.png and docs/tooltip.png
+# (the tooltip of the first move's RBY minimum): the real program
 # under Xvfb, driven from the keyboard as a user would drive it, through one two-move run.
 # "Max Stat" for Mewtwo at level 100 against Chansey at level 100, "Psychic" and "Ice Beam".
 set -euo pipefail
@@ -61,4 +62,11 @@ mkdir -p docs
 shot() { import -window "$1" -strip -define png:exclude-chunks=date,time "$2"; }
 shot "$main" docs/mainform.png
 shot "$results" docs/damageform.png
-echo "wrote docs/mainform.png and docs/damageform.png"
+
+# The tooltip is a window of its own: rest the pointer on the cell, then take the screen
+# around both. Label1_11 spans 152 ... 241 x 40 ... 57 pixels of the results window.
+xdotool mousemove --sync 216 568
+sleep 2
+import -window root -crop 640x200+20+520 -strip -define png:exclude-chunks=date,time \
+    docs/tooltip.png
+echo "wrote docs/mainform.png, docs/damageform.png and docs/tooltip.png"

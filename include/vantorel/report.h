@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "vantorel/details.h"
 #include "vantorel/results.h"
 
 namespace vantorel {
@@ -39,5 +41,48 @@ std::string CellAccessibleName(const DamageResults& results, std::size_t move, C
 // The results window's caption: "Pikachu's Thunderbolt & Body Slam vs. Onix" (with an empty
 // second move: "Pikachu's Thunderbolt &  vs. Onix").
 std::string ResultsCaption(const DamageResults& results);
+
+// The details' texts: knock-out statements, description lines, tooltips (details_report.cpp).
+
+// "RBY", "RBY CH", "GSC", "GSC CH".
+std::string_view ColumnName(Column column);
+
+// "58.9%", "< 0.1%" for a chance above 0 that would read 0.0%; floored, so never "100.0%"
+// below certainty.
+std::string ChanceText(const Probability& chance);
+
+// "OHKO", "5HKO".
+std::string HitsText(int hits);
+
+// The headline: "guaranteed OHKO", "12.5% chance to 2HKO", beyond kExactHits hits
+// "possible 12HKO" (or "guaranteed 12HKO" when the bounds meet), "does no damage"; "" when
+// there is nothing to say (the HP is not positive).
+std::string KoHeadline(const KoChance& ko);
+
+// The headline and each further number of hits up to the guaranteed one:
+// "12.5% chance to 2HKO, guaranteed 3HKO"; with `perLine`, a line break after every
+// `perLine` of them.
+std::string KoLadder(const KoChance& ko, std::size_t perLine = 0);
+
+// "RBY: Mewtwo Psychic vs. Chansey: 130-153 (18.4 - 21.7%) -- 58.9% chance to 5HKO; 8.4%
+// chance to 3HKO with critical hits", and for a CH column "... vs. Chansey on a critical hit:
+// ..." with the chance that every hit is one.
+std::string DescriptionLine(const RunDetails& details, std::size_t move, Column column);
+
+// Every move's four lines, in column order.
+std::vector<std::string> DescriptionLines(const RunDetails& details);
+
+// "RBY Psychic: 130, 130, 131, ..., 153": a column's rolls on one line.
+std::string RollsLine(const RunDetails& details, std::size_t move, Column column);
+
+// The cell's column: its 39 rolls and its knock-out chances, lines joined by "\n".
+std::string CellTooltip(const RunDetails& details, std::size_t move, Column column);
+
+// Plain text to paste elsewhere: the caption, the table's rows with their cells separated by
+// tabs (so that it pastes into a spreadsheet), a blank line and the description lines; every
+// line ends with "\n".
+std::string PlainTextSummary(std::string_view caption,
+                             const std::vector<std::vector<std::string>>& table,
+                             const RunDetails& details);
 
 }  // namespace vantorel

@@ -78,17 +78,17 @@ void JsonWriter::Separate() {
     first_ = false;
 }
 
-void JsonWriter::BeginObject() {
+void JsonWriter::Open(char bracket) {
     Separate();
     Room(1);
-    Put('{');
+    Put(bracket);
     first_ = true;
 }
 
-void JsonWriter::EndObject() {
+void JsonWriter::Close(char bracket) {
     Room(1);
-    Put('}');
-    first_ = false;  // the object itself was the member just written
+    Put(bracket);
+    first_ = false;  // the object or array itself was the value just written
 }
 
 void JsonWriter::Key(std::string_view key) {
@@ -169,6 +169,12 @@ void JsonWriter::PlainString(std::string_view text) {
 void JsonWriter::Integer(std::int64_t value) {
     Separate();
     Room(20);  // "-9223372036854775808"
+    cursor_ = std::to_chars(cursor_, end_, value).ptr;
+}
+
+void JsonWriter::Double(double value) {
+    Separate();
+    Room(24);  // "-2.2250738585072014e-308"
     cursor_ = std::to_chars(cursor_, end_, value).ptr;
 }
 

@@ -17,8 +17,10 @@ public:
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
 
-    void BeginObject();
-    void EndObject();
+    void BeginObject() { Open('{'); }
+    void EndObject() { Close('}'); }
+    void BeginArray() { Open('['); }
+    void EndArray() { Close(']'); }
     // Keys are this program's own names, which need no escaping.
     void Key(std::string_view key);
     // Invalid UTF-8 becomes U+FFFD, one per bad byte.
@@ -26,6 +28,8 @@ public:
     // A string of this program's own making that needs no escaping, such as "19, 12%".
     void PlainString(std::string_view value);
     void Integer(std::int64_t value);
+    // The shortest text that reads back as the same double; finite values only.
+    void Double(double value);
 
     void Member(std::string_view key, std::string_view value) {
         Key(key);
@@ -37,6 +41,8 @@ public:
     }
 
 private:
+    void Open(char bracket);
+    void Close(char bracket);
     void Separate();
     void Room(std::size_t bytes) {
         if (static_cast<std::size_t>(end_ - cursor_) < bytes) Grow(bytes);

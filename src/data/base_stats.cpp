@@ -271,13 +271,7 @@ constexpr std::array<BaseStatRow, kSpeciesCount> kBaseStatTable = {{
 }};
 // clang-format on
 
-constexpr bool RowsFollowTheRoster() {
-    for (std::size_t i = 0; i < kSpeciesCount; ++i) {
-        if (kBaseStatTable[i].Name != kSpeciesRoster[i]) return false;
-    }
-    return true;
-}
-static_assert(RowsFollowTheRoster());
+static_assert(RowsFollowTheRoster(kBaseStatTable));
 
 }  // namespace
 

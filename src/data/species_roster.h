@@ -90,4 +90,13 @@ inline constexpr std::array<std::string_view, kSpeciesCount> kSpeciesRoster = {
 };
 // clang-format on
 
+// True when the rows' names are the roster's, in its order: for a table's static_assert.
+template <typename Row>
+constexpr bool RowsFollowTheRoster(const std::array<Row, kSpeciesCount>& rows) {
+    for (std::size_t i = 0; i < kSpeciesCount; ++i) {
+        if (rows[i].Name != kSpeciesRoster[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace vantorel

@@ -275,13 +275,7 @@ constexpr std::array<SpeciesTypeRow, kSpeciesCount> kSpeciesTypeTable = [] {
     // clang-format on
 }();
 
-constexpr bool RowsFollowTheRoster() {
-    for (std::size_t i = 0; i < kSpeciesCount; ++i) {
-        if (kSpeciesTypeTable[i].Name != kSpeciesRoster[i]) return false;
-    }
-    return true;
-}
-static_assert(RowsFollowTheRoster());
+static_assert(RowsFollowTheRoster(kSpeciesTypeTable));
 
 constexpr bool IsSpeciesType(Type type) {
     return type < Type::Typeless;

@@ -5,24 +5,26 @@
 
 namespace vantorel {
 
-PassDamage Generation2Pass(const BattleContext& battle, const MoveContext& move) {
+void Generation2Pass(const BattleContext& battle, const MoveContext& move,
+                     std::span<const std::int16_t> factors, std::span<Damage> normal,
+                     std::span<Damage> critical) {
     const BattleSetup& s = *battle.Setup;
     const Gen2Factors f = ComputeGen2Factors(battle, move);
 
-    PassDamage damage{};
-    for (const bool critical : {false, true}) {
+    for (const bool isCritical : {false, true}) {
         const StatPair pair =
-            critical ? Gen2CriticalPair(battle, move) : Gen2Pair(battle, move, true, true);
+            isCritical ? Gen2CriticalPair(battle, move) : Gen2Pair(battle, move, true, true);
         const std::int16_t a = stat_steps::ToInt16(pair.Attacking);
         const std::int16_t d = stat_steps::ToInt16(pair.Defending);
-        const Damage beforeRandom =
-            (critical ? GSCCHDamageBeforeRandom : GSCDamageBeforeRandom)(
-                s.Level, a, f.BaseGSCPow, d, f.WeatherFactor, battle.BadgEff, f.STAB, f.TypeEff,
-                battle.RageEff);
-        for (std::size_t r = 0; r < kRandomFactors.size(); ++r)
-            damage[(critical ? 3 : 0) + r] = ApplyRandom(beforeRandom, kRandomFactors[r]);
+        const Damage beforeRandom = (isCritical ? GSCCHDamageBeforeRandom : GSCDamageBeforeRandom)(
+            s.Level, a, f.BaseGSCPow, d, f.WeatherFactor, battle.BadgEff, f.STAB, f.TypeEff,
+            battle.RageEff);
+        ApplyRandoms(beforeRandom, factors, isCritical ? critical : normal);
     }
-    return damage;
+}
+
+PassDamage Generation2Pass(const BattleContext& battle, const MoveContext& move) {
+    return AtRunFactors(Generation2Pass, battle, move);
 }
 
 }  // namespace vantorel

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "data/held_items.h"
@@ -62,7 +63,39 @@ using PassDamage = std::array<Damage, 6>;
 
 inline constexpr std::array<std::int16_t, 3> kRandomFactors = {217, 236, 255};
 
+// Every random factor a hit can draw, 217 to 255, each as likely as the next.
+inline constexpr std::array<std::int16_t, 39> kAllRandomFactors = [] {
+    std::array<std::int16_t, 39> factors{};
+    for (std::size_t i = 0; i < factors.size(); ++i)
+        factors[i] = static_cast<std::int16_t>(217 + i);
+    return factors;
+}();
+
+// One pass of a move for any list of random factors: `normal[i]` and `critical[i]` take the
+// damage for `factors[i]`. Both outputs hold at least factors.size() values.
+using FactorsPass = void(const BattleContext& battle, const MoveContext& move,
+                         std::span<const std::int16_t> factors, std::span<Damage> normal,
+                         std::span<Damage> critical);
+FactorsPass Generation1Pass;
+FactorsPass Generation2Pass;
+
+// The same for kRandomFactors, as the run shows them.
 PassDamage Generation1Pass(const BattleContext& battle, const MoveContext& move);
 PassDamage Generation2Pass(const BattleContext& battle, const MoveContext& move);
+
+// The last step of a pass: out[i] takes the damage for factors[i].
+inline void ApplyRandoms(Damage beforeRandom, std::span<const std::int16_t> factors,
+                         std::span<Damage> out) {
+    for (std::size_t i = 0; i < factors.size(); ++i) out[i] = ApplyRandom(beforeRandom, factors[i]);
+}
+
+// A pass for kRandomFactors: normal in the first three places, critical in the last three.
+inline PassDamage AtRunFactors(FactorsPass* pass, const BattleContext& battle,
+                               const MoveContext& move) {
+    PassDamage damage{};
+    const std::span<Damage> all(damage);
+    pass(battle, move, kRandomFactors, all.first<3>(), all.last<3>());
+    return damage;
+}
 
 }  // namespace vantorel

@@ -2,11 +2,12 @@
 
 namespace vantorel::ui {
 
-// The paragraph in the bottom left corner of the main window: how to read the results.
+// The paragraph in the bottom left corner of the main window: how to read the results, and
+// where their details are.
 inline constexpr char kNotice[] =
-    "Each result is the damage and its share of the defender's HP. Minimum, average and "
-    "maximum use the random factor 217, 236 and 255 out of 255; CH is a critical hit. When "
-    "a stat of a pair is above 255, both are divided by 4: the cart games then let them "
-    "wrap below 256, the Stadium option does not.";
+    "Each result is the damage and its share of the defender's HP, for the random factor 217, "
+    "236 and 255 of 255; CH is a critical hit. A stat pair above 255 is divided by 4 and wraps "
+    "below 256 in the cart games, not in Stadium. Point at a result for all 39 rolls and the "
+    "chances to knock out; Ctrl+C or right-click, Copy, copies the results.";
 
 }  // namespace vantorel::ui

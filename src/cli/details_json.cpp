@@ -1,0 +1,102 @@
+#include "cli/details_json.h"
+
+#include "engine/critical_chance.h"
+#include "engine/details_report.h"
+
+namespace vantorel::cli {
+namespace {
+
+std::string_view KindName(KoKind kind) {
+    switch (kind) {
+        case KoKind::NoStatement:
+            return "none";
+        case KoKind::NoDamage:
+            return "no damage";
+        case KoKind::Chances:
+            return "chances";
+    }
+    return "";
+}
+
+// Numerator and denominator as decimal strings: above 2^53 they would lose digits as numbers.
+void AppendKo(const KoChance& ko, JsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member("Kind", KindName(ko.Kind));
+    writer.Member("Headline", KoHeadline(ko));
+    writer.Member("Text", KoLadder(ko));
+    writer.Member("FirstHits", ko.FirstHits);
+    writer.Member("GuaranteedHits", ko.GuaranteedHits);
+    writer.Key("Chances");
+    writer.BeginArray();
+    for (const KoStep& step : ko.Steps) {
+        writer.BeginObject();
+        writer.Member("Hits", step.Hits);
+        writer.Member("Numerator", step.Chance.Numerator.ToString());
+        writer.Member("Denominator", step.Chance.Denominator.ToString());
+        writer.Key("Chance");
+        writer.Double(step.Chance.ToDouble());
+        writer.Member("Text", ChanceText(step.Chance));
+        writer.EndObject();
+    }
+    writer.EndArray();
+    writer.EndObject();
+}
+
+void AppendColumn(const RunDetails& details, std::size_t move, DamageColumn column,
+                  JsonWriter& writer) {
+    const ColumnDetails& c = Column(details.Moves[move], column);
+    writer.BeginObject();
+    writer.Key("Rolls");
+    writer.BeginArray();
+    for (const std::int32_t roll : c.Values) writer.Integer(roll);
+    writer.EndArray();
+    writer.Key("KO");
+    AppendKo(c.Ko, writer);
+    writer.Member("Line", DescriptionLine(details, move, column));
+    writer.EndObject();
+}
+
+void AppendGeneration(const RunDetails& details, std::size_t move, Generation generation,
+                      JsonWriter& writer) {
+    const GenerationDetails& g =
+        details.Moves[move].Generations[static_cast<std::size_t>(generation)];
+    const bool rby = generation == Generation::RBY;
+    writer.BeginObject();
+    writer.Key("CriticalChance");
+    writer.BeginObject();
+    writer.Member("Numerator", g.CriticalChance);
+    writer.Member("Denominator", kCriticalChanceDenominator);
+    writer.EndObject();
+    writer.Key("Normal");
+    AppendColumn(details, move, rby ? DamageColumn::RBY : DamageColumn::GSC, writer);
+    writer.Key("Critical");
+    AppendColumn(details, move, rby ? DamageColumn::RBYCH : DamageColumn::GSCCH, writer);
+    writer.Key("KOWithCriticals");
+    AppendKo(g.WithCriticals, writer);
+    writer.EndObject();
+}
+
+}  // namespace
+
+void AppendDetailsJson(const RunDetails& details, JsonWriter& writer) {
+    writer.BeginObject();
+    writer.Key("Moves");
+    writer.BeginArray();
+    for (std::size_t move = 0; move < details.Moves.size(); ++move) {
+        writer.BeginObject();
+        writer.Member("Skill", details.Moves[move].Skill);
+        writer.Key("RBY");
+        AppendGeneration(details, move, Generation::RBY, writer);
+        writer.Key("GSC");
+        AppendGeneration(details, move, Generation::GSC, writer);
+        writer.EndObject();
+    }
+    writer.EndArray();
+    writer.Key("Lines");
+    writer.BeginArray();
+    for (const std::string& line : DescriptionLines(details)) writer.String(line);
+    writer.EndArray();
+    writer.EndObject();
+}
+
+}  // namespace vantorel::cli

@@ -1,0 +1,13 @@
+#pragma once
+// The "Details" member of an answer: every roll, the critical-hit chances, the knock-out
+// chances as exact fractions, and the description lines.
+
+#include "cli/json_writer.h"
+#include "engine/run_details.h"
+
+namespace vantorel::cli {
+
+// Writes the value of "Details" (the caller has written the key).
+void AppendDetailsJson(const RunDetails& details, JsonWriter& writer);
+
+}  // namespace vantorel::cli

@@ -1,0 +1,191 @@
+// The report module's texts of a calculation's details.
+
+#include <array>
+
+#include "vantorel/report.h"
+
+namespace vantorel {
+
+namespace {
+
+// Tenths as "-1.5", "0.0", "18.4".
+std::string TenthsText(std::int64_t tenths) {
+    const bool negative = tenths < 0;
+    const std::uint64_t magnitude = negative ? static_cast<std::uint64_t>(-(tenths + 1)) + 1
+                                             : static_cast<std::uint64_t>(tenths);
+    std::string text = negative ? "-" : "";
+    text += std::to_string(magnitude / 10);
+    text += '.';
+    text += static_cast<char>('0' + magnitude % 10);
+    return text;
+}
+
+// floor(damage x 1000 / hp) for hp > 0: the share of the HP in tenths of a percent.
+std::int64_t FloorPermille(std::int32_t damage, std::int32_t hp) {
+    const std::int64_t numerator = std::int64_t{damage} * 1000;
+    const std::int64_t quotient = numerator / hp;
+    return quotient * hp != numerator && numerator < 0 ? quotient - 1 : quotient;
+}
+
+std::string ChanceToText(const Probability& chance, int hits) {
+    if (chance.IsCertain()) return "guaranteed " + HitsText(hits);
+    return ChanceText(chance) + " chance to " + HitsText(hits);
+}
+
+const KoStep* StepAt(const KoChance& ko, int hits) {
+    for (const KoStep& step : ko.Steps)
+        if (step.Hits == hits) return &step;
+    return nullptr;
+}
+
+// The second clause of a normal column's line: how critical hits change the headline.
+std::string CriticalClause(const GenerationDetails& generation, const KoChance& without) {
+    const KoChance& with = generation.WithCriticals;
+    if (generation.CriticalChance == 0 || with.Kind != KoKind::Chances) return "";
+    if (without.Kind == KoKind::Chances && without.FirstHits == with.FirstHits) {
+        const KoStep* step = StepAt(with, with.FirstHits);
+        if (step == nullptr) return "";  // beyond the exact range both are only possible
+        return "; " +
+               (step->Chance.IsCertain() ? std::string("guaranteed") : ChanceText(step->Chance)) +
+               " with critical hits";
+    }
+    return "; " + KoHeadline(with) + " with critical hits";
+}
+
+// The rolls separated by ", ", a line break after every `perLine` of them (0: none).
+std::string RollsText(const Rolls& rolls, std::size_t perLine) {
+    std::string text;
+    for (std::size_t i = 0; i < rolls.size(); ++i) {
+        if (i > 0) text += perLine != 0 && i % perLine == 0 ? ",\n" : ", ";
+        text += std::to_string(rolls[i]);
+    }
+    return text;
+}
+
+std::string CriticalChanceText(std::int32_t chance) {
+    return std::to_string(chance) + "/" + std::to_string(kCriticalChanceDenominator);
+}
+
+}  // namespace
+
+std::string_view ColumnName(Column column) {
+    switch (column) {
+        case Column::RBY:
+            return "RBY";
+        case Column::RBYCritical:
+            return "RBY CH";
+        case Column::GSC:
+            return "GSC";
+        case Column::GSCCritical:
+            return "GSC CH";
+    }
+    return "";
+}
+
+std::string ChanceText(const Probability& chance) {
+    const int permille = chance.FloorPermille();
+    if (permille == 0 && !chance.IsZero()) return "< 0.1%";
+    return TenthsText(permille) + "%";
+}
+
+std::string HitsText(int hits) {
+    return hits == 1 ? std::string("OHKO") : std::to_string(hits) + "HKO";
+}
+
+std::string KoHeadline(const KoChance& ko) {
+    switch (ko.Kind) {
+        case KoKind::NoStatement:
+            return "";
+        case KoKind::NoDamage:
+            return "does no damage";
+        case KoKind::Chances:
+            break;
+    }
+    if (const KoStep* step = StepAt(ko, ko.FirstHits))
+        return ChanceToText(step->Chance, step->Hits);
+    // Beyond the exact range the bounds still prove a guarantee when they meet.
+    return (ko.FirstHits == ko.GuaranteedHits ? "guaranteed " : "possible ") +
+           HitsText(ko.FirstHits);
+}
+
+std::string KoLadder(const KoChance& ko, std::size_t perLine) {
+    std::vector<std::string> parts = {KoHeadline(ko)};
+    if (ko.Kind == KoKind::Chances) {
+        for (const KoStep& step : ko.Steps)
+            if (step.Hits != ko.FirstHits) parts.push_back(ChanceToText(step.Chance, step.Hits));
+        // Known from the bounds alone when it lies beyond the exact range.
+        if (ko.GuaranteedHits > kExactHits && ko.GuaranteedHits != ko.FirstHits)
+            parts.push_back("guaranteed " + HitsText(ko.GuaranteedHits));
+    }
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) text += perLine != 0 && i % perLine == 0 ? ",\n" : ", ";
+        text += parts[i];
+    }
+    return text;
+}
+
+std::string DescriptionLine(const RunDetails& details, std::size_t move, Column column) {
+    const MoveDetails& m = details.Moves.at(move);
+    const std::int32_t low = m.Damage.Of(column).Minimum();
+    const std::int32_t high = m.Damage.Of(column).Maximum();
+    std::string line = std::string(GenerationOf(column) == Generation::RBY ? "RBY" : "GSC") +
+                       ": " + details.AttackPokemon + " " + m.Damage.Name + " vs. " +
+                       details.DefendPokemon;
+    if (IsCritical(column)) line += " on a critical hit";
+    line += ": " + std::to_string(low) + "-" + std::to_string(high);
+    if (details.EnemyHP <= 0) return line;
+    line += " (" + TenthsText(FloorPermille(low, details.EnemyHP)) + " - " +
+            TenthsText(FloorPermille(high, details.EnemyHP)) + "%) -- " + KoHeadline(m.KoOf(column));
+    if (!IsCritical(column)) line += CriticalClause(m.Of(GenerationOf(column)), m.KoOf(column));
+    return line;
+}
+
+std::vector<std::string> DescriptionLines(const RunDetails& details) {
+    std::vector<std::string> lines;
+    for (std::size_t move = 0; move < details.Moves.size(); ++move)
+        for (const Column column : kColumns)
+            lines.push_back(DescriptionLine(details, move, column));
+    return lines;
+}
+
+std::string RollsLine(const RunDetails& details, std::size_t move, Column column) {
+    const MoveDetails& m = details.Moves.at(move);
+    return std::string(ColumnName(column)) + " " + m.Damage.Name + ": " +
+           RollsText(m.Damage.Of(column).Rolls, 0);
+}
+
+std::string CellTooltip(const RunDetails& details, std::size_t move, Column column) {
+    const MoveDetails& m = details.Moves.at(move);
+    const GenerationDetails& generation = m.Of(GenerationOf(column));
+    const KoChance& ko = m.KoOf(column);
+    std::string text = std::string(ColumnName(column)) + " " + m.Damage.Name +
+                       ", the 39 rolls (random factor 217 to 255):\n" +
+                       RollsText(m.Damage.Of(column).Rolls, 13);
+    if (ko.Kind == KoKind::NoStatement) return text;
+    // Three chances a line keep the tooltip about as wide as its rows of rolls.
+    text += IsCritical(column) ? "\nEvery hit critical:\n" : "\nWithout critical hits:\n";
+    text += KoLadder(ko, 3);
+    text += "\nWith critical hits (" + CriticalChanceText(generation.CriticalChance) +
+            " a hit):\n" + KoLadder(generation.WithCriticals, 3);
+    return text;
+}
+
+std::string PlainTextSummary(std::string_view caption,
+                             const std::vector<std::vector<std::string>>& table,
+                             const RunDetails& details) {
+    std::string text(caption);
+    text += '\n';
+    for (const std::vector<std::string>& row : table) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) text += '\t';
+            text += row[i];
+        }
+        text += '\n';
+    }
+    if (!details.Moves.empty()) text += '\n';
+    for (const std::string& line : DescriptionLines(details)) text += line + '\n';
+    return text;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,147 @@
+// The results window's details: a tooltip on each number, and "Copy".
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "engine/details_report.h"
+#include "engine/run_details.h"
+#include "mainform_fixture.h"
+#include "message_box_watch.h"
+#include "test_suites.h"
+#include "tests/engine/run_fixture.h"
+
+namespace vantorel::ui::test {
+
+class DetailsTest : public MainformFixture {
+    Q_OBJECT
+
+private slots:
+    void everyNumberShowsItsColumnsRolls();
+    void copyPutsCaptionTableAndLinesOnTheClipboard();
+    void copyLeavesOutTheRowsOfAMissingSecondMove();
+
+private:
+    void Calculate();
+    QString Tooltip(int label) const;
+};
+
+namespace {
+
+const Battle kMewtwoAgainstChansey = {"Mewtwo",
+                                      "Chansey",
+                                      "Psychic",
+                                      "Ice Beam",
+                                      {"100", "415", "318", "406", "406"},
+                                      {"703", "108", "308", "308"}};
+
+}  // namespace
+
+void DetailsTest::Calculate() {
+    const SeenMessage seen = AnswerMessageBox([&] { Click("Command5"); });
+    QVERIFY2(!seen.Shown, qPrintable(seen.Text));
+    QVERIFY(Results() != nullptr);
+}
+
+QString DetailsTest::Tooltip(int label) const {
+    return Results()->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(label))->toolTip();
+}
+
+void DetailsTest::everyNumberShowsItsColumnsRolls() {
+    Enter(kMewtwoAgainstChansey);
+    Calculate();
+
+    // The engine's text for the cell's move and column: labels by column, minimum, average,
+    // maximum, first move then second.
+    BattleInputs in = vantorel::testing::MewtwoAgainstChansey();
+    in.Skill2 = "Ice Beam";
+    const RunDetails details = CalculateDetails(in).Details;
+    const int labels[2][4][3] = {{{11, 12, 14}, {18, 19, 21}, {25, 26, 28}, {32, 33, 35}},
+                                 {{10, 13, 15}, {17, 20, 22}, {24, 27, 29}, {31, 34, 36}}};
+    for (std::size_t move = 0; move < 2; ++move) {
+        for (std::size_t column = 0; column < 4; ++column) {
+            const QString expected =
+                QString::fromStdString(CellTooltip(details, move, kDamageColumns[column]));
+            for (const int label : labels[move][column]) QCOMPARE(Tooltip(label), expected);
+        }
+    }
+    QVERIFY(Tooltip(11).startsWith(
+        "RBY Psychic, the 39 rolls (random factor 217 to 255):\n"
+        "130, 130, 131, 132, 132, 133, 133, 134, 135, 135, 136, 136, 137,\n"));
+    QVERIFY(
+        Tooltip(11).contains("\nWithout critical hits:\n58.9% chance to 5HKO, guaranteed 6HKO\n"));
+    QVERIFY(Tooltip(36).contains("\nEvery hit critical:\nguaranteed 4HKO\n"));
+    for (const int label : {0, 1, 2, 3, 16, 23, 30}) QCOMPARE(Tooltip(label), QString());
+}
+
+void DetailsTest::copyPutsCaptionTableAndLinesOnTheClipboard() {
+    Enter(kMewtwoAgainstChansey);
+    Calculate();
+    QWidget* results = Results();
+    QGuiApplication::clipboard()->clear();
+
+    QAction* copy = results->findChild<QAction*>("CopyAction");
+    QVERIFY(copy != nullptr);
+    QCOMPARE(copy->text(), QString("Copy"));
+    QVERIFY(results->actions().contains(copy));
+    QCOMPARE(results->contextMenuPolicy(), Qt::ActionsContextMenu);
+    // The offscreen platform leaves the activation to the application.
+    QApplication::setActiveWindow(results);
+    QCOMPARE(QApplication::activeWindow(), results);
+    QTest::keyClick(results->findChild<QLabel*>("Label1_11"), Qt::Key_C, Qt::ControlModifier);
+
+    const QString expected =
+        "Mewtwo's Psychic & Ice Beam vs. Chansey\n"
+        "\t\tRBY Damage\tRBY CH Damage\tGSC Damage\tGSC CH Damage\n"
+        "Minimum\tPsychic\t130, 18%\t257, 36%\t130, 18%\t257, 36%\n"
+        "\tIce Beam\t91, 12%\t180, 25%\t91, 12%\t180, 25%\n"
+        "Average\tPsychic\t141, 20%\t280, 39%\t141, 20%\t280, 39%\n"
+        "\tIce Beam\t99, 14%\t196, 27%\t99, 14%\t196, 27%\n"
+        "Maximum\tPsychic\t153, 21%\t303, 43%\t153, 21%\t303, 43%\n"
+        "\tIce Beam\t107, 15%\t212, 30%\t107, 15%\t212, 30%\n"
+        "\n"
+        "RBY: Mewtwo Psychic vs. Chansey: 130-153 (18.4 - 21.7%) -- 58.9% chance to 5HKO; 8.4% "
+        "chance to 3HKO with critical hits\n"
+        "RBY: Mewtwo Psychic vs. Chansey on a critical hit: 257-303 (36.5 - 43.1%) -- "
+        "guaranteed 3HKO\n"
+        "GSC: Mewtwo Psychic vs. Chansey: 130-153 (18.4 - 21.7%) -- 58.9% chance to 5HKO; 0.6% "
+        "chance to 3HKO with critical hits\n"
+        "GSC: Mewtwo Psychic vs. Chansey on a critical hit: 257-303 (36.5 - 43.1%) -- "
+        "guaranteed 3HKO\n"
+        "RBY: Mewtwo Ice Beam vs. Chansey: 91-107 (12.9 - 15.2%) -- 15.9% chance to 7HKO; 1.2% "
+        "chance to 4HKO with critical hits\n"
+        "RBY: Mewtwo Ice Beam vs. Chansey on a critical hit: 180-212 (25.6 - 30.1%) -- "
+        "guaranteed 4HKO\n"
+        "GSC: Mewtwo Ice Beam vs. Chansey: 91-107 (12.9 - 15.2%) -- 15.9% chance to 7HKO; "
+        "< 0.1% chance to 4HKO with critical hits\n"
+        "GSC: Mewtwo Ice Beam vs. Chansey on a critical hit: 180-212 (25.6 - 30.1%) -- "
+        "guaranteed 4HKO\n";
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+}
+
+void DetailsTest::copyLeavesOutTheRowsOfAMissingSecondMove() {
+    Battle oneMove = kMewtwoAgainstChansey;
+    oneMove.Skill2.clear();
+    Enter(oneMove);
+    Calculate();
+    for (const int label : {10, 13, 15, 31, 34, 36}) QCOMPARE(Tooltip(label), QString());
+
+    Results()->findChild<QAction*>("CopyAction")->trigger();
+    const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(copied.size(), 1 + 4 + 1 + 4 + 1);  // caption, rows, blank, four lines, end
+    QCOMPARE(copied[0], QString("Mewtwo's Psychic &  vs. Chansey"));
+    QCOMPARE(copied[4], QString("Maximum\tPsychic\t153, 21%\t303, 43%\t153, 21%\t303, 43%"));
+    QVERIFY(copied[9].startsWith("GSC: Mewtwo Psychic vs. Chansey on a critical hit: "));
+}
+
+int RunDetailsTests(int argc, char* argv[]) {
+    DetailsTest tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace vantorel::ui::test
+
+#include "details_test.moc"
