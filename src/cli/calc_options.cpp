@@ -8,6 +8,7 @@ namespace vantorel::cli {
 namespace {
 
 constexpr std::string_view kBattle = "Battle conditions";
+constexpr std::string_view kOutput = "Output";
 
 // The help text's order: each side's species, level and stats, then the battle.
 constexpr std::array<InputKey, kInputKeyCount> kHelpOrder = {
@@ -45,10 +46,16 @@ constexpr std::array<InputKey, kInputKeyCount> kHelpOrder = {
     KeyOf(Field::Item),
     KeyOf(Field::Weather),
     KeyOf(Field::GameMode),
+    kDetails,
 };
 
 CalcOption OptionOf(InputKey key) {
     const std::optional<Field> field = FieldOf(key);
+    if (key == kDetails) {
+        return {key, "--details",
+                "Also print a description line per move and column, with the knock-out chances",
+                true, kOutput};
+    }
     if (!field) {
         return {key, "--max-stats",
                 "Max Stat first: attacker, defender or both (an empty level becomes 100)", false,
@@ -71,9 +78,9 @@ const std::array<CalcOption, kInputKeyCount>& CalcOptions() {
     return options;
 }
 
-CalcReport RunForTerminal(CalcRequest& request) {
+CalcReport RunForTerminal(CalcRequest& request, bool rolls) {
     CalcOutcome outcome;
-    RunRequest(request, outcome);
+    RunRequest(request, outcome, rolls || request.WantsDetails());
     CalcReport report;
     if (!outcome.Completed()) {
         std::string message = *outcome.Message;
@@ -88,6 +95,10 @@ CalcReport RunForTerminal(CalcRequest& request) {
     report.Out = FormatMaxStats(outcome);
     if (!report.Out.empty()) report.Out += '\n';
     report.Out += FormatResultsTable(outcome.Results);
+    if (outcome.Details) {
+        if (rolls) report.Out += '\n' + FormatRolls(*outcome.Details);
+        if (request.WantsDetails()) report.Out += '\n' + FormatDescriptionLines(*outcome.Details);
+    }
     return report;
 }
 

@@ -32,6 +32,8 @@ struct CalcReport {
 
 // Runs the request and renders it for a terminal: the table (after the filled boxes when "Max
 // Stat" was asked) with status 0, or the message on standard error with status 1.
-CalcReport RunForTerminal(CalcRequest& request);
+// With `rolls` each column's 39 rolls follow the table, and with the request's "Details" the
+// description lines.
+CalcReport RunForTerminal(CalcRequest& request, bool rolls = false);
 
 }  // namespace vantorel::cli

@@ -104,6 +104,7 @@ void CalcRequest::Reset() {
     form_.Reset();
     given_.fill(false);
     fill_ = MaxStatSides::None;
+    details_ = false;
 }
 
 bool CalcRequest::MarkGiven(InputKey key, std::string& error) {
@@ -186,7 +187,10 @@ bool CalcRequest::SetFlag(InputKey key, bool value, std::string& error) {
         return false;
     }
     if (!MarkGiven(key, error)) return false;
-    form_.SetTicked(*FieldOf(key), value);
+    if (key == kDetails)
+        details_ = value;
+    else
+        form_.SetTicked(*FieldOf(key), value);
     return true;
 }
 

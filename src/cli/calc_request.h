@@ -37,6 +37,7 @@ public:
 
     bool IsGiven(InputKey key) const { return given_[Index(key)]; }
     MaxStatSides FillMaxStats() const { return fill_; }
+    bool WantsDetails() const { return details_; }
 
     // The window's content as the request sets it; running commands on it changes it.
     Form& Controls() { return form_; }
@@ -49,6 +50,7 @@ private:
     Form form_;
     std::array<bool, kInputKeyCount> given_{};
     MaxStatSides fill_ = MaxStatSides::None;
+    bool details_ = false;
 };
 
 }  // namespace vantorel::cli

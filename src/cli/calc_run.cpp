@@ -20,7 +20,12 @@ bool FillSide(Form& form, Side side, const std::array<Field, 5>& fields, MaxStat
 }  // namespace
 
 void RunRequest(CalcRequest& request, CalcOutcome& outcome) {
+    RunRequest(request, outcome, request.WantsDetails());
+}
+
+void RunRequest(CalcRequest& request, CalcOutcome& outcome, bool withDetails) {
     outcome.Message.reset();
+    outcome.Details.reset();
     outcome.MaxStatsFilled = false;
     outcome.AttackerFilled = false;
     outcome.DefenderFilled = false;
@@ -48,6 +53,7 @@ void RunRequest(CalcRequest& request, CalcOutcome& outcome) {
     if (const std::optional<Refusal> refusal = form.Calculate())
         outcome.Message = RefusalMessage(*refusal);
     outcome.Results = form.Results();
+    if (withDetails && outcome.Completed()) outcome.Details = CalculateDetails(form).Details;
 }
 
 }  // namespace vantorel::cli

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/calc_request.h"
+#include "vantorel/details.h"
 #include "vantorel/results.h"
 
 namespace vantorel::cli {
@@ -35,11 +36,15 @@ struct CalcOutcome {
     MaxStatFill AttackerFill;
     MaxStatFill DefenderFill;
     DamageResults Results;  // starts at zero for every request
+    // Every roll and the knock-out chances, when asked for and the run completed.
+    std::optional<RunDetails> Details;
 
     bool Completed() const { return !Message.has_value(); }
 };
 
-// Overwrites `outcome` entirely (reusing its buffers). Runs the commands on the request's form.
+// Overwrites `outcome` entirely (reusing its buffers). Runs the commands on the request's form;
+// the details when `withDetails`, by default when the request asks for them.
 void RunRequest(CalcRequest& request, CalcOutcome& outcome);
+void RunRequest(CalcRequest& request, CalcOutcome& outcome, bool withDetails);
 
 }  // namespace vantorel::cli

@@ -1,7 +1,6 @@
 #include "cli/details_json.h"
 
-#include "engine/critical_chance.h"
-#include "engine/details_report.h"
+#include "vantorel/report.h"
 
 namespace vantorel::cli {
 namespace {
@@ -42,24 +41,23 @@ void AppendKo(const KoChance& ko, JsonWriter& writer) {
     writer.EndObject();
 }
 
-void AppendColumn(const RunDetails& details, std::size_t move, DamageColumn column,
+void AppendColumn(const RunDetails& details, std::size_t move, Column column,
                   JsonWriter& writer) {
-    const ColumnDetails& c = Column(details.Moves[move], column);
+    const MoveDetails& m = details.Moves[move];
     writer.BeginObject();
     writer.Key("Rolls");
     writer.BeginArray();
-    for (const std::int32_t roll : c.Values) writer.Integer(roll);
+    for (const std::int32_t roll : m.Damage.Of(column).Rolls) writer.Integer(roll);
     writer.EndArray();
     writer.Key("KO");
-    AppendKo(c.Ko, writer);
+    AppendKo(m.KoOf(column), writer);
     writer.Member("Line", DescriptionLine(details, move, column));
     writer.EndObject();
 }
 
 void AppendGeneration(const RunDetails& details, std::size_t move, Generation generation,
                       JsonWriter& writer) {
-    const GenerationDetails& g =
-        details.Moves[move].Generations[static_cast<std::size_t>(generation)];
+    const GenerationDetails& g = details.Moves[move].Of(generation);
     const bool rby = generation == Generation::RBY;
     writer.BeginObject();
     writer.Key("CriticalChance");
@@ -68,9 +66,9 @@ void AppendGeneration(const RunDetails& details, std::size_t move, Generation ge
     writer.Member("Denominator", kCriticalChanceDenominator);
     writer.EndObject();
     writer.Key("Normal");
-    AppendColumn(details, move, rby ? DamageColumn::RBY : DamageColumn::GSC, writer);
+    AppendColumn(details, move, rby ? Column::RBY : Column::GSC, writer);
     writer.Key("Critical");
-    AppendColumn(details, move, rby ? DamageColumn::RBYCH : DamageColumn::GSCCH, writer);
+    AppendColumn(details, move, rby ? Column::RBYCritical : Column::GSCCritical, writer);
     writer.Key("KOWithCriticals");
     AppendKo(g.WithCriticals, writer);
     writer.EndObject();
@@ -84,7 +82,7 @@ void AppendDetailsJson(const RunDetails& details, JsonWriter& writer) {
     writer.BeginArray();
     for (std::size_t move = 0; move < details.Moves.size(); ++move) {
         writer.BeginObject();
-        writer.Member("Skill", details.Moves[move].Skill);
+        writer.Member("Skill", details.Moves[move].Damage.Name);
         writer.Key("RBY");
         AppendGeneration(details, move, Generation::RBY, writer);
         writer.Key("GSC");

@@ -3,7 +3,7 @@
 // chances as exact fractions, and the description lines.
 
 #include "cli/json_writer.h"
-#include "engine/run_details.h"
+#include "vantorel/details.h"
 
 namespace vantorel::cli {
 

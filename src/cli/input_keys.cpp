@@ -38,6 +38,7 @@ constexpr std::array<InputKeyInfo, kInputKeyCount> MakeKeys() {
                    kind == ValueKind::Flag ? std::string_view() : field.InitialText};
     }
     keys[kFieldCount] = {"FillMaxStats", ValueKind::MaxStats, 0, 0, ""};
+    keys[kFieldCount + 1] = {"Details", ValueKind::Flag, 0, 0, ""};
     return keys;
 }
 
@@ -64,6 +65,7 @@ const std::array<std::string_view, kInputKeyCount>& InputKeyNames() {
 std::optional<InputKey> FindInputKey(std::string_view name) {
     if (const std::optional<Field> field = FindField(name)) return KeyOf(*field);
     if (name == kKeys[kFieldCount].Name) return kFillMaxStats;
+    if (name == kKeys[kFieldCount + 1].Name) return kDetails;
     return std::nullopt;
 }
 

@@ -13,17 +13,19 @@
 
 namespace vantorel::cli {
 
-// 0 ... kFieldCount - 1: the fields, by their own values; then kFillMaxStats.
+// 0 ... kFieldCount - 1: the fields, by their own values; then kFillMaxStats and kDetails.
 enum class InputKey : std::uint8_t {};
 
-inline constexpr std::size_t kInputKeyCount = kFieldCount + 1;
+inline constexpr std::size_t kInputKeyCount = kFieldCount + 2;
 inline constexpr InputKey kFillMaxStats{static_cast<std::uint8_t>(kFieldCount)};
+// Adds every roll and the knock-out chances to the answer.
+inline constexpr InputKey kDetails{static_cast<std::uint8_t>(kFieldCount + 1)};
 
 constexpr InputKey KeyOf(Field field) {
     return InputKey{static_cast<std::uint8_t>(field)};
 }
 
-// The field a key sets; nullopt for kFillMaxStats.
+// The field a key sets; nullopt for kFillMaxStats and kDetails.
 constexpr std::optional<Field> FieldOf(InputKey key) {
     const auto index = static_cast<std::size_t>(key);
     if (index >= kFieldCount) return std::nullopt;

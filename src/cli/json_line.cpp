@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/closest_names.h"
+#include "cli/details_json.h"
 #include "cli/json_writer.h"
 #include "cli/quoted_text.h"
 #include "vantorel/report.h"
@@ -191,6 +192,10 @@ void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::stri
     }
     writer.EndObject();
     if (maxStatsAsked) AppendMaxStats(outcome, writer);
+    if (outcome.Details) {
+        writer.Key("Details");
+        AppendDetailsJson(*outcome.Details, writer);
+    }
     writer.EndObject();
 }
 

@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
     app.add_flag("--jsonl", jsonl,
                  "Answer JSON Lines from standard input on standard output; takes no other "
                  "option");
+    bool rolls = false;
+    CLI::Option* rollsOption =
+        app.add_flag("--rolls", rolls, "Also print each column's 39 damage rolls")->group("Output");
 
     const auto& kCalcOptions = vantorel::cli::CalcOptions();
     std::array<std::string, kInputKeyCount> values;
@@ -74,6 +77,10 @@ int main(int argc, char** argv) {
     }
 
     if (jsonl) {
+        if (rollsOption->count() != 0) {
+            std::cerr << "--jsonl excludes --rolls\nRun with --help for more information.\n";
+            return kBadOptions;
+        }
         for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
             if (options[i]->count() == 0) continue;
             std::cerr << "--jsonl excludes " << kCalcOptions[i].Name
@@ -100,7 +107,7 @@ int main(int argc, char** argv) {
         std::cerr << "vantorel-calc: " << error << "\n";
         return kBadOptions;
     }
-    const vantorel::cli::CalcReport report = vantorel::cli::RunForTerminal(request);
+    const vantorel::cli::CalcReport report = vantorel::cli::RunForTerminal(request, rolls);
     std::cout << report.Out;
     std::cerr << report.Err;
     return report.ExitStatus;

@@ -92,4 +92,17 @@ std::string FormatMaxStats(const CalcOutcome& outcome) {
     return text;
 }
 
+std::string FormatRolls(const RunDetails& details) {
+    std::string text = "Rolls (random factor 217 to 255):\n";
+    for (std::size_t move = 0; move < details.Moves.size(); ++move)
+        for (const Column column : kColumns) text += RollsLine(details, move, column) + '\n';
+    return text;
+}
+
+std::string FormatDescriptionLines(const RunDetails& details) {
+    std::string text;
+    for (const std::string& line : DescriptionLines(details)) text += line + '\n';
+    return text;
+}
+
 }  // namespace vantorel::cli

@@ -16,4 +16,10 @@ std::string FormatResultsTable(const DamageResults& results);
 // "Max Stat (attacker): Level 100, HP 415, Attack 318, Special Attack 406, Special - RBY 406".
 std::string FormatMaxStats(const CalcOutcome& outcome);
 
+// "Rolls (random factor 217 to 255):" and a line per move and column. Ends with a line break.
+std::string FormatRolls(const RunDetails& details);
+
+// The description lines, one per move and column. Ends with a line break.
+std::string FormatDescriptionLines(const RunDetails& details);
+
 }  // namespace vantorel::cli

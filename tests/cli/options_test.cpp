@@ -128,6 +128,8 @@ TEST(Options, PrintTheTableOrTheMessageWithTheirExitStatus) {
 TEST(Options, HelpNamesEveryOption) {
     const ProgramRun run = RunCalc({"--help"});
     for (const char* option : {"--jsonl",
+                               "--details",
+                               "--rolls",
                                "--attacker",
                                "--defender",
                                "--move",
