@@ -1,8 +1,14 @@
 #include "ui/damageform.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "ui/centre_window.h"
 #include "ui/layout_font.h"
@@ -44,10 +50,20 @@ Damageform::Damageform(QWidget* owner)
         labels_[static_cast<std::size_t>(cell.Index)] = label;
     }
     NameCells(DamageResults{});
+
+    // Ctrl+C anywhere in the window, and "Copy" in the context menu of any of its parts.
+    auto* copy = new QAction(QStringLiteral("Copy"), this);
+    copy->setObjectName(QStringLiteral("CopyAction"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, &Damageform::CopySummary);
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     ApplyOuterSize(QSize());
 }
 
-void Damageform::Fill(const DamageResults& results) {
+void Damageform::Fill(const DamageResults& results, const RunDetails& details) {
+    details_ = details;
     setWindowTitle(ToQString(ResultsCaption(results)));
     for (const GridLabel& cell : DamageformGrid()) {
         QLabel* label = labels_[static_cast<std::size_t>(cell.Index)];
@@ -60,14 +76,19 @@ void Damageform::Fill(const DamageResults& results) {
             case GridFill::Skill2:
                 label->setText(ToQString(results.Skill2));
                 break;
-            case GridFill::Damage:
+            case GridFill::Damage: {
                 // Without a second move its numbers are an earlier run's: they stay unshown.
                 if (cell.Cell.Move == 1 && results.Skill2.empty())
                     label->clear();
                 else
                     label->setText(ToQString(
                         CellText(results, cell.Cell.Move, cell.Cell.Column, cell.Cell.Statistic)));
+                const bool known = cell.Cell.Move < details_.Moves.size() && !label->text().isEmpty();
+                label->setToolTip(
+                    known ? ToQString(CellTooltip(details_, cell.Cell.Move, cell.Cell.Column))
+                          : QString());
                 break;
+            }
         }
     }
     NameCells(results);
@@ -88,6 +109,31 @@ void Damageform::Open() {
     show();
     raise();
     activateWindow();
+}
+
+QString Damageform::SummaryText() const {
+    // The grid's rows top to bottom, their cells by column; a row with nothing shown is left out.
+    std::map<int, std::size_t> columns;
+    for (const GridLabel& cell : DamageformGrid()) columns.emplace(cell.Box.Left, 0);
+    std::size_t next = 0;
+    for (auto& [left, index] : columns) index = next++;
+    std::map<int, std::vector<std::string>> rows;
+    for (const GridLabel& cell : DamageformGrid()) {
+        auto [row, added] = rows.try_emplace(cell.Box.Top, columns.size());
+        row->second[columns[cell.Box.Left]] =
+            ToStdString(labels_[static_cast<std::size_t>(cell.Index)]->text());
+    }
+    std::vector<std::vector<std::string>> table;
+    for (auto& [top, cells] : rows) {
+        if (std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); }))
+            continue;
+        table.push_back(std::move(cells));
+    }
+    return ToQString(PlainTextSummary(ToStdString(windowTitle()), table, details_));
+}
+
+void Damageform::CopySummary() const {
+    QGuiApplication::clipboard()->setText(SummaryText());
 }
 
 // Names for assistive technology that stay meaningful while a label is empty.

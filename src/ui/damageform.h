@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ui/damageform_layout.h"
+#include "vantorel/details.h"
 #include "vantorel/results.h"
 
 class QLabel;
@@ -18,8 +19,13 @@ public:
     // A window of its own above `owner`, without modality; it deletes itself when closed.
     explicit Damageform(QWidget* owner);
 
-    // Caption, move names and the 24 cells from `results`; the window stays where it is.
-    void Fill(const DamageResults& results);
+    // Caption, move names and the 24 cells from `results`, the cells' tooltips from
+    // `details` (the same run's); the window stays where it is.
+    void Fill(const DamageResults& results, const RunDetails& details = {});
+
+    // What "Copy" (Ctrl+C, or the context menu) puts on the clipboard: the caption, the table
+    // as shown, tab-separated, and the description lines.
+    QString SummaryText() const;
 
     // Shows the window, centred with its frame on the owner's screen, in front and active.
     void Open();
@@ -38,8 +44,10 @@ private:
 
     bool centringPending_ = false;
     void NameCells(const DamageResults& results);
+    void CopySummary() const;
 
     std::array<QLabel*, kDamageLabelCount> labels_{};  // by index
+    RunDetails details_;
 };
 
 }  // namespace vantorel::ui

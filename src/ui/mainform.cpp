@@ -272,20 +272,21 @@ void Mainform::CalculateDamage() {
         ShowMessage(this, RefusalMessage(*refusal));
         return;
     }
-    ShowResults();
+    // The same texts once more for every roll: a refusal here would be the run's own.
+    ShowResults(CalculateDetails(form_).Details);
 }
 
 // An open results window is filled again where the user left it; opening centres a new one.
-void Mainform::ShowResults() {
+void Mainform::ShowResults(const RunDetails& details) {
     if (damageform_ != nullptr && damageform_->isVisible()) {
-        damageform_->Fill(form_.Results());
+        damageform_->Fill(form_.Results(), details);
         damageform_->raise();
         damageform_->activateWindow();
         return;
     }
     if (damageform_ != nullptr) damageform_->deleteLater();  // closed, not yet deleted
     damageform_ = new Damageform(this);
-    damageform_->Fill(form_.Results());
+    damageform_->Fill(form_.Results(), details);
     damageform_->Open();
 }
 

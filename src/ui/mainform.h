@@ -8,6 +8,7 @@
 
 #include "ui/mainform_commands.h"
 #include "ui/mainform_layout.h"
+#include "vantorel/details.h"
 #include "vantorel/form.h"
 
 class QAbstractButton;
@@ -47,7 +48,7 @@ private:
     void Run(Command command);
     void StepBox(Field box, StepDirection direction);
     void CalculateDamage();
-    void ShowResults();
+    void ShowResults(const RunDetails& details);
 
     QWidget* client_;
     Form form_;

@@ -7,12 +7,13 @@
 #include <QLabel>
 #include <QTest>
 
-#include "engine/details_report.h"
-#include "engine/run_details.h"
+#include <utility>
+
 #include "mainform_fixture.h"
 #include "message_box_watch.h"
 #include "test_suites.h"
-#include "tests/engine/run_fixture.h"
+#include "vantorel/details.h"
+#include "vantorel/report.h"
 
 namespace vantorel::ui::test {
 
@@ -56,15 +57,23 @@ void DetailsTest::everyNumberShowsItsColumnsRolls() {
 
     // The engine's text for the cell's move and column: labels by column, minimum, average,
     // maximum, first move then second.
-    BattleInputs in = vantorel::testing::MewtwoAgainstChansey();
-    in.Skill2 = "Ice Beam";
-    const RunDetails details = CalculateDetails(in).Details;
+    Form form;
+    const std::pair<Field, const char*> texts[] = {
+        {Field::AttackPokemon, "Mewtwo"}, {Field::DefendPokemon, "Chansey"},
+        {Field::Skill, "Psychic"},        {Field::Skill2, "Ice Beam"},
+        {Field::Level, "100"},            {Field::HP, "415"},
+        {Field::Attack, "318"},           {Field::SpecialAttack, "406"},
+        {Field::SpecialRBY, "406"},       {Field::EnemyHP, "703"},
+        {Field::Defense, "108"},          {Field::SpecialDefense, "308"},
+        {Field::EnemySpecialRBY, "308"}};
+    for (const auto& [field, text] : texts) form.Set(field, text);
+    const RunDetails details = CalculateDetails(form).Details;
     const int labels[2][4][3] = {{{11, 12, 14}, {18, 19, 21}, {25, 26, 28}, {32, 33, 35}},
                                  {{10, 13, 15}, {17, 20, 22}, {24, 27, 29}, {31, 34, 36}}};
     for (std::size_t move = 0; move < 2; ++move) {
         for (std::size_t column = 0; column < 4; ++column) {
             const QString expected =
-                QString::fromStdString(CellTooltip(details, move, kDamageColumns[column]));
+                QString::fromStdString(CellTooltip(details, move, kColumns[column]));
             for (const int label : labels[move][column]) QCOMPARE(Tooltip(label), expected);
         }
     }

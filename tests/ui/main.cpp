@@ -9,8 +9,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     using namespace vantorel::ui::test;
     int failures = 0;
-    for (auto* run :
-         {&RunMainformTests, &RunMaxStatTests, &RunCalculationTests, &RunAccessibilityTests})
+    for (auto* run : {&RunMainformTests, &RunMaxStatTests, &RunCalculationTests,
+                      &RunAccessibilityTests, &RunDetailsTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

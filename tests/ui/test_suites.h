@@ -7,5 +7,6 @@ int RunMainformTests(int argc, char* argv[]);
 int RunMaxStatTests(int argc, char* argv[]);
 int RunCalculationTests(int argc, char* argv[]);
 int RunAccessibilityTests(int argc, char* argv[]);
+int RunDetailsTests(int argc, char* argv[]);
 
 }  // namespace vantorel::ui::test
