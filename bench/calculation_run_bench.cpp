@@ -8,6 +8,7 @@
 #include "engine/battle_inputs.h"
 #include "engine/calculation_run.h"
 #include "engine/damage_results.h"
+#include "engine/run_details.h"
 #include "vantorel/form.h"
 
 namespace {
@@ -143,5 +144,44 @@ void BM_FormTwoMovesEveryCondition(benchmark::State& state) {
 BENCHMARK(BM_TwoMovesEveryCondition);
 BENCHMARK(BM_OneMove);
 BENCHMARK(BM_FormTwoMovesEveryCondition);
+
+// The run's details on demand: every roll of each column and every knock-out chance, without
+// and with critical hits.
+void RunDetails(benchmark::State& state, const BattleInputs& inputs) {
+    if (vantorel::CalculateDetails(inputs).Refusal) {
+        state.SkipWithError("the benchmark's inputs are refused");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&inputs);
+        vantorel::DetailsOutcome outcome = vantorel::CalculateDetails(inputs);
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+
+// Mewtwo against Chansey at their level-100 "Max Stat" numbers, "Psychic" and "Ice Beam".
+void BM_DetailsMewtwoAgainstChansey(benchmark::State& state) {
+    BattleInputs in = OneMove();
+    in.Skill2 = "Ice Beam";
+    RunDetails(state, in);
+}
+
+// The slowest setup found: hits of about a tenth of the most HP there is, so that the counts
+// run to ten hits over thousands of totals.
+void BM_DetailsTenthsOfTheMostHP(benchmark::State& state) {
+    BattleInputs in = OneMove();
+    in.Skill2 = "Ice Beam";
+    in.DefendPokemon = "Machamp";
+    in.EnemyHP = "32767";
+    in.SpecialAttack = "600";
+    in.SpecialRBY = "600";
+    in.SpecialDefense = "10";
+    in.EnemySpecialRBY = "10";
+    in.BadgeEffect = true;
+    RunDetails(state, in);
+}
+
+BENCHMARK(BM_DetailsMewtwoAgainstChansey);
+BENCHMARK(BM_DetailsTenthsOfTheMostHP);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // "Calculate Damage" on arbitrary control texts and flags. Checks that every answer is one of
-// the program's own messages, that a message changes nothing, and that completed results are
-// consistent with the inputs.
+// the program's own messages, that a message changes nothing, that completed results are
+// consistent with the inputs, and that the run's details agree with it.
 
 #include <array>
 #include <cstddef>
@@ -16,9 +16,11 @@
 #include "engine/calculation_run.h"
 #include "engine/damage_results.h"
 #include "engine/form_inputs.h"
+#include "engine/run_details.h"
 #include "fuzz_input.h"
 #include "known_messages.h"
 #include "vantorel/form.h"
+#include "vantorel/report.h"
 
 namespace {
 
@@ -105,6 +107,46 @@ FieldTexts Decode(fuzz::FuzzInput& input) {
     return texts;
 }
 
+// Exact steps from the fewest hits that can knock out, each above 0, certain exactly at the
+// guaranteed number of hits.
+bool Consistent(const KoChance& ko) {
+    if (ko.Kind != KoKind::Chances) return ko.Steps.empty();
+    int hits = ko.FirstHits;
+    for (const KoStep& step : ko.Steps) {
+        if (step.Hits != hits++ || step.Hits > kExactHits || step.Chance.IsZero()) return false;
+        if (step.Chance.IsCertain() != (step.Hits == ko.GuaranteedHits)) return false;
+        if (step.Chance.Denominator < step.Chance.Numerator) return false;
+    }
+    return true;
+}
+
+// The details refuse as the run does, and otherwise hold the run's three numbers at 217, 236
+// and 255.
+void CheckDetails(const BattleInputs& in, const std::optional<std::string>& message,
+                  const DamageResults& results) {
+    const DetailsOutcome outcome = CalculateDetails(in);
+    Require(outcome.Refusal.has_value() == message.has_value());
+    if (message) {
+        Require(RefusalMessage(*outcome.Refusal) == *message);
+        return;
+    }
+    const RunDetails& details = outcome.Details;
+    Require(details.Moves.size() == (in.Skill2.empty() ? 1u : 2u));
+    for (std::size_t move = 0; move < details.Moves.size(); ++move) {
+        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+            const ColumnDamage& damage = details.Moves[move].Damage.Of(kColumns[c]);
+            for (std::size_t r = 0; r < kRunRollIndex.size(); ++r)
+                Require(damage.Rolls[kRunRollIndex[r]] ==
+                        results.*kDamageFields[move * 12 + c * 3 + r].Member);
+            Require(Consistent(details.Moves[move].KoOf(kColumns[c])));
+            Require(!CellTooltip(details, move, kColumns[c]).empty());
+        }
+        for (const GenerationDetails& generation : details.Moves[move].Generations)
+            Require(Consistent(generation.WithCriticals));
+    }
+    Require(DescriptionLines(details).size() == 4 * details.Moves.size());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -119,6 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DamageResults before = Sentinel();
     DamageResults results = before;
     const std::optional<std::string> message = CalculateDamage(in, results);
+    CheckDetails(in, message, results);
 
     if (message) {
         Require(fuzz::IsCalculationMessage(*message));
