@@ -17,8 +17,8 @@
 namespace vantorel {
 
 // The columns in their order.
-inline constexpr std::array<Column, kColumnCount> kColumns = {
-    Column::RBY, Column::RBYCritical, Column::GSC, Column::GSCCritical};
+inline constexpr std::array<Column, kColumnCount> kColumns = {Column::RBY, Column::RBYCritical,
+                                                              Column::GSC, Column::GSCCritical};
 
 // The positions of the run's minimum, average and maximum among a column's rolls.
 inline constexpr std::array<std::size_t, kStatisticCount> kRunRollIndex = {

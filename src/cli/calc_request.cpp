@@ -203,7 +203,8 @@ bool CalcRequest::CheckMaxStatBoxes(std::string& error) const {
     };
     static constexpr std::array<SideBoxes, 2> kWritten = {{
         {MaxStatSides::Attacker, "attacker", {F::HP, F::Attack, F::SpecialAttack, F::SpecialRBY}},
-        {MaxStatSides::Defender, "defender",
+        {MaxStatSides::Defender,
+         "defender",
          {F::EnemyHP, F::Defense, F::SpecialDefense, F::EnemySpecialRBY}},
     }};
     for (const SideBoxes& side : kWritten) {

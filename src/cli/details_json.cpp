@@ -41,8 +41,7 @@ void AppendKo(const KoChance& ko, JsonWriter& writer) {
     writer.EndObject();
 }
 
-void AppendColumn(const RunDetails& details, std::size_t move, Column column,
-                  JsonWriter& writer) {
+void AppendColumn(const RunDetails& details, std::size_t move, Column column, JsonWriter& writer) {
     const MoveDetails& m = details.Moves[move];
     writer.BeginObject();
     writer.Key("Rolls");

@@ -8,7 +8,6 @@
 
 namespace vantorel {
 
-
 // Generation 1: floor(base Speed / 2), doubled three times with a cap of 255 each time for
 // the high-critical moves. 0 for a move without power and for an unknown attacker.
 std::int32_t Gen1CriticalChance(std::string_view attacker, std::string_view skill,

@@ -129,14 +129,15 @@ std::string DescriptionLine(const RunDetails& details, std::size_t move, Column 
     const MoveDetails& m = details.Moves.at(move);
     const std::int32_t low = m.Damage.Of(column).Minimum();
     const std::int32_t high = m.Damage.Of(column).Maximum();
-    std::string line = std::string(GenerationOf(column) == Generation::RBY ? "RBY" : "GSC") +
-                       ": " + details.AttackPokemon + " " + m.Damage.Name + " vs. " +
+    std::string line = std::string(GenerationOf(column) == Generation::RBY ? "RBY" : "GSC") + ": " +
+                       details.AttackPokemon + " " + m.Damage.Name + " vs. " +
                        details.DefendPokemon;
     if (IsCritical(column)) line += " on a critical hit";
     line += ": " + std::to_string(low) + "-" + std::to_string(high);
     if (details.EnemyHP <= 0) return line;
     line += " (" + TenthsText(FloorPermille(low, details.EnemyHP)) + " - " +
-            TenthsText(FloorPermille(high, details.EnemyHP)) + "%) -- " + KoHeadline(m.KoOf(column));
+            TenthsText(FloorPermille(high, details.EnemyHP)) + "%) -- " +
+            KoHeadline(m.KoOf(column));
     if (!IsCritical(column)) line += CriticalClause(m.Of(GenerationOf(column)), m.KoOf(column));
     return line;
 }

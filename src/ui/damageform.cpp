@@ -83,7 +83,8 @@ void Damageform::Fill(const DamageResults& results, const RunDetails& details) {
                 else
                     label->setText(ToQString(
                         CellText(results, cell.Cell.Move, cell.Cell.Column, cell.Cell.Statistic)));
-                const bool known = cell.Cell.Move < details_.Moves.size() && !label->text().isEmpty();
+                const bool known =
+                    cell.Cell.Move < details_.Moves.size() && !label->text().isEmpty();
                 label->setToolTip(
                     known ? ToQString(CellTooltip(details_, cell.Cell.Move, cell.Cell.Column))
                           : QString());

@@ -15,8 +15,8 @@
 #include "data/weather.h"
 #include "engine/calculation_run.h"
 #include "engine/critical_chance.h"
-#include "vantorel/report.h"
 #include "run_fixture.h"
+#include "vantorel/report.h"
 
 namespace vantorel {
 namespace {

@@ -1,18 +1,18 @@
 // The results window's details: a tooltip on each number, and "Copy".
 
+#include "vantorel/details.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
-
 #include <utility>
 
 #include "mainform_fixture.h"
 #include "message_box_watch.h"
 #include "test_suites.h"
-#include "vantorel/details.h"
 #include "vantorel/report.h"
 
 namespace vantorel::ui::test {
@@ -58,14 +58,19 @@ void DetailsTest::everyNumberShowsItsColumnsRolls() {
     // The engine's text for the cell's move and column: labels by column, minimum, average,
     // maximum, first move then second.
     Form form;
-    const std::pair<Field, const char*> texts[] = {
-        {Field::AttackPokemon, "Mewtwo"}, {Field::DefendPokemon, "Chansey"},
-        {Field::Skill, "Psychic"},        {Field::Skill2, "Ice Beam"},
-        {Field::Level, "100"},            {Field::HP, "415"},
-        {Field::Attack, "318"},           {Field::SpecialAttack, "406"},
-        {Field::SpecialRBY, "406"},       {Field::EnemyHP, "703"},
-        {Field::Defense, "108"},          {Field::SpecialDefense, "308"},
-        {Field::EnemySpecialRBY, "308"}};
+    const std::pair<Field, const char*> texts[] = {{Field::AttackPokemon, "Mewtwo"},
+                                                   {Field::DefendPokemon, "Chansey"},
+                                                   {Field::Skill, "Psychic"},
+                                                   {Field::Skill2, "Ice Beam"},
+                                                   {Field::Level, "100"},
+                                                   {Field::HP, "415"},
+                                                   {Field::Attack, "318"},
+                                                   {Field::SpecialAttack, "406"},
+                                                   {Field::SpecialRBY, "406"},
+                                                   {Field::EnemyHP, "703"},
+                                                   {Field::Defense, "108"},
+                                                   {Field::SpecialDefense, "308"},
+                                                   {Field::EnemySpecialRBY, "308"}};
     for (const auto& [field, text] : texts) form.Set(field, text);
     const RunDetails details = CalculateDetails(form).Details;
     const int labels[2][4][3] = {{{11, 12, 14}, {18, 19, 21}, {25, 26, 28}, {32, 33, 35}},
