@@ -5,9 +5,12 @@
 
 namespace vantorel {
 
-void Generation1Pass(const BattleContext& battle, const MoveContext& move,
-                     std::span<const std::int16_t> factors, std::span<Damage> normal,
-                     std::span<Damage> critical) {
+namespace {
+
+template <std::size_t N>
+void Pass(const BattleContext& battle, const MoveContext& move,
+          std::span<const std::int16_t, N> factors, std::span<Damage, N> normal,
+          std::span<Damage, N> critical) {
     const BattleSetup& s = *battle.Setup;
     const float stab = GetsSTAB(move.MoveType, battle.Attacker) ? 1.5f : 1.0f;
     const float typeEff = RBYTypeEff(move.MoveType, battle.Defender.First, battle.Defender.Second);
@@ -22,8 +25,20 @@ void Generation1Pass(const BattleContext& battle, const MoveContext& move,
     }
 }
 
+}  // namespace
+
+void Generation1Pass(const BattleContext& battle, const MoveContext& move,
+                     std::span<const std::int16_t> factors, std::span<Damage> normal,
+                     std::span<Damage> critical) {
+    Pass<std::dynamic_extent>(battle, move, factors, normal.first(factors.size()),
+                              critical.first(factors.size()));
+}
+
 PassDamage Generation1Pass(const BattleContext& battle, const MoveContext& move) {
-    return AtRunFactors(Generation1Pass, battle, move);
+    PassDamage damage{};
+    const std::span<Damage, 6> all(damage);
+    Pass<3>(battle, move, std::span(kRandomFactors), all.first<3>(), all.last<3>());
+    return damage;
 }
 
 }  // namespace vantorel

@@ -5,9 +5,12 @@
 
 namespace vantorel {
 
-void Generation2Pass(const BattleContext& battle, const MoveContext& move,
-                     std::span<const std::int16_t> factors, std::span<Damage> normal,
-                     std::span<Damage> critical) {
+namespace {
+
+template <std::size_t N>
+void Pass(const BattleContext& battle, const MoveContext& move,
+          std::span<const std::int16_t, N> factors, std::span<Damage, N> normal,
+          std::span<Damage, N> critical) {
     const BattleSetup& s = *battle.Setup;
     const Gen2Factors f = ComputeGen2Factors(battle, move);
 
@@ -23,8 +26,20 @@ void Generation2Pass(const BattleContext& battle, const MoveContext& move,
     }
 }
 
+}  // namespace
+
+void Generation2Pass(const BattleContext& battle, const MoveContext& move,
+                     std::span<const std::int16_t> factors, std::span<Damage> normal,
+                     std::span<Damage> critical) {
+    Pass<std::dynamic_extent>(battle, move, factors, normal.first(factors.size()),
+                              critical.first(factors.size()));
+}
+
 PassDamage Generation2Pass(const BattleContext& battle, const MoveContext& move) {
-    return AtRunFactors(Generation2Pass, battle, move);
+    PassDamage damage{};
+    const std::span<Damage, 6> all(damage);
+    Pass<3>(battle, move, std::span(kRandomFactors), all.first<3>(), all.last<3>());
+    return damage;
 }
 
 }  // namespace vantorel

@@ -73,29 +73,23 @@ inline constexpr std::array<std::int16_t, 39> kAllRandomFactors = [] {
 
 // One pass of a move for any list of random factors: `normal[i]` and `critical[i]` take the
 // damage for `factors[i]`. Both outputs hold at least factors.size() values.
-using FactorsPass = void(const BattleContext& battle, const MoveContext& move,
-                         std::span<const std::int16_t> factors, std::span<Damage> normal,
-                         std::span<Damage> critical);
-FactorsPass Generation1Pass;
-FactorsPass Generation2Pass;
+void Generation1Pass(const BattleContext& battle, const MoveContext& move,
+                     std::span<const std::int16_t> factors, std::span<Damage> normal,
+                     std::span<Damage> critical);
+void Generation2Pass(const BattleContext& battle, const MoveContext& move,
+                     std::span<const std::int16_t> factors, std::span<Damage> normal,
+                     std::span<Damage> critical);
 
 // The same for kRandomFactors, as the run shows them.
 PassDamage Generation1Pass(const BattleContext& battle, const MoveContext& move);
 PassDamage Generation2Pass(const BattleContext& battle, const MoveContext& move);
 
-// The last step of a pass: out[i] takes the damage for factors[i].
-inline void ApplyRandoms(Damage beforeRandom, std::span<const std::int16_t> factors,
-                         std::span<Damage> out) {
+// The last step of a pass: out[i] takes the damage for factors[i]. The run's passes give the
+// count as a constant, so that its three factors stay as quick as before.
+template <std::size_t N>
+void ApplyRandoms(Damage beforeRandom, std::span<const std::int16_t, N> factors,
+                  std::span<Damage, N> out) {
     for (std::size_t i = 0; i < factors.size(); ++i) out[i] = ApplyRandom(beforeRandom, factors[i]);
-}
-
-// A pass for kRandomFactors: normal in the first three places, critical in the last three.
-inline PassDamage AtRunFactors(FactorsPass* pass, const BattleContext& battle,
-                               const MoveContext& move) {
-    PassDamage damage{};
-    const std::span<Damage> all(damage);
-    pass(battle, move, kRandomFactors, all.first<3>(), all.last<3>());
-    return damage;
 }
 
 }  // namespace vantorel
