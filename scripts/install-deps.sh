@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev nlohmann-json3-dev libcli11-dev
+    qt6-base-dev nlohmann-json3-dev libcli11-dev libfast-float-dev
     clang-14 libclang-rt-14-dev
     fonts-dejavu-core
     help2man dpkg-dev file lintian desktop-file-utils appstream
