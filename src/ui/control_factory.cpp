@@ -8,6 +8,7 @@
 
 #include "ui/buttons.h"
 #include "ui/qt_text.h"
+#include "ui/twips.h"
 #include "ui/updown.h"
 
 namespace vantorel::ui {

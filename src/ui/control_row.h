@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/twips.h"
+#include "ui/twips_box.h"
 
 namespace vantorel::ui {
 

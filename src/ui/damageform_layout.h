@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/twips.h"
+#include "ui/twips_box.h"
 #include "vantorel/report.h"
 #include "vantorel/results.h"
 

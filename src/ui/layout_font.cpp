@@ -12,6 +12,7 @@
 #include "ui/mainform_layout.h"
 #include "ui/notice.h"
 #include "ui/qt_text.h"
+#include "ui/twips.h"
 
 namespace vantorel::ui {
 

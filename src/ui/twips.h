@@ -5,17 +5,11 @@
 #include <QRect>
 #include <QSize>
 
+#include "ui/twips_box.h"
+
 class QWidget;
 
 namespace vantorel::ui {
-
-// A box in twips: left and top from its parent's corner, then width and height.
-struct TwipsBox {
-    int Left;
-    int Top;
-    int Width;
-    int Height;
-};
 
 // The screen's logical DPI as `widget` sees it, horizontally and vertically.
 struct LogicalDpi {
