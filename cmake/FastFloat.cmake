@@ -2,7 +2,8 @@
 # native and the WebAssembly builds read box texts through one code path.
 # Defines the target vantorel::fast_float.
 
-find_path(VANTOREL_FAST_FLOAT_DIR fast_float/fast_float.h NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_path(VANTOREL_FAST_FLOAT_DIR fast_float/fast_float.h PATHS /usr/include /usr/local/include
+          NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 add_library(vantorel_fast_float INTERFACE)
 add_library(vantorel::fast_float ALIAS vantorel_fast_float)
 if(EMSCRIPTEN)

@@ -1,6 +1,7 @@
 #include "engine/max_stat.h"
 
-#include <charconv>
+#include <fast_float/fast_float.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -51,7 +52,7 @@ ParsedLevel ParseLevel(std::string_view text) {
     text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
 
     std::string_view number = text;
-    if (number.front() == '+') number.remove_prefix(1);  // from_chars takes no plus sign
+    if (number.front() == '+') number.remove_prefix(1);  // fast_float takes no plus sign
     std::size_t pos = text.front() == '-' ? 1 : 0;
     const std::size_t integerStart = pos;
     while (pos < number.size() && IsDigit(number[pos])) ++pos;
@@ -64,18 +65,13 @@ ParsedLevel ParseLevel(std::string_view text) {
     }
     if (pos != number.size()) return {LevelReading::NotNumber, 0};
 
-    // from_chars is locale-independent, unlike strtod and stod.
+    // fast_float is locale-independent, unlike strtod and stod; beyond every double it gives
+    // infinity, which is out of range, and a fraction too small for one rounds to level 0.
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Without an exponent the text is either beyond every double or a fraction too small
-        // for one; the latter rounds to level 0.
-        const bool belowOne = integerDigits.find_first_not_of('0') == std::string_view::npos;
-        if (!belowOne) return {LevelReading::OutOfRange, 0};
-        value = 0;
-    } else if (error != std::errc{} || end != number.data() + number.size()) {
+    const auto [end, error] =
+        fast_float::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc{} || end != number.data() + number.size())
         return {LevelReading::NotNumber, 0};
-    }
     const auto level = RoundedInt16(value);
     if (!level) return {LevelReading::OutOfRange, 0};
     return {LevelReading::InRange, *level};
