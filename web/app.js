@@ -1,0 +1,117 @@
+// The page's side of the calculator: it reads its controls into one object keyed by their ids
+// (the desktop window's objectNames), hands it to the engine, and writes back what the engine
+// answers. Every rule (Max Stat, the spinners, the resets, the run) lives in the engine.
+import createVantorel from './vantorel.js';
+
+const engine = await createVantorel();
+const form = document.getElementById('inputs');
+const byId = (id) => document.getElementById(id);
+
+function controls() {
+  const texts = {};
+  for (const element of form.elements) {
+    if (!element.id || element.tagName === 'BUTTON' || element.tagName === 'FIELDSET') continue;
+    texts[element.id] = element.type === 'checkbox' || element.type === 'radio'
+      ? element.checked : element.value;
+  }
+  return texts;
+}
+
+function write(written) {
+  for (const [id, value] of Object.entries(written)) {
+    const element = byId(id);
+    if (typeof value === 'boolean') element.checked = value;
+    else if (element.tagName === 'SELECT' && value === '') element.selectedIndex = -1;
+    else element.value = value;
+    if (element.updown) element.updown.setAttribute('aria-valuenow', element.value);
+  }
+}
+
+const dialog = byId('message');
+function showMessage(text) {
+  byId('messageText').textContent = text.replaceAll('\r\n', '\n');
+  dialog.showModal();
+  byId('messageOK').focus();
+}
+
+// A command's answer: its message, or the controls it changed.
+function apply(answer) {
+  if (answer.message !== undefined) showMessage(answer.message);
+  else write(answer.written);
+  return answer;
+}
+
+function showResults(answer) {
+  byId('DamageformCaption').textContent = answer.caption;
+  answer.cells.forEach((text, index) => { byId(`Label1_${index}`).textContent = text; });
+  byId('Damageform').hidden = false;
+}
+
+function calculate() {
+  const answer = engine.calculate(controls());
+  if (answer.message !== undefined) showMessage(answer.message);
+  else showResults(answer);
+  return answer;
+}
+
+function fillLists() {
+  const lists = engine.lists();
+  for (const [id, entries] of Object.entries(lists)) {
+    const select = byId(id);
+    select.replaceChildren(...entries.map((entry) => new Option(entry, entry)));
+  }
+  for (const id of ['attpokecombo', 'Combo7', 'attcomb', 'Combo4']) byId(id).selectedIndex = -1;
+  for (const id of ['Combo2', 'Combo3']) byId(id).selectedIndex = 0;
+}
+
+// Each spinner: a pair of arrows for the pointer, Up and Down keys when it has the focus.
+function buildSpinners() {
+  for (const { spinner, box, lower, upper } of engine.spinners()) {
+    const element = byId(spinner);
+    const target = byId(box);
+    target.updown = element;
+    const step = (up) => apply(engine.step(spinner, up, controls()));
+    element.setAttribute('role', 'spinbutton');
+    element.setAttribute('aria-labelledby', target.labels[0].id);
+    element.setAttribute('aria-valuemin', lower);
+    element.setAttribute('aria-valuemax', upper);
+    element.setAttribute('aria-valuenow', target.value);
+    for (const [up, arrow] of [[true, '\u25B2'], [false, '\u25BC']]) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.tabIndex = -1;
+      button.textContent = arrow;
+      button.setAttribute('aria-hidden', 'true');
+      button.addEventListener('click', () => step(up));
+      element.append(button);
+    }
+    element.addEventListener('keydown', (event) => {
+      if (event.key !== 'ArrowUp' && event.key !== 'ArrowDown') return;
+      event.preventDefault();
+      step(event.key === 'ArrowUp');
+    });
+  }
+}
+
+function connect() {
+  for (const id of ['Command7', 'Command8'])
+    byId(id).addEventListener('click', () => apply(engine.maxStat(id, controls())));
+  for (const id of ['Command1', 'Command2', 'Command6'])
+    byId(id).addEventListener('click', () => apply(engine.reset(id)));
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    calculate();
+  });
+  engine.tabOrder().forEach((id, index) => { byId(id).tabIndex = index + 1; });
+}
+
+fillLists();
+buildSpinners();
+connect();
+byId('Label38').textContent = engine.notice();
+byId('Mainform').setAttribute('aria-busy', 'false');
+byId('attpokecombo').focus();
+
+// For tools and tests: the engine and the page's own steps.
+window.vantorel = { engine, controls, calculate, ready: performance.now() };
+document.documentElement.dataset.ready = 'true';
