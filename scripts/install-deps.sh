@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need; does nothing when all are present.
+# Installs the Debian packages that building and testing need, and the browser tests' npm
+# packages (tests/web, from its lock file); does nothing when all are present.
 #   scripts/install-deps.sh            build and test dependencies
 #   scripts/install-deps.sh --desktop  also what taking screenshots under Xvfb needs
 set -euo pipefail
@@ -11,7 +12,10 @@ packages=(
     clang-14 libclang-rt-14-dev
     fonts-dejavu-core
     help2man dpkg-dev file lintian desktop-file-utils appstream
+    emscripten node-acorn chromium
 )
+# Any node will do for the browser tests; Debian's npm only where none came with it.
+if ! command -v npm >/dev/null; then packages+=(npm); fi
 if [[ "${1:-}" == "--desktop" ]]; then
     packages+=(xvfb xauth imagemagick x11-utils xdotool)
 fi
@@ -22,10 +26,19 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "Installing: ${missing[*]}"
+    as_root=()
+    if [[ $(id -u) -ne 0 ]]; then as_root=(sudo); fi
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-as_root=()
-if [[ $(id -u) -ne 0 ]]; then as_root=(sudo); fi
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# A copy of the lock file that was installed marks node_modules as up to date.
+web_tests="$(dirname "$0")/../tests/web"
+if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"; then
+    echo "Installing the browser tests' npm packages"
+    (cd "$web_tests" && npm ci --no-audit --no-fund --loglevel=error &&
+        cp package-lock.json node_modules/.installed-lock.json)
+fi

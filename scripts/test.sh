@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything from nothing and runs every test suite: the optimised build and its Debian
-# package, then the same suites under AddressSanitizer and UndefinedBehaviorSanitizer, then
-# each fuzz target for a bounded time.
+# package, the web page (WebAssembly, in its own build directory) in headless Chromium against
+# that build's vantorel-calc, then the same native suites under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +13,10 @@ cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 scripts/check-package.sh build/default
+
+cmake --preset web
+cmake --build --preset web -j "$jobs"
+ctest --preset web -j "$jobs"
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"

@@ -1,0 +1,80 @@
+// What every browser test needs: the built page on a loopback port, served by a small static
+// server of our own, and headless Chromium driven through puppeteer-core.
+//   VANTOREL_SITE  the built page (default build/web)
+//   VANTOREL_CALC  vantorel-calc (default build/default/src/cli/vantorel-calc)
+//   CHROMIUM       the browser (default /usr/bin/chromium)
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const root = resolve(fileURLToPath(new URL('../..', import.meta.url)));
+export const siteDir = resolve(process.env.VANTOREL_SITE ?? join(root, 'build/web'));
+export const calcPath = resolve(
+  process.env.VANTOREL_CALC ?? join(root, 'build/default/src/cli/vantorel-calc'));
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.svg': 'image/svg+xml',
+};
+
+// Serves siteDir on 127.0.0.1 at a free port; counts what the page asks for.
+export async function serveSite() {
+  const requests = [];
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    requests.push(path);
+    let file = join(siteDir, path);
+    try {
+      if (!file.startsWith(siteDir)) throw new Error('outside the site');
+      if (statSync(file).isDirectory()) file = join(file, 'index.html');
+      const body = readFileSync(file);
+      response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  return { url, requests, close: () => new Promise((done) => server.close(done)) };
+}
+
+export async function launchBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), 'vantorel-chromium-'));
+  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+  // Chromium's sandbox refuses to start as root (CI runs as root), and only then.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args,
+  });
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// A fresh page on the site, once the engine has loaded.
+export async function openPage(browser, url, viewport = { width: 1100, height: 900 }) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready="true"]', { timeout: 30000 });
+  page.errors = errors;
+  return page;
+}

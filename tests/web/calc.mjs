@@ -1,0 +1,67 @@
+// vantorel-calc --jsonl as the reference, and the one vocabulary between it and the page:
+// control ids (the desktop objectNames) and the JSON keys, and which results cell shows which
+// damage field.
+import { spawnSync } from 'node:child_process';
+import { calcPath } from './browser.mjs';
+
+export const textKeys = {
+  attpokecombo: 'AttackPokemon', Combo7: 'DefendPokemon', attcomb: 'Skill', Combo4: 'Skill2',
+  Text1: 'Level', Text2: 'HP', Text23: 'CurrentHP', Text3: 'Attack', Text5: 'SpecialAttack',
+  Text12: 'SpecialRBY', Text28: 'EnemyLevel', Text30: 'EnemyHP', Text25: 'Defense',
+  Text24: 'SpecialDefense', Text21: 'EnemySpecialRBY', List5: 'AttackStage',
+  List6: 'SpecialAttackStage', List7: 'DefenseStage', List8: 'SpecialDefenseStage',
+  List1: 'Repeat', List2: 'Magnitude', List4: 'Turn', Text27: 'Happiness', Text22: 'RageBuilds',
+  Combo2: 'Item', Combo3: 'Weather',
+};
+export const flagKeys = {
+  Check1: 'Burned', Check8: 'DefCurl', Check4: 'DittoMetalPowder', Check5: 'Reflect',
+  Check6: 'LightScreen', Check7: 'BadgeEffect',
+};
+
+// The results window's number cells: Label1_<index> shows the field.
+export const numberCells = {
+  11: 'RBYMinDamage', 18: 'RBYCHMinDamage', 25: 'GSCMinDamage', 32: 'GSCCHMinDamage',
+  12: 'RBYAvgDamage', 19: 'RBYCHAvgDamage', 26: 'GSCAvgDamage', 33: 'GSCCHAvgDamage',
+  14: 'RBYMaxDamage', 21: 'RBYCHMaxDamage', 28: 'GSCMaxDamage', 35: 'GSCCHMaxDamage',
+  10: 'RBYMinDamage2', 17: 'RBYCHMinDamage2', 24: 'GSCMinDamage2', 31: 'GSCCHMinDamage2',
+  13: 'RBYAvgDamage2', 20: 'RBYCHAvgDamage2', 27: 'GSCAvgDamage2', 34: 'GSCCHAvgDamage2',
+  15: 'RBYMaxDamage2', 22: 'RBYCHMaxDamage2', 29: 'GSCMaxDamage2', 36: 'GSCCHMaxDamage2',
+};
+
+// One request line from the page's controls; fillMaxStats as the JSON key takes it.
+export function requestOf(controls, fillMaxStats) {
+  const request = {};
+  for (const [id, key] of Object.entries(textKeys)) request[key] = controls[id];
+  for (const [id, key] of Object.entries(flagKeys)) request[key] = controls[id];
+  request.GameMode = controls.Option5_0 ? 'CartGame' : 'Stadium';
+  if (fillMaxStats) request.FillMaxStats = fillMaxStats;
+  return request;
+}
+
+// Answers for many requests in one run of vantorel-calc.
+export function askCalc(requests) {
+  const input = requests.map((request) => JSON.stringify(request)).join('\n') + '\n';
+  const run = spawnSync(calcPath, ['--jsonl'], { input, encoding: 'utf8', maxBuffer: 1 << 28 });
+  if (run.error) throw run.error;
+  const lines = run.stdout.trimEnd().split('\n');
+  if (lines.length !== requests.length)
+    throw new Error(`vantorel-calc answered ${lines.length} lines for ${requests.length}: ${run.stderr}`);
+  return lines.map((line) => JSON.parse(line));
+}
+
+// What the page should show for a reference answer: the message, or caption and cells.
+export function expectedView(answer) {
+  if (answer.error !== undefined) throw new Error(`not a window's input: ${answer.error}`);
+  if (answer.message !== undefined) return { message: answer.message };
+  const cells = {};
+  for (const [index, field] of Object.entries(numberCells)) {
+    const second = field.endsWith('2');
+    cells[index] = second && answer.Skill2 === '' ? '' : answer.Texts[field];
+  }
+  for (const index of [3, 5, 8]) cells[index] = answer.Skill;
+  for (const index of [2, 6, 9]) cells[index] = answer.Skill2;
+  return {
+    caption: `${answer.AttackPokemon}'s ${answer.Skill} & ${answer.Skill2} vs. ${answer.DefendPokemon}`,
+    cells,
+  };
+}

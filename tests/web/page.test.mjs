@@ -1,0 +1,249 @@
+// The page as a user drives it: choose, type, click, press keys, read.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { launchBrowser, openPage, serveSite } from './browser.mjs';
+import { askCalc, expectedView, requestOf } from './calc.mjs';
+
+let site;
+let chromium;
+before(async () => {
+  site = await serveSite();
+  chromium = await launchBrowser();
+});
+after(async () => {
+  await chromium?.close();
+  await site?.close();
+});
+
+const value = (page, id) => page.$eval(`#${id}`, (element) =>
+  element.type === 'checkbox' || element.type === 'radio' ? element.checked : element.value);
+const values = (page, ids) => Promise.all(ids.map((id) => value(page, id)));
+const choose = (page, id, entry) => page.select(`#${id}`, entry);
+const controls = (page) => page.evaluate(() => window.vantorel.controls());
+const cells = (page) => page.$$eval('[id^="Label1_"]', (labels) =>
+  Object.fromEntries(labels.map((label) => [label.id.slice('Label1_'.length), label.textContent])));
+
+async function typeInto(page, id, text) {
+  await page.click(`#${id}`, { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  await page.type(`#${id}`, text);
+}
+
+// The dialog's text after `action`, closed again with its OK button.
+async function messageAfter(page, action) {
+  await action();
+  await page.waitForSelector('dialog#message[open]');
+  const shown = await page.$eval('dialog#message', (dialog) => ({
+    title: dialog.querySelector('h2').textContent,
+    text: dialog.querySelector('#messageText').textContent,
+    buttons: [...dialog.querySelectorAll('button')].map((button) => button.textContent),
+    modal: dialog.matches(':modal'),
+  }));
+  await page.click('#messageOK');
+  await page.waitForSelector('dialog#message:not([open])');
+  return shown;
+}
+
+const typedBoxes = ['Text1', 'Text23', 'Text2', 'Text3', 'Text5', 'Text12', 'Text28', 'Text30',
+  'Text25', 'Text24', 'Text21', 'Text27', 'Text22'];
+const stepBoxes = ['List5', 'List6', 'List7', 'List8', 'List1', 'List2', 'List4'];
+const checks = ['Check1', 'Check8', 'Check4', 'Check5', 'Check6', 'Check7'];
+
+describe('the freshly loaded page', () => {
+  test('shows the window\'s initial state', async () => {
+    const page = await openPage(chromium.browser, site.url);
+    const lists = await page.$$eval('select', (selects) => Object.fromEntries(selects.map(
+      (select) => [select.id, { entries: select.options.length, chosen: select.value }])));
+    assert.deepEqual(lists, {
+      attpokecombo: { entries: 251, chosen: '' }, Combo7: { entries: 251, chosen: '' },
+      attcomb: { entries: 160, chosen: '' }, Combo4: { entries: 160, chosen: '' },
+      Combo2: { entries: 21, chosen: 'None' }, Combo3: { entries: 3, chosen: 'None' },
+    });
+    assert.deepEqual(await values(page, typedBoxes), typedBoxes.map(() => ''));
+    assert.deepEqual(await values(page, stepBoxes), ['0', '0', '0', '0', '1', '4', '1']);
+    assert.deepEqual(await values(page, checks), checks.map(() => false));
+    assert.deepEqual(await values(page, ['Option5_0', 'Option5_1']), [true, false]);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'attpokecombo');
+    assert.equal(await page.$eval('#Damageform', (results) => results.hidden), true);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('has the window\'s captions, a label for every control and nothing from elsewhere',
+    async () => {
+      const page = await openPage(chromium.browser, site.url);
+      const mismatches = await page.evaluate(() => {
+        const wrong = [];
+        const textOf = (element) => element.textContent.trim();
+        for (const row of window.vantorel.engine.layout()) {
+          if (row.text === '' || row.name === 'Label38') continue;
+          const element = document.getElementById(row.name);
+          let shown;
+          if (!element) shown = null;
+          else if (row.kind === 'Frame') shown = textOf(element.querySelector('legend'));
+          else if (row.kind === 'CheckBox' || row.kind === 'OptionButton') shown = textOf(element.labels[0]);
+          else if (row.kind === 'StepBox') shown = element.value;
+          else shown = textOf(element);
+          if (shown !== row.text) wrong.push(`${row.name}: ${shown} instead of ${row.text}`);
+        }
+        for (const control of document.querySelectorAll('#inputs input, #inputs select'))
+          if (control.labels.length === 0) wrong.push(`${control.id} has no label`);
+        return wrong;
+      });
+      assert.deepEqual(mismatches, []);
+      assert.ok(site.requests.every((path) => !path.includes('..')));
+      const loaded = await page.evaluate(() =>
+        performance.getEntriesByType('resource').map((entry) => entry.name));
+      assert.ok(loaded.every((name) => name.startsWith(site.url)), loaded.join(' '));
+      await page.close();
+    });
+
+  test('Tab moves through the controls in the window\'s order', async () => {
+    const page = await openPage(chromium.browser, site.url);
+    const order = await page.evaluate(() => window.vantorel.engine.tabOrder());
+    const visited = [await page.evaluate(() => document.activeElement.id)];
+    for (let i = 1; i < order.length; ++i) {
+      await page.keyboard.press('Tab');
+      visited.push(await page.evaluate(() => document.activeElement.id));
+    }
+    // A group of option buttons is one Tab stop in a browser: the chosen one.
+    assert.deepEqual(visited.slice(0, order.length - 1),
+      order.filter((id) => id !== 'Option5_1'));
+    await page.close();
+  });
+});
+
+describe('commands', () => {
+  test('"Max Stat" of both sides, after a message, fills what vantorel-calc fills', async () => {
+    const page = await openPage(chromium.browser, site.url);
+    const missing = await messageAfter(page, () => page.click('#Command7'));
+    assert.deepEqual(missing, { title: 'Vantorel', text: 'Please Select an Attacking Pokemon.',
+      buttons: ['OK'], modal: true });
+    assert.equal(await value(page, 'Text1'), '', 'a message changes nothing');
+
+    await choose(page, 'attpokecombo', 'Mewtwo');
+    await page.click('#Command7');
+    await choose(page, 'Combo7', 'Chansey');
+    await typeInto(page, 'Text28', '50');
+    await page.click('#Command8');
+    const before = await controls(page);
+    const [reference] = askCalc([requestOf({ ...before, Text1: '', Text28: '50' }, 'both')]);
+    for (const [id, text] of Object.entries(reference.MaxStats))
+      assert.equal(before[id], text, id);
+    assert.equal(before.Text1, '100');
+
+    const badLevel = await messageAfter(page, async () => {
+      await typeInto(page, 'Text28', 'abc');
+      await page.click('#Command8');
+    });
+    assert.equal(badLevel.text, 'Please only use numbers for your Enemy\'s Level.');
+    assert.equal(await value(page, 'Text30'), before.Text30);
+    await page.close();
+  });
+
+  test('a two-move run shows what vantorel-calc answers; Enter on the button runs it',
+    async () => {
+      const page = await openPage(chromium.browser, site.url);
+      await choose(page, 'attpokecombo', 'Mewtwo');
+      await page.click('#Command7');
+      await choose(page, 'Combo7', 'Chansey');
+      await page.click('#Command8');
+      await choose(page, 'attcomb', 'Psychic');
+      await choose(page, 'Combo4', 'Ice Beam');
+      await page.click('#Check5');
+      await page.click('#UpDown1 button:first-child');
+      await page.focus('#Command5');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#Damageform:not([hidden])');
+
+      const [reference] = askCalc([requestOf(await controls(page))]);
+      const expected = expectedView(reference);
+      assert.equal(await page.$eval('#DamageformCaption', (caption) => caption.textContent),
+        'Mewtwo\'s Psychic & Ice Beam vs. Chansey');
+      assert.equal(expected.caption, 'Mewtwo\'s Psychic & Ice Beam vs. Chansey');
+      const shown = await cells(page);
+      for (const [index, text] of Object.entries(expected.cells))
+        assert.equal(shown[index], text, `Label1_${index}`);
+      assert.equal(shown[0], 'RBY Damage');
+      assert.equal(shown[7], 'Maximum');
+      await page.close();
+    });
+
+  test('a run that stops shows its message and keeps the last results', async () => {
+    const page = await openPage(chromium.browser, site.url);
+    await choose(page, 'attpokecombo', 'Pikachu');
+    await page.click('#Command7');
+    await choose(page, 'Combo7', 'Onix');
+    await page.click('#Command8');
+    await choose(page, 'attcomb', 'Thunderbolt');
+    await page.click('#Command5');
+    const shown = await cells(page);
+
+    const message = await messageAfter(page, async () => {
+      await typeInto(page, 'Text30', '0');
+      await page.click('#Command5');
+    });
+    assert.equal(message.text,
+      'Please input a correct HP value for\nDamage Percentage Calculation.');
+    assert.deepEqual(await cells(page), shown);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Command5',
+      'the focus returns to the button');
+    await page.close();
+  });
+
+  test('the spinners keep their bounds, from the pointer and the keyboard', async () => {
+    const page = await openPage(chromium.browser, site.url);
+    for (let i = 0; i < 7; ++i) await page.click('#UpDown1 button:first-child');
+    assert.equal(await value(page, 'List5'), '6');
+    await page.focus('#UpDown1');
+    for (let i = 0; i < 13; ++i) await page.keyboard.press('ArrowDown');
+    assert.equal(await value(page, 'List5'), '-6');
+    assert.equal(await page.$eval('#UpDown1', (spinner) => spinner.getAttribute('aria-valuenow')), '-6');
+    await page.click('#UpDown6 button:last-child');
+    assert.equal(await value(page, 'List2'), '4');
+    for (let i = 0; i < 7; ++i) await page.click('#UpDown6 button:first-child');
+    assert.equal(await value(page, 'List2'), '10');
+    for (let i = 0; i < 3; ++i) await page.click('#UpDown7 button:first-child');
+    assert.equal(await value(page, 'List4'), '3');
+    await page.close();
+  });
+
+  test('the three resets clear what the window\'s resets clear', async () => {
+    const page = await openPage(chromium.browser, site.url);
+    await choose(page, 'attpokecombo', 'Gengar');
+    await choose(page, 'Combo7', 'Snorlax');
+    await choose(page, 'attcomb', 'Thunder');
+    await choose(page, 'Combo4', 'Surf');
+    await page.click('#Command7');
+    await page.click('#Command8');
+    for (const id of ['Text23', 'Text27', 'Text22']) await typeInto(page, id, '7');
+    for (const id of checks) await page.click(`#${id}`);
+    for (const spinner of ['UpDown1', 'UpDown2', 'UpDown3', 'UpDown4', 'UpDown5', 'UpDown6', 'UpDown7'])
+      await page.click(`#${spinner} button:first-child`);
+    await choose(page, 'Combo2', 'Magnet');
+    await choose(page, 'Combo3', 'Rain Dance');
+    await page.click('#Option5_1');
+
+    await page.click('#Command1');
+    assert.deepEqual(await values(page, ['Text1', 'Text2', 'Text3', 'Text5', 'Text12']),
+      ['', '', '', '', '']);
+    assert.deepEqual(await values(page, ['attpokecombo', 'Text23', 'List5', 'List6', 'Text28']),
+      ['Gengar', '7', '1', '1', '100']);
+
+    await page.click('#Command2');
+    assert.deepEqual(await values(page, ['Text28', 'Text30', 'Text25', 'Text24', 'Text21']),
+      ['', '', '', '', '']);
+    assert.deepEqual(await values(page, ['Combo7', 'List7', 'List8']), ['Snorlax', '1', '1']);
+
+    await page.click('#Command6');
+    assert.deepEqual(await values(page, ['Text27', 'Text22', 'Combo2', 'Combo3']),
+      ['', '', 'None', 'None']);
+    assert.deepEqual(await values(page, stepBoxes), ['0', '0', '0', '0', '1', '4', '1']);
+    assert.deepEqual(await values(page, checks), checks.map(() => false));
+    assert.deepEqual(await values(page, ['Option5_0', 'Option5_1']), [true, false]);
+    assert.deepEqual(await values(page, ['attpokecombo', 'Combo7', 'attcomb', 'Combo4', 'Text23']),
+      ['Gengar', 'Snorlax', 'Thunder', 'Surf', '7']);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
