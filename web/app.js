@@ -98,10 +98,7 @@ function connect() {
     byId(id).addEventListener('click', () => apply(engine.maxStat(id, controls())));
   for (const id of ['Command1', 'Command2', 'Command6'])
     byId(id).addEventListener('click', () => apply(engine.reset(id)));
-  form.addEventListener('submit', (event) => {
-    event.preventDefault();
-    calculate();
-  });
+  byId('Command5').addEventListener('click', calculate);
   engine.tabOrder().forEach((id, index) => { byId(id).tabIndex = index + 1; });
 }
 
