@@ -11,6 +11,6 @@ scripts/install-deps.sh
 cmake --preset web
 cmake --build --preset web
 rm -rf build/web
-cmake --install build/wasm --prefix build/web
+cmake --install build/wasm --prefix build/web --component web
 echo "Vantorel's web page: http://127.0.0.1:$port/"
 exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web
