@@ -24,6 +24,7 @@
 #include "engine/lenient_number.h"
 #include "engine/max_stat.h"
 #include "ui/damageform_layout.h"
+#include "ui/input_bindings.h"
 #include "ui/mainform_bindings.h"
 #include "ui/mainform_layout.h"
 #include "ui/notice.h"
@@ -62,67 +63,20 @@ val Written(const val& written) {
     return answer;
 }
 
-struct TextBinding {
-    std::string_view BattleInputs::*Field;
-    std::string_view Control;
-};
-
-// clang-format off
-constexpr std::array<TextBinding, 25> kTextBindings = {{
-    {&BattleInputs::AttackPokemon,       "attpokecombo"},
-    {&BattleInputs::DefendPokemon,       "Combo7"},
-    {&BattleInputs::Skill,               "attcomb"},
-    {&BattleInputs::Skill2,              "Combo4"},
-    {&BattleInputs::Level,               "Text1"},
-    {&BattleInputs::HP,                  "Text2"},
-    {&BattleInputs::CurrentHP,           "Text23"},
-    {&BattleInputs::Attack,              "Text3"},
-    {&BattleInputs::SpecialAttack,       "Text5"},
-    {&BattleInputs::SpecialRBY,          "Text12"},
-    {&BattleInputs::EnemyHP,             "Text30"},
-    {&BattleInputs::Defense,             "Text25"},
-    {&BattleInputs::SpecialDefense,      "Text24"},
-    {&BattleInputs::EnemySpecialRBY,     "Text21"},
-    {&BattleInputs::AttackStage,         "List5"},
-    {&BattleInputs::SpecialAttackStage,  "List6"},
-    {&BattleInputs::DefenseStage,        "List7"},
-    {&BattleInputs::SpecialDefenseStage, "List8"},
-    {&BattleInputs::Repeat,              "List1"},
-    {&BattleInputs::Magnitude,           "List2"},
-    {&BattleInputs::Turn,                "List4"},
-    {&BattleInputs::Happiness,           "Text27"},
-    {&BattleInputs::RageBuilds,          "Text22"},
-    {&BattleInputs::Item,                "Combo2"},
-    {&BattleInputs::Weather,             "Combo3"},
-}};
-
-struct FlagBinding {
-    bool BattleInputs::*Field;
-    std::string_view Control;
-};
-
-constexpr std::array<FlagBinding, 6> kFlagBindings = {{
-    {&BattleInputs::Burned,           "Check1"},
-    {&BattleInputs::DefCurl,          "Check8"},
-    {&BattleInputs::DittoMetalPowder, "Check4"},
-    {&BattleInputs::Reflect,          "Check5"},
-    {&BattleInputs::LightScreen,      "Check6"},
-    {&BattleInputs::BadgeEffect,      "Check7"},
-}};
-// clang-format on
-
 // The controls' texts, held while BattleInputs looks at them.
 class Snapshot {
 public:
     explicit Snapshot(const val& controls) {
-        for (std::size_t i = 0; i < kTextBindings.size(); ++i) {
-            texts_[i] = TextOf(controls, kTextBindings[i].Control);
-            inputs_.*kTextBindings[i].Field = texts_[i];
+        const auto texts = vantorel::ui::TextBindings();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            texts_[i] = TextOf(controls, texts[i].Control);
+            inputs_.*texts[i].Field = texts_[i];
         }
-        for (const FlagBinding& flag : kFlagBindings)
+        for (const vantorel::ui::FlagBinding& flag : vantorel::ui::FlagBindings())
             inputs_.*flag.Field = TickedIn(controls, flag.Control);
-        inputs_.Mode = TickedIn(controls, "Option5_0") ? vantorel::GameMode::CartGame
-                                                       : vantorel::GameMode::Stadium;
+        inputs_.Mode = TickedIn(controls, vantorel::ui::kCartGameOption)
+                           ? vantorel::GameMode::CartGame
+                           : vantorel::GameMode::Stadium;
     }
     Snapshot(const Snapshot&) = delete;
     Snapshot& operator=(const Snapshot&) = delete;
@@ -130,7 +84,7 @@ public:
     const BattleInputs& Inputs() const { return inputs_; }
 
 private:
-    std::array<std::string, kTextBindings.size()> texts_;
+    std::array<std::string, vantorel::ui::kTextBindingCount> texts_;
     BattleInputs inputs_;
 };
 

@@ -8,6 +8,7 @@ import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const root = resolve(fileURLToPath(new URL('../..', import.meta.url)));
@@ -77,4 +78,31 @@ export async function openPage(browser, url, viewport = { width: 1100, height: 9
   await page.waitForSelector('html[data-ready="true"]', { timeout: 30000 });
   page.errors = errors;
   return page;
+}
+
+// One server and one browser for a test file: started before its first test, closed after its
+// last. open() gives a fresh page.
+export function sharedBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.site = await serveSite();
+    shared.chromium = await launchBrowser();
+  });
+  after(async () => {
+    await shared.chromium?.close();
+    await shared.site?.close();
+  });
+  shared.open = (viewport) => openPage(shared.chromium.browser, shared.site.url, viewport);
+  return shared;
+}
+
+// The run of the README's pictures: "Max Stat" for Mewtwo at level 100 against Chansey at level
+// 100, "Psychic" and "Ice Beam" chosen; not yet calculated.
+export async function enterMewtwoAgainstChansey(page) {
+  await page.select('#attpokecombo', 'Mewtwo');
+  await page.click('#Command7');
+  await page.select('#Combo7', 'Chansey');
+  await page.click('#Command8');
+  await page.select('#attcomb', 'Psychic');
+  await page.select('#Combo4', 'Ice Beam');
 }

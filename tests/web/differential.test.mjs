@@ -1,22 +1,13 @@
 // Generated setups through the page's bindings against vantorel-calc: "Max Stat" on one side,
 // both or none, then the run; the same messages, captions and cells, with no difference.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchBrowser, openPage, serveSite } from './browser.mjs';
+import { test } from 'node:test';
+import { sharedBrowser } from './browser.mjs';
 import { askCalc, expectedView, flagKeys, requestOf, textKeys } from './calc.mjs';
 
 const kSetups = 2000;
 
-let site;
-let chromium;
-before(async () => {
-  site = await serveSite();
-  chromium = await launchBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  await site?.close();
-});
+const shared = sharedBrowser();
 
 // A small seeded generator, so that a failure comes back on the next run.
 function generator(seed) {
@@ -72,7 +63,7 @@ function setupOf(rng, lists) {
 
 test(`${kSetups} generated setups: the page's bindings answer what vantorel-calc answers`,
   async () => {
-    const page = await openPage(chromium.browser, site.url);
+    const page = await shared.open();
     const lists = await page.evaluate(() => window.vantorel.engine.lists());
     const rng = generator(20261222);
     const setups = Array.from({ length: kSetups }, () => setupOf(rng, lists));

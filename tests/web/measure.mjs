@@ -4,7 +4,7 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launchBrowser, openPage, serveSite, siteDir } from './browser.mjs';
+import { enterMewtwoAgainstChansey, launchBrowser, openPage, serveSite, siteDir } from './browser.mjs';
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -28,12 +28,7 @@ try {
   console.log(`load to ready: median ${median(ready).toFixed(1)} ms of ${ready.length} loads`);
 
   const page = await openPage(chromium.browser, site.url);
-  await page.select('#attpokecombo', 'Mewtwo');
-  await page.click('#Command7');
-  await page.select('#Combo7', 'Chansey');
-  await page.click('#Command8');
-  await page.select('#attcomb', 'Psychic');
-  await page.select('#Combo4', 'Ice Beam');
+  await enterMewtwoAgainstChansey(page);
   const times = await page.evaluate(() => {
     const button = document.getElementById('Command5');
     const all = [];

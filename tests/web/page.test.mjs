@@ -1,19 +1,10 @@
 // The page as a user drives it: choose, type, click, press keys, read.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openPage, serveSite } from './browser.mjs';
+import { describe, test } from 'node:test';
+import { enterMewtwoAgainstChansey, sharedBrowser } from './browser.mjs';
 import { askCalc, expectedView, requestOf } from './calc.mjs';
 
-let site;
-let chromium;
-before(async () => {
-  site = await serveSite();
-  chromium = await launchBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  await site?.close();
-});
+const shared = sharedBrowser();
 
 const value = (page, id) => page.$eval(`#${id}`, (element) =>
   element.type === 'checkbox' || element.type === 'radio' ? element.checked : element.value);
@@ -51,7 +42,7 @@ const checks = ['Check1', 'Check8', 'Check4', 'Check5', 'Check6', 'Check7'];
 
 describe('the freshly loaded page', () => {
   test('shows the window\'s initial state', async () => {
-    const page = await openPage(chromium.browser, site.url);
+    const page = await shared.open();
     const lists = await page.$$eval('select', (selects) => Object.fromEntries(selects.map(
       (select) => [select.id, { entries: select.options.length, chosen: select.value }])));
     assert.deepEqual(lists, {
@@ -71,7 +62,7 @@ describe('the freshly loaded page', () => {
 
   test('has the window\'s captions, a label for every control and nothing from elsewhere',
     async () => {
-      const page = await openPage(chromium.browser, site.url);
+      const page = await shared.open();
       const mismatches = await page.evaluate(() => {
         const wrong = [];
         const textOf = (element) => element.textContent.trim();
@@ -91,15 +82,15 @@ describe('the freshly loaded page', () => {
         return wrong;
       });
       assert.deepEqual(mismatches, []);
-      assert.ok(site.requests.every((path) => !path.includes('..')));
+      assert.ok(shared.site.requests.every((path) => !path.includes('..')));
       const loaded = await page.evaluate(() =>
         performance.getEntriesByType('resource').map((entry) => entry.name));
-      assert.ok(loaded.every((name) => name.startsWith(site.url)), loaded.join(' '));
+      assert.ok(loaded.every((name) => name.startsWith(shared.site.url)), loaded.join(' '));
       await page.close();
     });
 
   test('Tab moves through the controls in the window\'s order', async () => {
-    const page = await openPage(chromium.browser, site.url);
+    const page = await shared.open();
     const order = await page.evaluate(() => window.vantorel.engine.tabOrder());
     const visited = [await page.evaluate(() => document.activeElement.id)];
     for (let i = 1; i < order.length; ++i) {
@@ -115,7 +106,7 @@ describe('the freshly loaded page', () => {
 
 describe('commands', () => {
   test('"Max Stat" of both sides, after a message, fills what vantorel-calc fills', async () => {
-    const page = await openPage(chromium.browser, site.url);
+    const page = await shared.open();
     const missing = await messageAfter(page, () => page.click('#Command7'));
     assert.deepEqual(missing, { title: 'Vantorel', text: 'Please Select an Attacking Pokemon.',
       buttons: ['OK'], modal: true });
@@ -143,13 +134,8 @@ describe('commands', () => {
 
   test('a two-move run shows what vantorel-calc answers; Enter on the button runs it',
     async () => {
-      const page = await openPage(chromium.browser, site.url);
-      await choose(page, 'attpokecombo', 'Mewtwo');
-      await page.click('#Command7');
-      await choose(page, 'Combo7', 'Chansey');
-      await page.click('#Command8');
-      await choose(page, 'attcomb', 'Psychic');
-      await choose(page, 'Combo4', 'Ice Beam');
+      const page = await shared.open();
+      await enterMewtwoAgainstChansey(page);
       await page.click('#Check5');
       await page.click('#UpDown1 button:first-child');
       await page.focus('#Command5');
@@ -170,7 +156,7 @@ describe('commands', () => {
     });
 
   test('a run that stops shows its message and keeps the last results', async () => {
-    const page = await openPage(chromium.browser, site.url);
+    const page = await shared.open();
     await choose(page, 'attpokecombo', 'Pikachu');
     await page.click('#Command7');
     await choose(page, 'Combo7', 'Onix');
@@ -192,7 +178,7 @@ describe('commands', () => {
   });
 
   test('the spinners keep their bounds, from the pointer and the keyboard', async () => {
-    const page = await openPage(chromium.browser, site.url);
+    const page = await shared.open();
     for (let i = 0; i < 7; ++i) await page.click('#UpDown1 button:first-child');
     assert.equal(await value(page, 'List5'), '6');
     await page.focus('#UpDown1');
@@ -209,7 +195,7 @@ describe('commands', () => {
   });
 
   test('the three resets clear what the window\'s resets clear', async () => {
-    const page = await openPage(chromium.browser, site.url);
+    const page = await shared.open();
     await choose(page, 'attpokecombo', 'Gengar');
     await choose(page, 'Combo7', 'Snorlax');
     await choose(page, 'attcomb', 'Thunder');

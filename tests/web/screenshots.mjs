@@ -3,7 +3,7 @@
 // Mewtwo at level 100 against Chansey at level 100, "Psychic" and "Ice Beam".
 //   node tests/web/screenshots.mjs   (scripts/web-screenshots.sh builds the page first)
 import { fileURLToPath } from 'node:url';
-import { launchBrowser, openPage, serveSite } from './browser.mjs';
+import { enterMewtwoAgainstChansey, launchBrowser, openPage, serveSite } from './browser.mjs';
 
 const docs = fileURLToPath(new URL('../../docs/', import.meta.url));
 const site = await serveSite();
@@ -15,12 +15,7 @@ try {
   ]) {
     const page = await openPage(chromium.browser, site.url, viewport);
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
-    await page.select('#attpokecombo', 'Mewtwo');
-    await page.click('#Command7');
-    await page.select('#Combo7', 'Chansey');
-    await page.click('#Command8');
-    await page.select('#attcomb', 'Psychic');
-    await page.select('#Combo4', 'Ice Beam');
+    await enterMewtwoAgainstChansey(page);
     await page.click('#Command5');
     await page.waitForSelector('#Damageform:not([hidden])');
     await page.evaluate(() => document.activeElement.blur());
