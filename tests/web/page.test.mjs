@@ -104,6 +104,37 @@ describe('the freshly loaded page', () => {
   });
 });
 
+describe('the layout', () => {
+  test('two frames side by side on a wide screen, one column below 700 px', async () => {
+    const page = await shared.open({ width: 1100, height: 900 });
+    const boxes = () => page.evaluate(() => Object.fromEntries(['attpoke', 'Frame1', 'Command5']
+      .map((id) => [id, document.getElementById(id).getBoundingClientRect().toJSON()])));
+    let at = await boxes();
+    assert.equal(at.attpoke.top, at.Frame1.top);
+    assert.ok(at.Frame1.left >= at.attpoke.right);
+    await page.setViewport({ width: 699, height: 900 });
+    at = await boxes();
+    assert.ok(at.Frame1.top >= at.attpoke.bottom);
+    assert.equal(at.Frame1.left, at.attpoke.left);
+    assert.ok(await page.evaluate(() =>
+      document.documentElement.scrollWidth <= document.documentElement.clientWidth));
+    await page.close();
+  });
+
+  test('follows the system\'s light or dark scheme', async () => {
+    const page = await shared.open();
+    const background = () => page.evaluate(() => {
+      const [r, g, b] = getComputedStyle(document.body).backgroundColor.match(/\d+/g).map(Number);
+      return r + g + b;
+    });
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+    assert.ok(await background() > 600);
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    assert.ok(await background() < 150);
+    await page.close();
+  });
+});
+
 describe('commands', () => {
   test('"Max Stat" of both sides, after a message, fills what vantorel-calc fills', async () => {
     const page = await shared.open();
