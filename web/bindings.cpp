@@ -36,13 +36,19 @@ using vantorel::BattleInputs;
 
 std::string Key(std::string_view text) { return std::string(text); }
 
-// Anything but a string (a missing control, a number) reads as the empty text.
+// A control the object lacks reads as empty, or unticked, as does anything but a string (or
+// true); so does every control when there is no object at all.
+val ControlIn(const val& controls, std::string_view id) {
+    if (controls.isNull() || controls.isUndefined()) return val::undefined();
+    return controls[Key(id)];
+}
+
 std::string TextOf(const val& controls, std::string_view id) {
-    const val value = controls[Key(id)];
+    const val value = ControlIn(controls, id);
     return value.isString() ? value.as<std::string>() : std::string();
 }
 
-bool TickedIn(const val& controls, std::string_view id) { return controls[Key(id)].isTrue(); }
+bool TickedIn(const val& controls, std::string_view id) { return ControlIn(controls, id).isTrue(); }
 
 template <typename Names>
 val ArrayOf(const Names& names) {

@@ -104,6 +104,21 @@ describe('the freshly loaded page', () => {
   });
 });
 
+test('the bindings take any value for the controls and answer as for empty ones', async () => {
+  const page = await shared.open();
+  const answers = await page.evaluate(() => {
+    const { engine } = window.vantorel;
+    return [null, undefined, 5, 'text', [], { attpokecombo: 7, Text1: {} }].map((controls) => [
+      engine.calculate(controls).message, engine.maxStat('Command7', controls).message,
+      engine.step('UpDown1', true, controls).written.List5]);
+  });
+  for (const answer of answers) {
+    assert.match(answer[0], /^One of the required variables/);
+    assert.deepEqual(answer.slice(1), ['Please Select an Attacking Pokemon.', '1']);
+  }
+  await page.close();
+});
+
 describe('the layout', () => {
   test('two frames side by side on a wide screen, one column below 700 px', async () => {
     const page = await shared.open({ width: 1100, height: 900 });
