@@ -99,6 +99,13 @@ function connect() {
   for (const id of ['Command1', 'Command2', 'Command6'])
     byId(id).addEventListener('click', () => apply(engine.reset(id)));
   byId('Command5').addEventListener('click', calculate);
+  // Enter in a typed box does what "Calculate Damage" does; the lists keep their own keys.
+  form.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || event.target.tagName !== 'INPUT' || event.target.type !== 'text')
+      return;
+    event.preventDefault();
+    calculate();
+  });
   engine.tabOrder().forEach((id, index) => { byId(id).tabIndex = index + 1; });
 }
 

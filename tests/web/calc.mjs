@@ -28,10 +28,20 @@ export const numberCells = {
   15: 'RBYMaxDamage2', 22: 'RBYCHMaxDamage2', 29: 'GSCMaxDamage2', 36: 'GSCCHMaxDamage2',
 };
 
-// One request line from the page's controls; fillMaxStats as the JSON key takes it.
+// The stat boxes that each side's "Max Stat" writes.
+const maxStatBoxes = {
+  attacker: ['Text2', 'Text3', 'Text5', 'Text12'],
+  defender: ['Text30', 'Text25', 'Text24', 'Text21'],
+};
+
+// One request line from the page's controls; fillMaxStats as the JSON key takes it. The boxes
+// that "Max Stat" will write are left out: whatever they hold is overwritten.
 export function requestOf(controls, fillMaxStats) {
+  const overwritten = new Set(Object.entries(maxStatBoxes).flatMap(([side, boxes]) =>
+    (fillMaxStats === side || fillMaxStats === 'both' ? boxes : [])));
   const request = {};
-  for (const [id, key] of Object.entries(textKeys)) request[key] = controls[id];
+  for (const [id, key] of Object.entries(textKeys))
+    if (!overwritten.has(id)) request[key] = controls[id];
   for (const [id, key] of Object.entries(flagKeys)) request[key] = controls[id];
   request.GameMode = controls.Option5_0 ? 'CartGame' : 'Stadium';
   if (fillMaxStats) request.FillMaxStats = fillMaxStats;

@@ -201,27 +201,31 @@ describe('commands', () => {
       await page.close();
     });
 
-  test('a run that stops shows its message and keeps the last results', async () => {
-    const page = await shared.open();
-    await choose(page, 'attpokecombo', 'Pikachu');
-    await page.click('#Command7');
-    await choose(page, 'Combo7', 'Onix');
-    await page.click('#Command8');
-    await choose(page, 'attcomb', 'Thunderbolt');
-    await page.click('#Command5');
-    const shown = await cells(page);
+  test('Enter in a typed box runs the calculation; a run that stops keeps the last results',
+    async () => {
+      const page = await shared.open();
+      await choose(page, 'attpokecombo', 'Pikachu');
+      await page.click('#Command7');
+      await choose(page, 'Combo7', 'Onix');
+      await page.click('#Command8');
+      await choose(page, 'attcomb', 'Thunderbolt');
+      await page.focus('#Text27');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#Damageform:not([hidden])');
+      const shown = await cells(page);
+      assert.equal(shown[3], 'Thunderbolt');
 
-    const message = await messageAfter(page, async () => {
-      await typeInto(page, 'Text30', '0');
-      await page.click('#Command5');
+      const message = await messageAfter(page, async () => {
+        await typeInto(page, 'Text30', '0');
+        await page.click('#Command5');
+      });
+      assert.equal(message.text,
+        'Please input a correct HP value for\nDamage Percentage Calculation.');
+      assert.deepEqual(await cells(page), shown);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'Command5',
+        'the focus returns to the button');
+      await page.close();
     });
-    assert.equal(message.text,
-      'Please input a correct HP value for\nDamage Percentage Calculation.');
-    assert.deepEqual(await cells(page), shown);
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'Command5',
-      'the focus returns to the button');
-    await page.close();
-  });
 
   test('the spinners keep their bounds, from the pointer and the keyboard', async () => {
     const page = await shared.open();
