@@ -94,10 +94,8 @@ function buildSpinners() {
 }
 
 function connect() {
-  for (const id of ['Command7', 'Command8'])
-    byId(id).addEventListener('click', () => apply(engine.maxStat(id, controls())));
-  for (const id of ['Command1', 'Command2', 'Command6'])
-    byId(id).addEventListener('click', () => apply(engine.reset(id)));
+  for (const id of ['Command7', 'Command1', 'Command8', 'Command2', 'Command6'])
+    byId(id).addEventListener('click', () => apply(engine.command(id, controls())));
   byId('Command5').addEventListener('click', calculate);
   // Enter in a typed box does what "Calculate Damage" does; the lists keep their own keys.
   form.addEventListener('keydown', (event) => {

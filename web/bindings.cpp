@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -191,7 +192,8 @@ val Step(const std::string& spinnerName, bool up, const val& controls) {
     return Written(written);
 }
 
-val MaxStat(const std::string& button, const val& controls) {
+// "Max Stat" of one side, by its button; nullopt for any other button.
+std::optional<val> MaxStat(const std::string& button, const val& controls) {
     for (const vantorel::ui::MaxStatControls& side : vantorel::ui::MaxStatButtons()) {
         if (side.Button != button) continue;
         const vantorel::MaxStatOutcome outcome = vantorel::MaxStat(
@@ -203,10 +205,10 @@ val MaxStat(const std::string& button, const val& controls) {
             written.set(Key(side.Stats[i]), outcome.Fill.StatTexts[i]);
         return Written(written);
     }
-    return Written(val::object());
+    return std::nullopt;
 }
 
-// The three "Reset" buttons.
+// The three "Reset" buttons; nothing for any other button.
 val Reset(const std::string& button) {
     val written = val::object();
     for (const vantorel::ui::FrameReset& reset : vantorel::ui::FrameResets()) {
@@ -227,6 +229,12 @@ val Reset(const std::string& button) {
             written.set(Key(name), false);
     }
     return Written(written);
+}
+
+// "Max Stat" and the three "Reset" buttons, by the button's objectName.
+val Command(const std::string& button, const val& controls) {
+    if (std::optional<val> answer = MaxStat(button, controls)) return *answer;
+    return Reset(button);
 }
 
 std::string CellText(const vantorel::ui::GridLabel& cell, const vantorel::DamageResults& results) {
@@ -269,7 +277,6 @@ EMSCRIPTEN_BINDINGS(vantorel) {
     emscripten::function("spinners", &Spinners);
     emscripten::function("notice", &Notice);
     emscripten::function("step", &Step);
-    emscripten::function("maxStat", &MaxStat);
-    emscripten::function("reset", &Reset);
+    emscripten::function("command", &Command);
     emscripten::function("calculate", &Calculate);
 }

@@ -77,7 +77,7 @@ test(`${kSetups} generated setups: the page's bindings answer what vantorel-calc
       return all.map(({ controls, fill }) => {
         const texts = { ...controls };
         for (const button of buttons[fill] ?? []) {
-          const answer = engine.maxStat(button, texts);
+          const answer = engine.command(button, texts);
           if (answer.message !== undefined) return { message: answer.message };
           Object.assign(texts, answer.written);
         }

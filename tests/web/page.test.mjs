@@ -109,7 +109,7 @@ test('the bindings take any value for the controls and answer as for empty ones'
   const answers = await page.evaluate(() => {
     const { engine } = window.vantorel;
     return [null, undefined, 5, 'text', [], { attpokecombo: 7, Text1: {} }].map((controls) => [
-      engine.calculate(controls).message, engine.maxStat('Command7', controls).message,
+      engine.calculate(controls).message, engine.command('Command7', controls).message,
       engine.step('UpDown1', true, controls).written.List5]);
   });
   for (const answer of answers) {
