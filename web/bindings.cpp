@@ -8,10 +8,7 @@
 #include <emscripten/val.h>
 
 #include <array>
-#include <cmath>
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +21,7 @@
 #include "engine/damage_results.h"
 #include "engine/lenient_number.h"
 #include "engine/max_stat.h"
+#include "engine/shortest_number.h"
 #include "ui/damageform_layout.h"
 #include "ui/input_bindings.h"
 #include "ui/mainform_bindings.h"
@@ -166,20 +164,6 @@ val Spinners() {
 
 std::string Notice() { return vantorel::ui::kNotice; }
 
-// As the spinners write numbers: "-1", "0", "6". The page's boxes only ever hold whole
-// numbers; anything else gets the shortest %g text that reads back the same.
-std::string ShortestText(double value) {
-    constexpr double kWholeBound = 9007199254740992.0;  // 2^53
-    if (value > -kWholeBound && value < kWholeBound && value == std::trunc(value))
-        return std::to_string(static_cast<long long>(value));
-    std::array<char, 32> text{};
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(text.data(), text.size(), "%.*g", digits, value);
-        if (std::strtod(text.data(), nullptr) == value) break;
-    }
-    return text.data();
-}
-
 // A spinner's arrow: its box moves by one while it stays within the spinner's bounds.
 val Step(const std::string& spinnerName, bool up, const val& controls) {
     val written = val::object();
@@ -187,7 +171,7 @@ val Step(const std::string& spinnerName, bool up, const val& controls) {
         if (spinner.Spinner != spinnerName) continue;
         const double value = vantorel::ReadLenient(TextOf(controls, spinner.Box));
         if (up ? value < spinner.Upper : value > spinner.Lower)
-            written.set(Key(spinner.Box), ShortestText(value + (up ? 1 : -1)));
+            written.set(Key(spinner.Box), vantorel::ShortestNumberText(value + (up ? 1 : -1)));
     }
     return Written(written);
 }
