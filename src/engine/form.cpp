@@ -1,11 +1,10 @@
 #include "vantorel/form.h"
 
-#include <charconv>
-
 #include "engine/calculation_run.h"
 #include "engine/form_inputs.h"
 #include "engine/lenient_number.h"
 #include "engine/max_stat.h"
+#include "engine/shortest_number.h"
 
 namespace vantorel {
 namespace {
@@ -83,10 +82,7 @@ FieldSet Form::Step(Field field, StepDirection direction) {
     const bool up = direction == StepDirection::Up;
     const bool canMove = up ? value < info.High : value > info.Low;
     if (!canMove) return {};
-    char digits[32];
-    const double stepped = value + (up ? 1 : -1);
-    const char* end = std::to_chars(digits, digits + sizeof digits, stepped).ptr;
-    return Write(field, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    return Write(field, ShortestNumberText(value + (up ? 1 : -1)));
 }
 
 FieldSet Form::ResetAttacker() {
