@@ -1,37 +1,37 @@
-// The engine as the web page calls it. Every command takes the page's controls as one object,
-// keyed by the desktop window's objectNames ("attpokecombo", "Text1", "Check1", "Option5_0"):
-// texts for boxes and lists, booleans for check boxes and option buttons. It answers
-// {message} when it stops, or the controls it wrote ({written}) and, for a run, the results
+// The engine as the web page calls it: a thin adapter over the form model. Every command takes
+// the page's controls as one object, keyed by the desktop window's objectNames
+// ("attpokecombo", "Text1", "Check1", "Option5_0"): texts for boxes and lists, booleans for
+// check boxes and option buttons. It copies them into the form, runs, and answers {message}
+// when the form refused, or the controls it wrote ({written}) and, for a run, the results
 // window's caption and cells.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "data/held_items.h"
-#include "data/moves.h"
-#include "data/species.h"
-#include "data/weather.h"
-#include "engine/calculation_run.h"
-#include "engine/damage_results.h"
-#include "engine/lenient_number.h"
-#include "engine/max_stat.h"
-#include "engine/shortest_number.h"
 #include "ui/damageform_layout.h"
-#include "ui/input_bindings.h"
-#include "ui/mainform_bindings.h"
+#include "ui/mainform_commands.h"
 #include "ui/mainform_layout.h"
 #include "ui/notice.h"
+#include "vantorel/fields.h"
+#include "vantorel/form.h"
+#include "vantorel/lists.h"
+#include "vantorel/refusal.h"
+#include "vantorel/report.h"
 
 namespace {
 
 using emscripten::val;
-using vantorel::BattleInputs;
+using vantorel::Field;
+using vantorel::FieldKind;
+using vantorel::FieldSet;
+
+// The second option button of the game choice; the field's own control is the first.
+constexpr std::string_view kStadiumOption = "Option5_1";
 
 std::string Key(std::string_view text) { return std::string(text); }
 
@@ -56,61 +56,72 @@ val ArrayOf(const Names& names) {
     return list;
 }
 
-val Message(std::string_view text) {
-    val answer = val::object();
-    answer.set("message", Key(text));
-    return answer;
+// As the window does, the form lives from command to command: the results stay between runs.
+vantorel::Form& PageForm() {
+    static vantorel::Form form;
+    return form;
 }
 
-val Written(const val& written) {
-    val answer = val::object();
-    answer.set("written", written);
-    return answer;
-}
-
-// The controls' texts, held while BattleInputs looks at them.
-class Snapshot {
-public:
-    explicit Snapshot(const val& controls) {
-        const auto texts = vantorel::ui::TextBindings();
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            texts_[i] = TextOf(controls, texts[i].Control);
-            inputs_.*texts[i].Field = texts_[i];
+vantorel::Form& CopyIntoForm(const val& controls) {
+    vantorel::Form& form = PageForm();
+    for (const vantorel::FieldInfo& info : vantorel::AllFields()) {
+        const Field field = *vantorel::FindField(info.Key);
+        switch (info.Kind) {
+            case FieldKind::CheckBox:
+                form.SetTicked(field, TickedIn(controls, info.ObjectName));
+                break;
+            case FieldKind::OptionGroup:
+                form.Set(field, TickedIn(controls, info.ObjectName) ? "CartGame" : "Stadium");
+                break;
+            default:
+                form.Set(field, TextOf(controls, info.ObjectName));
+                break;
         }
-        for (const vantorel::ui::FlagBinding& flag : vantorel::ui::FlagBindings())
-            inputs_.*flag.Field = TickedIn(controls, flag.Control);
-        inputs_.Mode = TickedIn(controls, vantorel::ui::kCartGameOption)
-                           ? vantorel::GameMode::CartGame
-                           : vantorel::GameMode::Stadium;
     }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
+    return form;
+}
 
-    const BattleInputs& Inputs() const { return inputs_; }
+val Written(const FieldSet& written) {
+    const vantorel::Form& form = PageForm();
+    val controls = val::object();
+    for (std::size_t i = 0; i < vantorel::kFieldCount; ++i) {
+        if (!written.test(i)) continue;
+        const vantorel::FieldInfo& info = vantorel::AllFields()[i];
+        const Field field = vantorel::FieldAt(i);
+        switch (info.Kind) {
+            case FieldKind::CheckBox:
+                controls.set(Key(info.ObjectName), form.Ticked(field));
+                break;
+            case FieldKind::OptionGroup: {
+                const bool stadium = form.Text(field) == "Stadium";
+                controls.set(Key(info.ObjectName), !stadium);
+                controls.set(Key(kStadiumOption), stadium);
+                break;
+            }
+            default:
+                controls.set(Key(info.ObjectName), form.Text(field));
+                break;
+        }
+    }
+    val answer = val::object();
+    answer.set("written", controls);
+    return answer;
+}
 
-private:
-    std::array<std::string, vantorel::ui::kTextBindingCount> texts_;
-    BattleInputs inputs_;
-};
-
-// As the window does, the results live from run to run: a run without a second move leaves
-// that move's numbers as they were.
-vantorel::DamageResults& LatestResults() {
-    static vantorel::DamageResults results;
-    return results;
+val Message(const vantorel::Refusal& refusal) {
+    val answer = val::object();
+    answer.set("message", vantorel::RefusalMessage(refusal));
+    return answer;
 }
 
 val Lists() {
     val lists = val::object();
-    lists.set("attpokecombo", ArrayOf(vantorel::SpeciesRoster()));
-    lists.set("Combo7", ArrayOf(vantorel::SpeciesRoster()));
-    val moves = val::array();
-    for (const vantorel::MoveEntry& move : vantorel::MoveCatalogue())
-        moves.call<void>("push", Key(move.Name));
-    lists.set("attcomb", moves);
-    lists.set("Combo4", moves.call<val>("slice"));
-    lists.set("Combo2", ArrayOf(vantorel::HeldItemList()));
-    lists.set("Combo3", ArrayOf(vantorel::WeatherList()));
+    lists.set("attpokecombo", ArrayOf(vantorel::SpeciesNames()));
+    lists.set("Combo7", ArrayOf(vantorel::SpeciesNames()));
+    lists.set("attcomb", ArrayOf(vantorel::MoveNames()));
+    lists.set("Combo4", ArrayOf(vantorel::MoveNames()));
+    lists.set("Combo2", ArrayOf(vantorel::HeldItemNames()));
+    lists.set("Combo3", ArrayOf(vantorel::WeatherNames()));
     return lists;
 }
 
@@ -166,59 +177,39 @@ std::string Notice() { return vantorel::ui::kNotice; }
 
 // A spinner's arrow: its box moves by one while it stays within the spinner's bounds.
 val Step(const std::string& spinnerName, bool up, const val& controls) {
-    val written = val::object();
     for (const vantorel::ui::SpinnerBinding& spinner : vantorel::ui::MainformSpinners()) {
         if (spinner.Spinner != spinnerName) continue;
-        const double value = vantorel::ReadLenient(TextOf(controls, spinner.Box));
-        if (up ? value < spinner.Upper : value > spinner.Lower)
-            written.set(Key(spinner.Box), vantorel::ShortestNumberText(value + (up ? 1 : -1)));
+        return Written(CopyIntoForm(controls).Step(
+            spinner.Input, up ? vantorel::StepDirection::Up : vantorel::StepDirection::Down));
     }
-    return Written(written);
+    return Written({});
 }
 
-// "Max Stat" of one side, by its button; nullopt for any other button.
-std::optional<val> MaxStat(const std::string& button, const val& controls) {
-    for (const vantorel::ui::MaxStatControls& side : vantorel::ui::MaxStatButtons()) {
-        if (side.Button != button) continue;
-        const vantorel::MaxStatOutcome outcome = vantorel::MaxStat(
-            side.Side, TextOf(controls, side.Species), TextOf(controls, side.Level));
-        if (outcome.Message) return Message(*outcome.Message);
-        val written = val::object();
-        written.set(Key(side.Level), outcome.Fill.LevelText);
-        for (std::size_t i = 0; i < side.Stats.size(); ++i)
-            written.set(Key(side.Stats[i]), outcome.Fill.StatTexts[i]);
-        return Written(written);
-    }
+std::optional<vantorel::ui::Command> CommandOf(std::string_view button) {
+    for (const vantorel::ui::CommandBinding& binding : vantorel::ui::MainformCommands())
+        if (binding.Button == button) return binding.Run;
     return std::nullopt;
-}
-
-// The three "Reset" buttons; nothing for any other button.
-val Reset(const std::string& button) {
-    val written = val::object();
-    for (const vantorel::ui::FrameReset& reset : vantorel::ui::FrameResets()) {
-        if (reset.Button != button) continue;
-        for (std::string_view name : reset.Emptied) written.set(Key(name), std::string());
-    }
-    if (button == vantorel::ui::kConditionsResetButton) {
-        for (std::string_view name : vantorel::ui::ConditionsResetEmptied())
-            written.set(Key(name), std::string());
-        const val lists = Lists();
-        for (std::string_view name : vantorel::ui::ConditionsResetLists())
-            written.set(Key(name), lists[Key(name)][0]);
-        for (const vantorel::ui::SpinnerBinding& spinner : vantorel::ui::MainformSpinners())
-            written.set(Key(spinner.Box), Key(spinner.Initial));
-        written.set("Option5_0", true);
-        written.set("Option5_1", false);
-        for (std::string_view name : vantorel::ui::ConditionsResetUnticked())
-            written.set(Key(name), false);
-    }
-    return Written(written);
 }
 
 // "Max Stat" and the three "Reset" buttons, by the button's objectName.
 val Command(const std::string& button, const val& controls) {
-    if (std::optional<val> answer = MaxStat(button, controls)) return *answer;
-    return Reset(button);
+    using vantorel::ui::Command;
+    const std::optional<Command> command = CommandOf(button);
+    if (!command || *command == Command::Calculate) return Written({});
+    vantorel::Form& form = CopyIntoForm(controls);
+    const auto maxStat = [&form](vantorel::Side side) {
+        const vantorel::FormOutcome outcome = form.MaxStat(side);
+        return outcome.Refusal ? Message(*outcome.Refusal) : Written(outcome.Written);
+    };
+    switch (*command) {
+        case Command::MaxStatAttacker: return maxStat(vantorel::Side::Attacker);
+        case Command::MaxStatDefender: return maxStat(vantorel::Side::Defender);
+        case Command::ResetAttacker: return Written(form.ResetAttacker());
+        case Command::ResetDefender: return Written(form.ResetDefender());
+        case Command::ResetConditions: return Written(form.ResetConditions());
+        case Command::Calculate: break;
+    }
+    return Written({});
 }
 
 std::string CellText(const vantorel::ui::GridLabel& cell, const vantorel::DamageResults& results) {
@@ -229,25 +220,24 @@ std::string CellText(const vantorel::ui::GridLabel& cell, const vantorel::Damage
         case Skill2: return results.Skill2;
         case Damage:
             // Without a second move its numbers are an earlier run's: they stay unshown.
-            if (cell.SecondMove && results.Skill2.empty()) return {};
-            return vantorel::DamageCellText(results.*cell.Damage, results.EnemyHP);
+            if (cell.Cell.Move == 1 && results.Skill2.empty()) return {};
+            return vantorel::CellText(results, cell.Cell.Move, cell.Cell.Column,
+                                      cell.Cell.Statistic);
     }
     return {};
 }
 
 // "Calculate Damage": {message}, or the results window's caption and its 37 cells by index.
 val Calculate(const val& controls) {
-    const Snapshot snapshot(controls);
-    vantorel::DamageResults& results = LatestResults();
-    if (const auto message = vantorel::CalculateDamage(snapshot.Inputs(), results))
-        return Message(*message);
+    vantorel::Form& form = CopyIntoForm(controls);
+    if (const std::optional<vantorel::Refusal> refusal = form.Calculate()) return Message(*refusal);
+    const vantorel::DamageResults& results = form.Results();
     val cells = val::array();
     for (std::size_t i = 0; i < vantorel::ui::kDamageLabelCount; ++i) cells.call<void>("push", 0);
     for (const vantorel::ui::GridLabel& cell : vantorel::ui::DamageformGrid())
         cells.set(cell.Index, CellText(cell, results));
     val answer = val::object();
-    answer.set("caption", results.AttackPokemon + "'s " + results.Skill + " & " +
-                              results.Skill2 + " vs. " + results.DefendPokemon);
+    answer.set("caption", vantorel::ResultsCaption(results));
     answer.set("cells", cells);
     return answer;
 }
