@@ -89,6 +89,16 @@ describe('the freshly loaded page', () => {
       await page.close();
     });
 
+  test('keeps working with the network gone once loaded', async () => {
+    const page = await shared.open();
+    await page.setOfflineMode(true);
+    await enterMewtwoAgainstChansey(page);
+    await page.click('#Command5');
+    assert.equal(await page.$eval('#Label1_11', (cell) => cell.textContent), '130, 18%');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('Tab moves through the controls in the window\'s order', async () => {
     const page = await shared.open();
     const order = await page.evaluate(() => window.vantorel.engine.tabOrder());
