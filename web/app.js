@@ -41,10 +41,59 @@ function apply(answer) {
   return answer;
 }
 
+function showDetails(details) {
+  const columns = details.columns.map(({ column, skill, text }) => {
+    const block = document.createElement('section');
+    block.className = 'roll';
+    const heading = document.createElement('h4');
+    heading.textContent = `${column} ${skill}`;
+    const lines = document.createElement('p');
+    lines.textContent = text.slice(text.indexOf('\n') + 1);
+    block.append(heading, lines);
+    return block;
+  });
+  byId('rolls').replaceChildren(...columns);
+  byId('descriptionLines').replaceChildren(...details.lines.map((line) => {
+    const item = document.createElement('li');
+    item.textContent = line;
+    return item;
+  }));
+}
+
 function showResults(answer) {
   byId('DamageformCaption').textContent = answer.caption;
-  answer.cells.forEach((text, index) => { byId(`Label1_${index}`).textContent = text; });
+  answer.cells.forEach((text, index) => {
+    const cell = byId(`Label1_${index}`);
+    cell.textContent = text;
+    cell.title = answer.details.tooltips[index] ?? '';
+  });
+  showDetails(answer.details);
+  byId('copied').textContent = '';
   byId('Damageform').hidden = false;
+}
+
+// The table's rows as shown, a row with nothing in it left out, for the window's Copy text.
+function summary() {
+  const rows = [...document.querySelectorAll('#Damageform tr')]
+    .map((row) => [...row.cells].map((cell) => cell.textContent))
+    .filter((cells) => cells.some((text) => text !== ''));
+  return engine.summary(byId('DamageformCaption').textContent, rows);
+}
+
+// The clipboard API needs a secure context (HTTPS or this machine); elsewhere, a selection.
+async function copySummary() {
+  const text = summary();
+  try {
+    await navigator.clipboard.writeText(text);
+  } catch {
+    const area = document.createElement('textarea');
+    area.value = text;
+    document.body.append(area);
+    area.select();
+    document.execCommand('copy');
+    area.remove();
+  }
+  byId('copied').textContent = 'Copied';
 }
 
 function calculate() {
@@ -97,6 +146,7 @@ function connect() {
   for (const id of ['Command7', 'Command1', 'Command8', 'Command2', 'Command6'])
     byId(id).addEventListener('click', () => apply(engine.command(id, controls())));
   byId('Command5').addEventListener('click', calculate);
+  byId('copySummary').addEventListener('click', copySummary);
   // Enter in a typed box does what "Calculate Damage" does; the lists keep their own keys.
   form.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' || event.target.tagName !== 'INPUT' || event.target.type !== 'text')
@@ -115,5 +165,5 @@ byId('Mainform').setAttribute('aria-busy', 'false');
 byId('attpokecombo').focus();
 
 // For tools and tests: the engine and the page's own steps.
-window.vantorel = { engine, controls, calculate, ready: performance.now() };
+window.vantorel = { engine, controls, calculate, summary, ready: performance.now() };
 document.documentElement.dataset.ready = 'true';

@@ -3,20 +3,24 @@
 // ("attpokecombo", "Text1", "Check1", "Option5_0"): texts for boxes and lists, booleans for
 // check boxes and option buttons. It copies them into the form, runs, and answers {message}
 // when the form refused, or the controls it wrote ({written}) and, for a run, the results
-// window's caption and cells.
+// window's caption and cells and the run's details.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ui/damageform_layout.h"
 #include "ui/mainform_commands.h"
 #include "ui/mainform_layout.h"
 #include "ui/notice.h"
+#include "vantorel/details.h"
 #include "vantorel/fields.h"
 #include "vantorel/form.h"
 #include "vantorel/lists.h"
@@ -212,6 +216,61 @@ val Command(const std::string& button, const val& controls) {
     return Written({});
 }
 
+// The details of the latest completed run: every roll, the knock-out chances, the lines.
+vantorel::RunDetails& LatestDetails() {
+    static vantorel::RunDetails details;
+    return details;
+}
+
+// Each move's four columns (rolls and knock-out chances as the window's tooltips tell them),
+// each number cell's tooltip by index, and the description lines.
+val DetailsOf(const vantorel::RunDetails& details) {
+    val columns = val::array();
+    for (std::size_t move = 0; move < details.Moves.size(); ++move) {
+        const vantorel::MoveResult& damage = details.Moves[move].Damage;
+        for (const vantorel::Column column : vantorel::kColumns) {
+            val rolls = val::array();
+            for (const std::int32_t roll : damage.Of(column).Rolls) rolls.call<void>("push", roll);
+            val entry = val::object();
+            entry.set("move", move);
+            entry.set("column", Key(vantorel::ColumnName(column)));
+            entry.set("skill", damage.Name);
+            entry.set("rolls", rolls);
+            entry.set("text", vantorel::CellTooltip(details, move, column));
+            columns.call<void>("push", entry);
+        }
+    }
+    val tooltips = val::object();
+    for (const vantorel::ui::GridLabel& cell : vantorel::ui::DamageformGrid()) {
+        if (cell.Fill != vantorel::ui::GridFill::Damage || cell.Cell.Move >= details.Moves.size())
+            continue;
+        tooltips.set(cell.Index, vantorel::CellTooltip(details, cell.Cell.Move, cell.Cell.Column));
+    }
+    val answer = val::object();
+    answer.set("columns", columns);
+    answer.set("tooltips", tooltips);
+    answer.set("lines", ArrayOf(vantorel::DescriptionLines(details)));
+    return answer;
+}
+
+// What "Copy" puts on the clipboard, as the window's Copy does: the caption, the table's rows
+// as the page shows them (cells by tabs) and the description lines. Anything but an array of
+// arrays of strings gives what it holds of them.
+std::string Summary(const std::string& caption, const val& rows) {
+    const val array = val::global("Array");
+    std::vector<std::vector<std::string>> table;
+    const std::size_t count = rows.instanceof(array) ? rows["length"].as<std::size_t>() : 0;
+    for (std::size_t r = 0; r < count; ++r) {
+        const val row = rows[r];
+        std::vector<std::string> cells;
+        const std::size_t width = row.instanceof(array) ? row["length"].as<std::size_t>() : 0;
+        for (std::size_t c = 0; c < width; ++c)
+            cells.push_back(row[c].isString() ? row[c].as<std::string>() : std::string());
+        table.push_back(std::move(cells));
+    }
+    return vantorel::PlainTextSummary(caption, table, LatestDetails());
+}
+
 std::string CellText(const vantorel::ui::GridLabel& cell, const vantorel::DamageResults& results) {
     using enum vantorel::ui::GridFill;
     switch (cell.Fill) {
@@ -239,6 +298,8 @@ val Calculate(const val& controls) {
     val answer = val::object();
     answer.set("caption", vantorel::ResultsCaption(results));
     answer.set("cells", cells);
+    LatestDetails() = vantorel::CalculateDetails(form).Details;
+    answer.set("details", DetailsOf(LatestDetails()));
     return answer;
 }
 
@@ -253,4 +314,5 @@ EMSCRIPTEN_BINDINGS(vantorel) {
     emscripten::function("step", &Step);
     emscripten::function("command", &Command);
     emscripten::function("calculate", &Calculate);
+    emscripten::function("summary", &Summary);
 }

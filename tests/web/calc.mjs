@@ -34,8 +34,9 @@ const maxStatBoxes = {
   defender: ['Text30', 'Text25', 'Text24', 'Text21'],
 };
 
-// One request line from the page's controls; fillMaxStats as the JSON key takes it. The boxes
-// that "Max Stat" will write are left out: whatever they hold is overwritten.
+// One request line from the page's controls, asking for the details too; fillMaxStats as the
+// JSON key takes it. The boxes that "Max Stat" will write are left out: whatever they hold is
+// overwritten.
 export function requestOf(controls, fillMaxStats) {
   const overwritten = new Set(Object.entries(maxStatBoxes).flatMap(([side, boxes]) =>
     (fillMaxStats === side || fillMaxStats === 'both' ? boxes : [])));
@@ -45,6 +46,7 @@ export function requestOf(controls, fillMaxStats) {
   for (const [id, key] of Object.entries(flagKeys)) request[key] = controls[id];
   request.GameMode = controls.Option5_0 ? 'CartGame' : 'Stadium';
   if (fillMaxStats) request.FillMaxStats = fillMaxStats;
+  request.Details = true;
   return request;
 }
 
@@ -59,7 +61,11 @@ export function askCalc(requests) {
   return lines.map((line) => JSON.parse(line));
 }
 
-// What the page should show for a reference answer: the message, or caption and cells.
+// The columns as the reference names them, in the page's order within a move.
+const columnsOf = [['RBY', 'Normal'], ['RBY', 'Critical'], ['GSC', 'Normal'], ['GSC', 'Critical']];
+
+// What the page should show for a reference answer: the message, or caption, cells, every
+// column's rolls and the description lines.
 export function expectedView(answer) {
   if (answer.error !== undefined) throw new Error(`not a window's input: ${answer.error}`);
   if (answer.message !== undefined) return { message: answer.message };
@@ -70,8 +76,12 @@ export function expectedView(answer) {
   }
   for (const index of [3, 5, 8]) cells[index] = answer.Skill;
   for (const index of [2, 6, 9]) cells[index] = answer.Skill2;
+  const rolls = answer.Details.Moves.flatMap((move) =>
+    columnsOf.map(([generation, kind]) => move[generation][kind].Rolls));
   return {
     caption: `${answer.AttackPokemon}'s ${answer.Skill} & ${answer.Skill2} vs. ${answer.DefendPokemon}`,
     cells,
+    rolls,
+    lines: answer.Details.Lines,
   };
 }

@@ -1,5 +1,6 @@
 // Generated setups through the page's bindings against vantorel-calc: "Max Stat" on one side,
-// both or none, then the run; the same messages, captions and cells, with no difference.
+// both or none, then the run; the same messages, captions, cells, rolls and description lines,
+// with no difference.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { sharedBrowser } from './browser.mjs';
@@ -85,7 +86,9 @@ test(`${kSetups} generated setups: the page's bindings answer what vantorel-calc
         if (answer.message !== undefined) return { message: answer.message };
         const cells = {};
         answer.cells.forEach((text, index) => { cells[index] = text; });
-        return { caption: answer.caption, cells };
+        return { caption: answer.caption, cells,
+          rolls: answer.details.columns.map((column) => column.rolls),
+          lines: answer.details.lines };
       });
     }, setups);
 
@@ -98,6 +101,8 @@ test(`${kSetups} generated setups: the page's bindings answer what vantorel-calc
         for (const [index, text] of Object.entries(expected.cells))
           assert.equal(views[i].cells[index], text, `setup ${i}, Label1_${index}: ${JSON.stringify(setups[i])}`);
         assert.equal(views[i].caption, expected.caption, `setup ${i}`);
+        assert.deepEqual(views[i].rolls, expected.rolls, `setup ${i}: rolls`);
+        assert.deepEqual(views[i].lines, expected.lines, `setup ${i}: description lines`);
       } else {
         assert.deepEqual(views[i], expected, `setup ${i}: ${JSON.stringify(setups[i])}`);
       }

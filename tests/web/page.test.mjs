@@ -208,8 +208,42 @@ describe('commands', () => {
         assert.equal(shown[index], text, `Label1_${index}`);
       assert.equal(shown[0], 'RBY Damage');
       assert.equal(shown[7], 'Maximum');
+
+      // Below the table, without hovering: each column's rolls and chances, then the lines.
+      const details = await page.evaluate(() => ({
+        headings: [...document.querySelectorAll('#rolls h4')].map((h) => h.textContent),
+        rolls: [...document.querySelectorAll('#rolls p')].map((p) => p.textContent),
+        lines: [...document.querySelectorAll('#descriptionLines li')].map((li) => li.textContent),
+        visible: document.getElementById('details').checkVisibility(),
+      }));
+      assert.ok(details.visible);
+      assert.deepEqual(details.headings, ['RBY Psychic', 'RBY CH Psychic', 'GSC Psychic',
+        'GSC CH Psychic', 'RBY Ice Beam', 'RBY CH Ice Beam', 'GSC Ice Beam', 'GSC CH Ice Beam']);
+      expected.rolls.forEach((rolls, i) =>
+        assert.ok(details.rolls[i].startsWith(rolls.join(', ').slice(0, 40)), details.rolls[i]));
+      assert.match(details.rolls[0], /chance to 5HKO/);
+      assert.deepEqual(details.lines, expected.lines);
       await page.close();
     });
+
+  test('"Copy" puts the window\'s summary on the clipboard', async () => {
+    const page = await shared.open();
+    await page.browserContext().overridePermissions(shared.site.url,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await enterMewtwoAgainstChansey(page);
+    await page.click('#Command5');
+    await page.click('#copySummary');
+    await page.waitForFunction(() => document.getElementById('copied').textContent === 'Copied');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    const lines = copied.split('\n');
+    assert.equal(lines[0], 'Mewtwo\'s Psychic & Ice Beam vs. Chansey');
+    assert.equal(lines[1], '\t\tRBY Damage\tRBY CH Damage\tGSC Damage\tGSC CH Damage');
+    assert.equal(lines[2], 'Minimum\tPsychic\t130, 18%\t257, 36%\t130, 18%\t257, 36%');
+    assert.equal(lines[8], '');
+    assert.match(lines[9], /^RBY: Mewtwo Psychic vs\. Chansey: 130-153/);
+    assert.equal(lines.length, 9 + 8 + 1);
+    await page.close();
+  });
 
   test('Enter in a typed box runs the calculation; a run that stops keeps the last results',
     async () => {
