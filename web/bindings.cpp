@@ -177,7 +177,7 @@ val Spinners() {
     return spinners;
 }
 
-std::string Notice() { return vantorel::ui::kNotice; }
+std::string Notice() { return vantorel::ui::kPageNotice; }
 
 // A spinner's arrow: its box moves by one while it stays within the spinner's bounds.
 val Step(const std::string& spinnerName, bool up, const val& controls) {
