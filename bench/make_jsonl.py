@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Writes varied request lines for measuring `vantorel-calc --jsonl`.
 
-    bench/make_jsonl.py [lines, default 100000] > requests.jsonl
+    bench/make_jsonl.py [lines, default 100000] [--heavy] > requests.jsonl
 
 The lines are the same for the same count (fixed seed): mostly complete calculations with
 typed stats and every kind of battle condition, some that fill the maximum stats first, some
 that stop at a message and a few that are errors (unknown keys, wrong types, bad JSON).
+--heavy gives the costlier mix: half the lines have a second move and a third fill the
+maximum stats first.
 """
 
+import argparse
 import json
 import random
 import sys
@@ -39,6 +42,8 @@ def stat(rng, low=50, high=500):
 
 def conditions(rng, request):
     if rng.random() < 0.5:
+        request["Skill2"] = rng.choice(MOVES)
+    elif HEAVY and rng.random() < HEAVY_SKILL2:
         request["Skill2"] = rng.choice(MOVES)
     for flag in FLAGS:
         if rng.random() < 0.2:
@@ -100,17 +105,31 @@ def error_line(rng):
                        '{"AttackPokemon": "Pikachu",', '[1, 2]', '{"Level": null}'])
 
 
+# The default mix by line kind, and the heavy one: a third "FillMaxStats" lines.
+MIXES = {False: (0.70, 0.85, 0.97), True: (0.55, 0.88, 0.97)}
+HEAVY = False
+# Error lines never have a second move, so the others get one a little more often than half.
+HEAVY_SKILL2 = 0.031
+
+
 def main():
-    count = int(sys.argv[1]) if len(sys.argv) > 1 else 100000
+    global HEAVY
+    parser = argparse.ArgumentParser(description="Request lines for vantorel-calc --jsonl.")
+    parser.add_argument("lines", nargs="?", type=int, default=100000)
+    parser.add_argument("--heavy", action="store_true",
+                        help="half the lines with a second move, a third with FillMaxStats")
+    args = parser.parse_args()
+    HEAVY = args.heavy
+    typed_until, max_stats_until, refused_until = MIXES[HEAVY]
     rng = random.Random(20240611)
     out = sys.stdout
-    for _ in range(count):
+    for _ in range(args.lines):
         kind = rng.random()
-        if kind < 0.70:
+        if kind < typed_until:
             out.write(json.dumps(typed(rng), separators=(",", ":")))
-        elif kind < 0.85:
+        elif kind < max_stats_until:
             out.write(json.dumps(max_stats(rng), separators=(",", ":")))
-        elif kind < 0.97:
+        elif kind < refused_until:
             out.write(json.dumps(refused(rng), separators=(",", ":")))
         else:
             out.write(error_line(rng))

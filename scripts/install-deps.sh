@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev nlohmann-json3-dev libcli11-dev libfast-float-dev
+    qt6-base-dev nlohmann-json3-dev libcli11-dev libfast-float-dev libsimdjson-dev
     clang-14 libclang-rt-14-dev
     fonts-dejavu-core
     help2man dpkg-dev file lintian desktop-file-utils appstream
@@ -17,7 +17,7 @@ packages=(
 # Any node will do for the browser tests; Debian's npm only where none came with it.
 if ! command -v npm >/dev/null; then packages+=(npm); fi
 if [[ "${1:-}" == "--desktop" ]]; then
-    packages+=(xvfb xauth imagemagick x11-utils xdotool)
+    packages+=(xvfb xauth imagemagick x11-utils xdotool openbox)
 fi
 
 missing=()

@@ -19,6 +19,11 @@ inline constexpr std::array<std::string_view, kColumnCount> kColumnHeaders = {
 inline constexpr std::array<std::string_view, kStatisticCount> kRowLabels = {"Minimum", "Average",
                                                                              "Maximum"};
 
+// Writes `value` in decimal at `out`, which has room for 20 characters, and returns the end:
+// the digits of every number in a results text. Numbers below 10,000 (damage, HP, percentages)
+// take a short path of digit pairs.
+char* WriteWholeNumber(char* out, std::int64_t value);
+
 // The share of the defender's HP, in whole percent: floor(damage x 100 / enemyHP), exact.
 // Precondition: enemyHP != 0 (a completed run guarantees it).
 std::int64_t DamagePercent(std::int32_t damage, std::int16_t enemyHP);

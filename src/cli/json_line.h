@@ -6,6 +6,7 @@
 
 #include "cli/calc_request.h"
 #include "cli/calc_run.h"
+#include "cli/request_reader.h"
 
 namespace vantorel::cli {
 
@@ -18,6 +19,7 @@ public:
     bool Answer(std::string_view line, std::string& out);
 
 private:
+    RequestReader reader_;
     CalcRequest request_;
     CalcOutcome outcome_;
     std::string error_;

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "vantorel/report.h"
+
 namespace vantorel::cli {
 namespace {
 
@@ -66,16 +68,6 @@ void JsonWriter::Grow(std::size_t bytes) {
 void JsonWriter::Put(std::string_view text) {
     std::memcpy(cursor_, text.data(), text.size());
     cursor_ += text.size();
-}
-
-void JsonWriter::Separate() {
-    if (afterKey_) {
-        afterKey_ = false;
-        return;
-    }
-    Room(1);
-    if (!first_) Put(',');
-    first_ = false;
 }
 
 void JsonWriter::Open(char bracket) {
@@ -169,7 +161,7 @@ void JsonWriter::PlainString(std::string_view text) {
 void JsonWriter::Integer(std::int64_t value) {
     Separate();
     Room(20);  // "-9223372036854775808"
-    cursor_ = std::to_chars(cursor_, end_, value).ptr;
+    cursor_ = WriteWholeNumber(cursor_, value);
 }
 
 void JsonWriter::Double(double value) {

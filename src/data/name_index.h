@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -30,7 +31,7 @@ public:
     constexpr std::optional<std::size_t> Find(std::string_view name) const {
         for (std::size_t slot = Hash(name) & kMask; slots_[slot].Position != kEmpty;
              slot = (slot + 1) & kMask) {
-            if (slots_[slot].Name == name) return slots_[slot].Position;
+            if (SameText(slots_[slot].Name, name)) return slots_[slot].Position;
         }
         return std::nullopt;
     }
@@ -68,6 +69,26 @@ private:
         }
         key *= 0x9E3779B1u;
         return key ^ (key >> 15);
+    }
+
+    // Equality without a call to memcmp: names are short, so two overlapping loads of 8 or 4
+    // bytes cover one; a look-up ends with exactly one such comparison almost always.
+    static constexpr bool SameText(std::string_view a, std::string_view b) {
+        const std::size_t n = a.size();
+        if (n != b.size()) return false;
+        if (std::is_constant_evaluated() || n < 4 || n > 16) return a == b;
+        if (n < 8) {
+            return Load<std::uint32_t>(a.data()) == Load<std::uint32_t>(b.data()) &&
+                   Load<std::uint32_t>(a.data() + n - 4) == Load<std::uint32_t>(b.data() + n - 4);
+        }
+        return Load<std::uint64_t>(a.data()) == Load<std::uint64_t>(b.data()) &&
+               Load<std::uint64_t>(a.data() + n - 8) == Load<std::uint64_t>(b.data() + n - 8);
+    }
+    template <typename Word>
+    static Word Load(const char* at) {
+        Word word = 0;
+        std::memcpy(&word, at, sizeof word);
+        return word;
     }
 
     struct Slot {

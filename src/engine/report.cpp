@@ -1,8 +1,39 @@
 #include "vantorel/report.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 
 namespace vantorel {
+
+char* WriteWholeNumber(char* out, std::int64_t value) {
+    static constexpr std::array<char, 200> kPairs = [] {
+        std::array<char, 200> pairs{};
+        for (std::size_t i = 0; i < 100; ++i) {
+            pairs[2 * i] = static_cast<char>('0' + i / 10);
+            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return pairs;
+    }();
+    if (value < 0 || value >= 10000) return std::to_chars(out, out + 20, value).ptr;
+    const auto v = static_cast<std::size_t>(value);
+    if (v < 10) {
+        *out = static_cast<char>('0' + v);
+        return out + 1;
+    }
+    if (v < 100) {
+        std::memcpy(out, &kPairs[2 * v], 2);
+        return out + 2;
+    }
+    if (v < 1000) {
+        *out = static_cast<char>('0' + v / 100);
+        std::memcpy(out + 1, &kPairs[2 * (v % 100)], 2);
+        return out + 3;
+    }
+    std::memcpy(out, &kPairs[2 * (v / 100)], 2);
+    std::memcpy(out + 2, &kPairs[2 * (v % 100)], 2);
+    return out + 4;
+}
 
 std::int64_t DamagePercent(std::int32_t damage, std::int16_t enemyHP) {
     if (enemyHP == 0) return 0;  // a completed run never has it; answer something defined
@@ -15,14 +46,12 @@ std::int64_t DamagePercent(std::int32_t damage, std::int16_t enemyHP) {
 }
 
 std::string_view DamageCellText(std::int32_t damage, std::int16_t enemyHP, CellBuffer& cell) {
-    // 11 characters for the damage, 20 for the percentage and 3 more always fit; the checks
-    // only let the compiler see it.
-    char* const limit = cell.data() + cell.size() - 1;
-    char* end = std::to_chars(cell.data(), limit, damage).ptr;
-    if (limit - end < 2) return {};
+    // At most 11 characters for the damage, then 2, then at most 20 for the percentage and 1:
+    // 34 of the 48, and each number is written with 20 free after its start.
+    char* end = WriteWholeNumber(cell.data(), damage);
     *end++ = ',';
     *end++ = ' ';
-    end = std::to_chars(end, limit, DamagePercent(damage, enemyHP)).ptr;
+    end = WriteWholeNumber(end, DamagePercent(damage, enemyHP));
     *end++ = '%';
     return {cell.data(), static_cast<std::size_t>(end - cell.data())};
 }

@@ -6,6 +6,8 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/damageform_layout.h"
@@ -67,31 +69,63 @@ std::vector<CaptionRoom> Captions(const QWidget& window) {
     return captions;
 }
 
-bool AllFit(const QFont& font, const std::vector<CaptionRoom>& captions, const QWidget& window) {
+bool Fits(const QFontMetrics& metrics, const CaptionRoom& caption) {
+    const QRect tall(0, 0, caption.Room.width(), std::numeric_limits<int>::max() / 2);
+    const QRect needed = metrics.boundingRect(tall, Qt::TextWordWrap, caption.Caption);
+    return needed.width() <= caption.Room.width() && needed.height() <= caption.Room.height();
+}
+
+// Whether every caption fits. The caption that did not fit at the last size tried is measured
+// first: it is the likeliest not to fit at the next one, and one misfit settles the answer.
+bool AllFit(const QFont& font, const std::vector<CaptionRoom>& captions, const QWidget& window,
+            std::size_t& misfit) {
     const QFontMetrics metrics(font, &window);
-    for (const CaptionRoom& caption : captions) {
-        const QRect tall(0, 0, caption.Room.width(), std::numeric_limits<int>::max() / 2);
-        const QRect needed = metrics.boundingRect(tall, Qt::TextWordWrap, caption.Caption);
-        if (needed.width() > caption.Room.width() || needed.height() > caption.Room.height())
+    if (misfit < captions.size() && !Fits(metrics, captions[misfit])) return false;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        if (i != misfit && !Fits(metrics, captions[i])) {
+            misfit = i;
             return false;
+        }
     }
     return true;
 }
 
-}  // namespace
-
-QFont LayoutFont(const QWidget& window) {
+QFont FittedFont(const QWidget& window) {
     QFont font = QApplication::font();
     const double defaultSize = font.pointSizeF();
     if (defaultSize <= 0) return font;  // a default given in pixels is left as it is
 
     const std::vector<CaptionRoom> captions = Captions(window);
+    std::size_t misfit = 0;
     for (double size = defaultSize; size > kSmallestPointSize; size -= kPointStep) {
         font.setPointSizeF(size);
-        if (AllFit(font, captions, window)) return font;
+        if (AllFit(font, captions, window, misfit)) return font;
     }
     font.setPointSizeF(kSmallestPointSize);
     return font;
+}
+
+// What the fitted font depends on: the default font, the screen's resolution and the style
+// that sets the room inside check boxes and buttons.
+struct FitInputs {
+    QString Font;
+    LogicalDpi Dpi;
+    QString Style;
+
+    bool operator==(const FitInputs& other) const {
+        return Font == other.Font && Dpi.X == other.Dpi.X && Dpi.Y == other.Dpi.Y &&
+               Style == other.Style;
+    }
+};
+
+}  // namespace
+
+QFont LayoutFont(const QWidget& window) {
+    // Both windows ask; measuring every caption at each size takes milliseconds of start-up.
+    static std::optional<std::pair<FitInputs, QFont>> kept;
+    const FitInputs inputs{QApplication::font().toString(), DpiOf(window), window.style()->name()};
+    if (!kept || !(kept->first == inputs)) kept.emplace(inputs, FittedFont(window));
+    return kept->second;
 }
 
 }  // namespace vantorel::ui

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QStringList>
 #include <cstdlib>
 
 #include "ui/app_title.h"
@@ -24,8 +25,12 @@ namespace vantorel::ui {
 
 namespace {
 
+// All entries in one insertion: one at a time, the list updates itself for each of them.
 void FillList(QComboBox& list, const std::vector<std::string>& names) {
-    for (const std::string& name : names) list.addItem(ToQString(name));
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(names.size()));
+    for (const std::string& name : names) entries.append(ToQString(name));
+    list.addItems(entries);
 }
 
 }  // namespace

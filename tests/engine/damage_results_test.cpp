@@ -33,6 +33,18 @@ TEST(DamageCellText, ShowsDamageAndPercent) {
     EXPECT_EQ(DamageCellText(-2147483647 - 1, 1), "-2147483648, -214748364800%");
 }
 
+TEST(WholeNumberText, MatchesTheStandardTextAtEveryDigitCount) {
+    // Each side of the short path's boundaries, and the longest texts.
+    const std::int64_t cases[] = {
+        0, 7, 9, 10, 42, 99, 100, 305, 999, 1000, 4096, 9999, 10000, 65535, -1, -9999,
+        std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()};
+    for (const std::int64_t value : cases) {
+        char text[20];
+        char* end = WriteWholeNumber(text, value);
+        EXPECT_EQ(std::string(text, end), std::to_string(value));
+    }
+}
+
 TEST(DamageFields, NameEachFieldOnceInResultsOrder) {
     std::set<std::string_view> names;
     for (const DamageField& f : kDamageFields) names.insert(f.Name);

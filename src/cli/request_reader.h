@@ -1,0 +1,37 @@
+#pragma once
+// Reads one JSON line into a CalcRequest with simdjson's On-Demand parser: no document is built,
+// each member goes straight to the request's setters. The whole line is checked as JSON, nested
+// values and the members after a refused one included, so that malformed JSON is always
+// reported as such.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cli/calc_request.h"
+
+namespace vantorel::cli {
+
+enum class ReadOutcome {
+    Read,       // every member was accepted
+    Refused,    // well-formed JSON that the request refused; `error` names the key and value
+    Malformed,  // not one JSON value; `error` says what is wrong and where
+};
+
+class RequestReader {
+public:
+    RequestReader();
+    ~RequestReader();
+    RequestReader(const RequestReader&) = delete;
+    RequestReader& operator=(const RequestReader&) = delete;
+
+    // Fills `request` (which the caller has reset) from `line`. Keeps the parser's buffers for
+    // the next line.
+    ReadOutcome Read(std::string_view line, CalcRequest& request, std::string& error);
+
+private:
+    struct Parser;
+    std::unique_ptr<Parser> parser_;
+};
+
+}  // namespace vantorel::cli
