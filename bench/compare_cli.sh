@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Compares the answers of two vantorel-calc programs line by line on the benchmark lines (both
-# mixes), the JSON reader's edge lines with random edits of them, and the fuzz corpus of the
-# line reader. Every answer must be byte for byte the same, except that a line both programs
-# call malformed JSON may be described differently.
+# mixes, and the first asking for the details), the JSON reader's edge lines with random edits
+# of them, and the fuzz corpus of the line reader. Every answer must be byte for byte the same,
+# except that a line both programs call malformed JSON may be described differently.
 #   bench/compare_cli.sh OLD NEW
 set -euo pipefail
 if [[ $# -ne 2 ]]; then
@@ -17,6 +17,7 @@ trap 'rm -rf "$work"' EXIT
 
 "$here/make_jsonl.py" 100000 >"$work/default.jsonl"
 "$here/make_jsonl.py" 100000 --heavy >"$work/heavy.jsonl"
+"$here/make_jsonl.py" 20000 | sed 's/^{"/{"Details":true,"/' >"$work/details.jsonl"
 "$here/edge_lines.py" 200000 >"$work/edges.jsonl"
 # Each corpus file is one input; as a stream its line breaks split it into several lines.
 for file in "$here"/../fuzz/corpus/fuzz_cli_line/*; do
@@ -25,7 +26,7 @@ for file in "$here"/../fuzz/corpus/fuzz_cli_line/*; do
 done >"$work/corpus.jsonl"
 
 status=0
-for set in default heavy edges corpus; do
+for set in default heavy details edges corpus; do
     "$old" --jsonl <"$work/$set.jsonl" >"$work/$set.old" || true
     "$new" --jsonl <"$work/$set.jsonl" >"$work/$set.new" || true
     python3 - "$work/$set.jsonl" "$work/$set.old" "$work/$set.new" "$set" <<'EOF' || status=1
