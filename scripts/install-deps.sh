@@ -17,7 +17,7 @@ packages=(
 # Any node will do for the browser tests; Debian's npm only where none came with it.
 if ! command -v npm >/dev/null; then packages+=(npm); fi
 if [[ "${1:-}" == "--desktop" ]]; then
-    packages+=(xvfb xauth imagemagick x11-utils xdotool openbox)
+    packages+=(xvfb xauth imagemagick x11-utils xdotool openbox libx11-dev)
 fi
 
 missing=()
