@@ -44,7 +44,16 @@ Form::Form() {
 }
 
 void Form::Reset() {
-    for (std::size_t i = 0; i < kFieldCount; ++i) texts_[i].assign(AllFields()[i].InitialText);
+    // Most initial texts are empty: clearing is much cheaper than assigning "" (one reset a line
+    // in vantorel-calc).
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const std::string_view initial = AllFields()[i].InitialText;
+        if (initial.empty()) {
+            texts_[i].clear();
+        } else {
+            texts_[i].assign(initial);
+        }
+    }
     results_ = DamageResults{};
 }
 
