@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes varied request lines for measuring `vantorel-calc --jsonl`.
 
-    bench/make_jsonl.py [lines, default 100000] [--heavy] > requests.jsonl
+    bench/make_jsonl.py [lines, default 100000] [--heavy] [--details] > requests.jsonl
 
 The lines are the same for the same count (fixed seed): mostly complete calculations with
 typed stats and every kind of battle condition, some that fill the maximum stats first, some
 that stop at a message and a few that are errors (unknown keys, wrong types, bad JSON).
 --heavy gives the costlier mix: half the lines have a second move and a third fill the
-maximum stats first.
+maximum stats first. --details makes every request ask for the damage rolls and knock-out
+chances too.
 """
 
 import argparse
@@ -118,19 +119,27 @@ def main():
     parser.add_argument("lines", nargs="?", type=int, default=100000)
     parser.add_argument("--heavy", action="store_true",
                         help="half the lines with a second move, a third with FillMaxStats")
+    parser.add_argument("--details", action="store_true",
+                        help="every request asks for the rolls and knock-out chances")
     args = parser.parse_args()
     HEAVY = args.heavy
     typed_until, max_stats_until, refused_until = MIXES[HEAVY]
     rng = random.Random(20240611)
     out = sys.stdout
+
+    def request(fields):
+        if args.details:
+            fields["Details"] = True
+        out.write(json.dumps(fields, separators=(",", ":")))
+
     for _ in range(args.lines):
         kind = rng.random()
         if kind < typed_until:
-            out.write(json.dumps(typed(rng), separators=(",", ":")))
+            request(typed(rng))
         elif kind < max_stats_until:
-            out.write(json.dumps(max_stats(rng), separators=(",", ":")))
+            request(max_stats(rng))
         elif kind < refused_until:
-            out.write(json.dumps(refused(rng), separators=(",", ":")))
+            request(refused(rng))
         else:
             out.write(error_line(rng))
         out.write("\n")

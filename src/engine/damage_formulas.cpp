@@ -14,7 +14,8 @@ namespace {
 constexpr Damage kBaseDamageCap = 997;
 
 // Floor division; integer division alone would round negative quotients towards zero.
-Damage FloorDivide(Damage value, Damage divisor) {
+template <typename Int>
+Int FloorDivide(Int value, Int divisor) {
     const Damage quotient = value / divisor;
     const bool inexact = quotient * divisor != value;
     return inexact && (value < 0) != (divisor < 0) ? quotient - 1 : quotient;
@@ -25,12 +26,14 @@ Damage FloorDivide(Damage value, Damage divisor) {
 // conversions between doubles and integers, which cost it most of its time, short.
 constexpr Damage kShortcutBound = Damage{1} << 31;
 
-constexpr bool Small(Damage value) { return value > -kShortcutBound && value < kShortcutBound; }
+constexpr bool Small(Damage value) {
+    return value > -kShortcutBound && value < kShortcutBound;
+}
 
 // Level x 2 is formed in 32 bits, where no 16-bit level can wrap it. floor(2 x Level / 5 + 2):
 // a fifth is never close enough to a whole number for the double quotient to round onto one.
 Damage LevelFactor(std::int16_t Level) {
-    return FloorDivide(std::int32_t{Level} * 2, 5) + 2;
+    return FloorDivide(std::int32_t{Level} * 2, std::int32_t{5}) + 2;
 }
 
 // The power as a whole number, when it is one of moderate size.
@@ -40,21 +43,53 @@ std::optional<Damage> WholePower(double power) {
     return static_cast<double>(whole) == power ? std::optional<Damage>(whole) : std::nullopt;
 }
 
-Damage BaseDamage(std::int16_t Level, std::int16_t Attack, double power, std::int16_t Defense) {
-    const Damage levelFactor = LevelFactor(Level);
+// A factor as a whole number of eighths, when it is one within a bound that keeps the products
+// of the shortcut below exact.
+std::optional<Damage> WholeEighths(float factor) {
+    const double eighths = static_cast<double>(factor) * 8;
+    if (!(eighths > -(1 << 20) && eighths < (1 << 20))) return std::nullopt;
+    const auto whole = static_cast<Damage>(eighths);
+    return static_cast<double>(whole) == eighths ? std::optional<Damage>(whole) : std::nullopt;
+}
+
+template <std::size_t N>
+HitFactors<N> MakeHitFactors(std::int16_t Level, double power,
+                             const std::array<float, N>& factors) {
+    HitFactors<N> f{};
+    f.LevelFactor = LevelFactor(Level);
+    f.Power = power;
+    if (const std::optional<Damage> whole = WholePower(power)) {
+        f.PowerIsWhole = true;
+        f.WholePower = *whole;
+    }
+    f.Factors = factors;
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::optional<Damage> eighths = WholeEighths(factors[i]);
+        f.IsEighths[i] = eighths.has_value();
+        f.Eighths[i] = eighths.value_or(0);
+    }
+    return f;
+}
+
+template <std::size_t N>
+Damage BaseDamage(const HitFactors<N>& f, std::int16_t Attack, std::int16_t Defense) {
     // Below 2^31 the numerator is exact in a double and the quotient lies too far from the
     // next whole number to round onto it, so whole-number floor division gives the same.
-    if (const std::optional<Damage> wholePower = WholePower(power); wholePower && Defense != 0) {
-        const Damage numerator = levelFactor * Attack * *wholePower;
-        if (Small(numerator)) return FloorDivide(FloorDivide(numerator, Defense), 50);
+    if (f.PowerIsWhole && Defense != 0) {
+        const Damage numerator = f.LevelFactor * Attack * f.WholePower;
+        // Such a numerator fits 32 bits, whose division is the quicker one.
+        if (Small(numerator)) {
+            const auto narrow = static_cast<std::int32_t>(numerator);
+            return FloorDivide(FloorDivide(narrow, std::int32_t{Defense}), std::int32_t{50});
+        }
     }
-    const double numerator = static_cast<double>(levelFactor) * Attack * power;
+    const double numerator = static_cast<double>(f.LevelFactor) * Attack * f.Power;
     // A Defense of 0 (never passed by the run) gets the quotient that IEEE division by +0
     // would give, without dividing: infinite, or NaN for a zero numerator. FloorToInt64 then
     // saturates it or turns it into 0.
     const double quotient =
         Defense != 0 ? numerator / Defense : numerator * std::numeric_limits<double>::infinity();
-    return FloorDivide(FloorToInt64(quotient), 50);
+    return FloorDivide(FloorToInt64(quotient), Damage{50});
 }
 
 Damage SaturatingDouble(Damage value) {
@@ -76,47 +111,72 @@ Damage SaturatingDouble(Damage value) {
 // Every factor that the run passes is a whole number of eighths; for small values the
 // product in eighths is exact both ways and its floor is an arithmetic shift.
 template <std::size_t N>
-Damage ApplyFactors(Damage base, const std::array<float, N>& factors) {
+Damage ApplyFactors(Damage base, const HitFactors<N>& f) {
     Damage value = std::min(base, kBaseDamageCap) + 2;
-    for (const float factor : factors) {
-        const double eighths = static_cast<double>(factor) * 8;
-        const bool shortcut = Small(value) && eighths > -(1 << 20) && eighths < (1 << 20) &&
-                              static_cast<double>(static_cast<Damage>(eighths)) == eighths;
-        value = shortcut ? (value * static_cast<Damage>(eighths)) >> 3
-                         : FloorToInt64(static_cast<double>(value) * static_cast<double>(factor));
+    for (std::size_t i = 0; i < N; ++i) {
+        value = f.IsEighths[i] && Small(value)
+                    ? (value * f.Eighths[i]) >> 3
+                    : FloorToInt64(static_cast<double>(value) * static_cast<double>(f.Factors[i]));
     }
     return value;
 }
 
+template <std::size_t N>
+Damage BeforeRandom(const HitFactors<N>& f, std::int16_t Attack, std::int16_t Defense,
+                    bool critical) {
+    const Damage base = BaseDamage(f, Attack, Defense);
+    return ApplyFactors(critical ? SaturatingDouble(base) : base, f);
+}
+
 }  // namespace
+
+RBYHitFactors MakeRBYHitFactors(std::int16_t Level, std::int16_t BaseRBYPow, float BadgEff,
+                                float STAB, float TypeEff) {
+    return MakeHitFactors(Level, BaseRBYPow, std::array{BadgEff, STAB, TypeEff});
+}
+
+GSCHitFactors MakeGSCHitFactors(std::int16_t Level, float BaseGSCPow, float Weather, float BadgEff,
+                                float STAB, float TypeEff, std::int16_t RageEff) {
+    return MakeHitFactors(Level, static_cast<double>(BaseGSCPow),
+                          std::array{Weather, BadgEff, STAB, TypeEff, static_cast<float>(RageEff)});
+}
+
+Damage RBYDamageBeforeRandom(const RBYHitFactors& f, std::int16_t Attack, std::int16_t Defense,
+                             bool critical) {
+    return BeforeRandom(f, Attack, Defense, critical);
+}
+
+Damage GSCDamageBeforeRandom(const GSCHitFactors& f, std::int16_t Attack, std::int16_t Defense,
+                             bool critical) {
+    return BeforeRandom(f, Attack, Defense, critical);
+}
 
 Damage RBYDamageBeforeRandom(std::int16_t Level, std::int16_t Attack, std::int16_t BaseRBYPow,
                              std::int16_t Defense, float BadgEff, float STAB, float TypeEff) {
-    const Damage base = BaseDamage(Level, Attack, BaseRBYPow, Defense);
-    return ApplyFactors(base, std::array{BadgEff, STAB, TypeEff});
+    return BeforeRandom(MakeRBYHitFactors(Level, BaseRBYPow, BadgEff, STAB, TypeEff), Attack,
+                        Defense, false);
 }
 
 Damage RBYCHDamageBeforeRandom(std::int16_t Level, std::int16_t Attack, std::int16_t BaseRBYPow,
                                std::int16_t Defense, float BadgEff, float STAB, float TypeEff) {
-    const Damage base = SaturatingDouble(BaseDamage(Level, Attack, BaseRBYPow, Defense));
-    return ApplyFactors(base, std::array{BadgEff, STAB, TypeEff});
+    return BeforeRandom(MakeRBYHitFactors(Level, BaseRBYPow, BadgEff, STAB, TypeEff), Attack,
+                        Defense, true);
 }
 
 Damage GSCDamageBeforeRandom(std::int16_t Level, std::int16_t Attack, float BaseGSCPow,
                              std::int16_t Defense, float Weather, float BadgEff, float STAB,
                              float TypeEff, std::int16_t RageEff) {
-    const Damage base = BaseDamage(Level, Attack, static_cast<double>(BaseGSCPow), Defense);
-    return ApplyFactors(base,
-                        std::array{Weather, BadgEff, STAB, TypeEff, static_cast<float>(RageEff)});
+    return BeforeRandom(
+        MakeGSCHitFactors(Level, BaseGSCPow, Weather, BadgEff, STAB, TypeEff, RageEff), Attack,
+        Defense, false);
 }
 
 Damage GSCCHDamageBeforeRandom(std::int16_t Level, std::int16_t Attack, float BaseGSCPow,
                                std::int16_t Defense, float Weather, float BadgEff, float STAB,
                                float TypeEff, std::int16_t RageEff) {
-    const Damage base =
-        SaturatingDouble(BaseDamage(Level, Attack, static_cast<double>(BaseGSCPow), Defense));
-    return ApplyFactors(base,
-                        std::array{Weather, BadgEff, STAB, TypeEff, static_cast<float>(RageEff)});
+    return BeforeRandom(
+        MakeGSCHitFactors(Level, BaseGSCPow, Weather, BadgEff, STAB, TypeEff, RageEff), Attack,
+        Defense, true);
 }
 
 Damage RBYDamage(std::int16_t Level, std::int16_t Attack, std::int16_t BaseRBYPow,
@@ -145,8 +205,8 @@ Damage GSCDamage(std::int16_t Level, std::int16_t Attack, float BaseGSCPow, std:
 Damage GSCCHDamage(std::int16_t Level, std::int16_t Attack, float BaseGSCPow, std::int16_t Defense,
                    float Weather, float BadgEff, float STAB, float TypeEff, std::int16_t RageEff,
                    std::int16_t Random) {
-    return ApplyRandom(GSCCHDamageBeforeRandom(Level, Attack, BaseGSCPow, Defense, Weather,
-                                               BadgEff, STAB, TypeEff, RageEff),
+    return ApplyRandom(GSCCHDamageBeforeRandom(Level, Attack, BaseGSCPow, Defense, Weather, BadgEff,
+                                               STAB, TypeEff, RageEff),
                        Random);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The four damage formulas of the two generations, normal and critical hit.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/rounding.h"
@@ -23,9 +25,9 @@ Damage RBYCHDamage(std::int16_t Level, std::int16_t Attack, std::int16_t BaseRBY
 Damage GSCDamage(std::int16_t Level, std::int16_t Attack, float BaseGSCPow, std::int16_t Defense,
                  float Weather, float BadgEff, float STAB, float TypeEff, std::int16_t RageEff,
                  std::int16_t Random);
-Damage GSCCHDamage(std::int16_t Level, std::int16_t Attack, float BaseGSCPow,
-                   std::int16_t Defense, float Weather, float BadgEff, float STAB, float TypeEff,
-                   std::int16_t RageEff, std::int16_t Random);
+Damage GSCCHDamage(std::int16_t Level, std::int16_t Attack, float BaseGSCPow, std::int16_t Defense,
+                   float Weather, float BadgEff, float STAB, float TypeEff, std::int16_t RageEff,
+                   std::int16_t Random);
 
 // Each formula split at its last step: RBYDamage(..., Random) equals
 // ApplyRandom(RBYDamageBeforeRandom(...), Random), and likewise for the other three. A pass
@@ -40,12 +42,41 @@ Damage GSCDamageBeforeRandom(std::int16_t Level, std::int16_t Attack, float Base
 Damage GSCCHDamageBeforeRandom(std::int16_t Level, std::int16_t Attack, float BaseGSCPow,
                                std::int16_t Defense, float Weather, float BadgEff, float STAB,
                                float TypeEff, std::int16_t RageEff);
+// What the normal and the critical hit of one pass share, everything but the stat pair, with
+// the whole-number forms of the level, the power and the factors found once for both.
+template <std::size_t N>
+struct HitFactors {
+    Damage LevelFactor;
+    double Power;
+    bool PowerIsWhole;  // a whole number of moderate size, held in WholePower
+    Damage WholePower;
+    std::array<float, N> Factors;   // after the cap, in the formula's order
+    std::array<bool, N> IsEighths;  // a whole number of eighths, held in Eighths
+    std::array<Damage, N> Eighths;
+};
+using RBYHitFactors = HitFactors<3>;
+using GSCHitFactors = HitFactors<5>;
+
+RBYHitFactors MakeRBYHitFactors(std::int16_t Level, std::int16_t BaseRBYPow, float BadgEff,
+                                float STAB, float TypeEff);
+GSCHitFactors MakeGSCHitFactors(std::int16_t Level, float BaseGSCPow, float Weather, float BadgEff,
+                                float STAB, float TypeEff, std::int16_t RageEff);
+
+// The formulas before the random factor from the shared part; the same answers as the four
+// functions above for the same arguments.
+Damage RBYDamageBeforeRandom(const RBYHitFactors& f, std::int16_t Attack, std::int16_t Defense,
+                             bool critical);
+Damage GSCDamageBeforeRandom(const GSCHitFactors& f, std::int16_t Attack, std::int16_t Defense,
+                             bool critical);
+
 inline Damage ApplyRandom(Damage beforeRandom, std::int16_t Random) {
     // Below 2^31 the double quotient lies too far from the next whole number to round onto
     // it, so whole-number floor division gives the same answer, without conversions.
     constexpr Damage kShortcutBound = Damage{1} << 31;
     if (beforeRandom > -kShortcutBound && beforeRandom < kShortcutBound) {
         const Damage product = beforeRandom * Random;
+        // The usual case, a product of 0 or more, divides unsigned: no sign fix-ups.
+        if (product >= 0) return static_cast<Damage>(static_cast<std::uint64_t>(product) / 255);
         const Damage quotient = product / 255;
         return product % 255 < 0 ? quotient - 1 : quotient;
     }

@@ -14,13 +14,14 @@ void Pass(const BattleContext& battle, const MoveContext& move,
     const BattleSetup& s = *battle.Setup;
     const float stab = GetsSTAB(move.MoveType, battle.Attacker) ? 1.5f : 1.0f;
     const float typeEff = RBYTypeEff(move.MoveType, battle.Defender.First, battle.Defender.Second);
+    const RBYHitFactors hit =
+        MakeRBYHitFactors(s.Level, move.BaseRBYPow, battle.BadgEff, stab, typeEff);
 
     for (const bool isCritical : {false, true}) {
         const StatPair pair = Gen1Pair(battle, move, isCritical);
-        const std::int16_t a = stat_steps::ToInt16(pair.Attacking);
-        const std::int16_t d = stat_steps::ToInt16(pair.Defending);
-        const Damage beforeRandom = (isCritical ? RBYCHDamageBeforeRandom : RBYDamageBeforeRandom)(
-            s.Level, a, move.BaseRBYPow, d, battle.BadgEff, stab, typeEff);
+        const Damage beforeRandom =
+            RBYDamageBeforeRandom(hit, stat_steps::ToInt16(pair.Attacking),
+                                  stat_steps::ToInt16(pair.Defending), isCritical);
         ApplyRandoms(beforeRandom, factors, isCritical ? critical : normal);
     }
 }

@@ -6,11 +6,6 @@ namespace vantorel {
 
 namespace {
 
-TypePair Gen2Types(std::string_view pokemon, TypePair types) {
-    if (pokemon == "Magnemite" || pokemon == "Magneton") return {Type::Electric, Type::Steel};
-    return types;
-}
-
 Type Gen2MoveType(const MoveContext& move) {
     if (move.Skill == "Bite") return Type::Dark;
     if (move.Skill == "Karate Chop") return Type::Fighting;
@@ -20,18 +15,17 @@ Type Gen2MoveType(const MoveContext& move) {
 }  // namespace
 
 Gen2Factors ComputeGen2Factors(const BattleContext& battle, const MoveContext& move) {
-    const BattleSetup& s = *battle.Setup;
     Gen2Factors f{};
-    f.Attacker = Gen2Types(s.AttackPokemon, battle.Attacker);
-    f.Defender = Gen2Types(s.DefendPokemon, battle.Defender);
+    f.Attacker = battle.Gen2Attacker;
+    f.Defender = battle.Gen2Defender;
     f.MoveType = Gen2MoveType(move);
     f.STAB = GetsSTAB(f.MoveType, f.Attacker) ? 1.5f : 1.0f;
     const Type boosted = ItemBoostedType(battle.Item);
     f.ItemBoost = boosted != Type::None && boosted == f.MoveType ? 1.1f : 1.0f;
     f.WeatherFactor = WeatherFactor(battle.CurrentWeather, f.MoveType);
     f.TypeEff = GSCTypeEff(f.MoveType, f.Defender.First, f.Defender.Second);
-    f.BaseGSCPow = static_cast<float>(static_cast<double>(move.GSCPower) *
-                                      static_cast<double>(f.ItemBoost));
+    f.BaseGSCPow =
+        static_cast<float>(static_cast<double>(move.GSCPower) * static_cast<double>(f.ItemBoost));
     return f;
 }
 

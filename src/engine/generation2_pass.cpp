@@ -13,15 +13,15 @@ void Pass(const BattleContext& battle, const MoveContext& move,
           std::span<Damage, N> critical) {
     const BattleSetup& s = *battle.Setup;
     const Gen2Factors f = ComputeGen2Factors(battle, move);
+    const GSCHitFactors hit = MakeGSCHitFactors(s.Level, f.BaseGSCPow, f.WeatherFactor,
+                                                battle.BadgEff, f.STAB, f.TypeEff, battle.RageEff);
+    const Gen2PassPairs pairs = Gen2Pairs(battle, move);
 
     for (const bool isCritical : {false, true}) {
-        const StatPair pair =
-            isCritical ? Gen2CriticalPair(battle, move) : Gen2Pair(battle, move, true, true);
-        const std::int16_t a = stat_steps::ToInt16(pair.Attacking);
-        const std::int16_t d = stat_steps::ToInt16(pair.Defending);
-        const Damage beforeRandom = (isCritical ? GSCCHDamageBeforeRandom : GSCDamageBeforeRandom)(
-            s.Level, a, f.BaseGSCPow, d, f.WeatherFactor, battle.BadgEff, f.STAB, f.TypeEff,
-            battle.RageEff);
+        const StatPair pair = isCritical ? pairs.Critical : pairs.Normal;
+        const Damage beforeRandom =
+            GSCDamageBeforeRandom(hit, stat_steps::ToInt16(pair.Attacking),
+                                  stat_steps::ToInt16(pair.Defending), isCritical);
         ApplyRandoms(beforeRandom, factors, isCritical ? critical : normal);
     }
 }

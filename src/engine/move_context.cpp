@@ -17,6 +17,11 @@ TypePair TypesOf(std::string_view pokemon) {
     return id ? SpeciesTypes(*id) : TypePair{Type::None, Type::None};
 }
 
+TypePair Gen2Types(std::string_view pokemon, TypePair types) {
+    if (pokemon == "Magnemite" || pokemon == "Magneton") return {Type::Electric, Type::Steel};
+    return types;
+}
+
 }  // namespace
 
 bool GetsSTAB(Type moveType, TypePair attacker) {
@@ -33,6 +38,8 @@ BattleContext MakeBattleContext(const BattleSetup& setup) {
     battle.Setup = &setup;
     battle.Attacker = TypesOf(setup.AttackPokemon);
     battle.Defender = TypesOf(setup.DefendPokemon);
+    battle.Gen2Attacker = Gen2Types(setup.AttackPokemon, battle.Attacker);
+    battle.Gen2Defender = Gen2Types(setup.DefendPokemon, battle.Defender);
     battle.BadgEff = setup.BadgeEffect ? 9.0f / 8.0f : 8.0f / 8.0f;
     battle.RageEff = static_cast<std::int16_t>(RoundHalfEven(1 + setup.RageBuilds));
 
@@ -73,6 +80,7 @@ MoveContext MakeMoveContext(const BattleContext& battle, std::string_view skill)
                                        s.Magnitude, s.Turn)
                        : 0.0f;
     move.Class = DecideDamageClass(skill, move.MoveType);
+    move.HalvesDefense = HalvesDefense(skill);
     return move;
 }
 

@@ -21,6 +21,8 @@ struct BattleContext {
     const BattleSetup* Setup;
     TypePair Attacker;  // as the species table gives them (generation 1)
     TypePair Defender;
+    TypePair Gen2Attacker;  // generation-2 typing: the magnet species are Electric and Steel
+    TypePair Gen2Defender;
     float BadgEff;
     std::int16_t RageEff;
     float Gen1AttackMultiplier;  // with the Rage bonus, at most 4
@@ -48,7 +50,8 @@ struct MoveContext {
     Type MoveType;  // the catalogue's type, which generation 1 uses
     DamageClass Class;
     std::int16_t BaseRBYPow;
-    float GSCPower;  // before the item boost
+    float GSCPower;      // before the item boost
+    bool HalvesDefense;  // "Explosion" and "Self Destruct"
 };
 
 MoveContext MakeMoveContext(const BattleContext& battle, std::string_view skill);

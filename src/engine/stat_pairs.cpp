@@ -14,7 +14,7 @@ StatPair Gen1PhysicalPair(const BattleContext& battle, const MoveContext& move, 
     std::int64_t d = critical ? s.Defense : battle.StagedDefense;
     a = CappedAt999(a);
     d = CappedAt999(d);
-    if (HalvesDefense(move.Skill)) d = Halved(d);
+    if (move.HalvesDefense) d = Halved(d);
     if (s.Burned) a = Halved(a);
     if (s.Reflect) d *= 2;
     return ScaleStatPair({a, d}, s.Mode);
@@ -30,33 +30,47 @@ StatPair Gen1SpecialPair(const BattleContext& battle, bool critical) {
     return ScaleStatPair({a, d}, s.Mode);
 }
 
-StatPair Gen2PhysicalPair(const BattleContext& battle, const MoveContext& move, bool stages,
-                          bool screen) {
+// Generation 2's pipelines up to the screen, which only the normal hit's pair and the chosen
+// critical pair take, each after its own choice; the scaling comes last.
+StatPair Gen2PhysicalUnscreened(const BattleContext& battle, const MoveContext& move, bool stages) {
     const BattleSetup& s = *battle.Setup;
     std::int64_t a = stages ? battle.Gen2StagedAttack : s.Attack;
     std::int64_t d = stages ? battle.StagedDefense : s.Defense;
     a = CappedAt999(a);
     d = CappedAt999(d);
-    if (HalvesDefense(move.Skill)) d = Halved(d);
+    if (move.HalvesDefense) d = Halved(d);
     if (s.Burned) a = Halved(a);
     if (s.DittoMetalPowder) d = Times(d, 1.5);  // the defender's species is not checked
-    if (screen && s.Reflect) d *= 2;
     if (battle.Item == HeldItem::ThickClub &&
         (s.AttackPokemon == "Cubone" || s.AttackPokemon == "Marowak"))
         a *= 2;
-    return ScaleStatPair({a, d}, s.Mode);
+    return {a, d};
 }
 
-StatPair Gen2SpecialPair(const BattleContext& battle, bool stages, bool screen) {
+StatPair Gen2SpecialUnscreened(const BattleContext& battle, bool stages) {
     const BattleSetup& s = *battle.Setup;
     std::int64_t a = stages ? battle.StagedSpecialAttack : s.SpecialAttack;
     std::int64_t d = stages ? battle.StagedSpecialDefense : s.SpecialDefense;
     a = CappedAt999(a);
     d = CappedAt999(d);
     if (s.DittoMetalPowder) d = Times(d, 1.5);
-    if (screen && s.LightScreen) d *= 2;
     if (battle.Item == HeldItem::LightBall && s.AttackPokemon == "Pikachu") a *= 2;
-    return ScaleStatPair({a, d}, s.Mode);
+    return {a, d};
+}
+
+StatPair Gen2Unscreened(const BattleContext& battle, const MoveContext& move, bool stages) {
+    return move.Class == DamageClass::Physical ? Gen2PhysicalUnscreened(battle, move, stages)
+                                               : Gen2SpecialUnscreened(battle, stages);
+}
+
+bool ScreenIsUp(const BattleContext& battle, const MoveContext& move) {
+    const BattleSetup& s = *battle.Setup;
+    return move.Class == DamageClass::Physical ? s.Reflect : s.LightScreen;
+}
+
+StatPair Screened(StatPair pair, bool screen) {
+    if (screen) pair.Defending *= 2;
+    return pair;
 }
 
 }  // namespace
@@ -67,20 +81,26 @@ StatPair Gen1Pair(const BattleContext& battle, const MoveContext& move, bool cri
 }
 
 StatPair Gen2Pair(const BattleContext& battle, const MoveContext& move, bool stages, bool screen) {
-    return move.Class == DamageClass::Physical ? Gen2PhysicalPair(battle, move, stages, screen)
-                                               : Gen2SpecialPair(battle, stages, screen);
+    const StatPair pair =
+        Screened(Gen2Unscreened(battle, move, stages), screen && ScreenIsUp(battle, move));
+    return ScaleStatPair(pair, battle.Setup->Mode);
+}
+
+Gen2PassPairs Gen2Pairs(const BattleContext& battle, const MoveContext& move) {
+    const GameMode mode = battle.Setup->Mode;
+    const bool screen = ScreenIsUp(battle, move);
+    const StatPair stagedUnscreened = Gen2Unscreened(battle, move, true);
+    const StatPair staged = ScaleStatPair(stagedUnscreened, mode);
+    const StatPair plain = ScaleStatPair(Gen2Unscreened(battle, move, false), mode);
+    // The two values travel together: never one from each pair. The screen then doubles the
+    // chosen defending value, scaled already.
+    const StatPair chosen =
+        plain.Attacking > staged.Attacking || plain.Defending < staged.Defending ? plain : staged;
+    return {ScaleStatPair(Screened(stagedUnscreened, screen), mode), Screened(chosen, screen)};
 }
 
 StatPair Gen2CriticalPair(const BattleContext& battle, const MoveContext& move) {
-    const StatPair staged = Gen2Pair(battle, move, true, false);
-    const StatPair plain = Gen2Pair(battle, move, false, false);
-    // The two values travel together: never one from each pair.
-    StatPair chosen =
-        plain.Attacking > staged.Attacking || plain.Defending < staged.Defending ? plain : staged;
-    const BattleSetup& s = *battle.Setup;
-    const bool screen = move.Class == DamageClass::Physical ? s.Reflect : s.LightScreen;
-    if (screen) chosen.Defending *= 2;
-    return chosen;
+    return Gen2Pairs(battle, move).Critical;
 }
 
 }  // namespace vantorel

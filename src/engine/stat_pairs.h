@@ -18,4 +18,12 @@ StatPair Gen2Pair(const BattleContext& battle, const MoveContext& move, bool sta
 // the pair with them (StagePair); then the screen doubles the defending value, unscaled.
 StatPair Gen2CriticalPair(const BattleContext& battle, const MoveContext& move);
 
+// The normal and the critical pair of a generation-2 pass together: the pipeline with stages
+// is worked out once for both.
+struct Gen2PassPairs {
+    StatPair Normal;
+    StatPair Critical;
+};
+Gen2PassPairs Gen2Pairs(const BattleContext& battle, const MoveContext& move);
+
 }  // namespace vantorel
