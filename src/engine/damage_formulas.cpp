@@ -44,30 +44,26 @@ std::optional<Damage> WholePower(double power) {
 }
 
 // A factor as a whole number of eighths, when it is one within a bound that keeps the products
-// of the shortcut below exact.
-std::optional<Damage> WholeEighths(float factor) {
-    const double eighths = static_cast<double>(factor) * 8;
-    if (!(eighths > -(1 << 20) && eighths < (1 << 20))) return std::nullopt;
-    const auto whole = static_cast<Damage>(eighths);
-    return static_cast<double>(whole) == eighths ? std::optional<Damage>(whole) : std::nullopt;
+// of the shortcut below exact. Times 8 a float stays exact (or overflows, and fails the bound).
+bool WholeEighths(float factor, Damage& eighths) {
+    const float scaled = factor * 8;
+    if (!(scaled > -(1 << 20) && scaled < (1 << 20))) return false;
+    const auto whole = static_cast<std::int32_t>(scaled);
+    eighths = whole;
+    return static_cast<float>(whole) == scaled;
 }
 
 template <std::size_t N>
 HitFactors<N> MakeHitFactors(std::int16_t Level, double power,
                              const std::array<float, N>& factors) {
-    HitFactors<N> f{};
+    HitFactors<N> f;  // every member is set below
     f.LevelFactor = LevelFactor(Level);
     f.Power = power;
-    if (const std::optional<Damage> whole = WholePower(power)) {
-        f.PowerIsWhole = true;
-        f.WholePower = *whole;
-    }
+    const std::optional<Damage> whole = WholePower(power);
+    f.PowerIsWhole = whole.has_value();
+    f.WholePower = whole.value_or(0);
     f.Factors = factors;
-    for (std::size_t i = 0; i < N; ++i) {
-        const std::optional<Damage> eighths = WholeEighths(factors[i]);
-        f.IsEighths[i] = eighths.has_value();
-        f.Eighths[i] = eighths.value_or(0);
-    }
+    for (std::size_t i = 0; i < N; ++i) f.IsEighths[i] = WholeEighths(factors[i], f.Eighths[i]);
     return f;
 }
 

@@ -11,17 +11,23 @@ namespace {
 std::int64_t Quarter(std::int64_t value) {
     constexpr std::int64_t kExactInDouble = std::int64_t{1} << 53;
     if (value > -kExactInDouble && value < kExactInDouble) {
+        // With q = floor(value / 4): the remainders 0 and 1 stay at q, 3 goes up, and 2 goes
+        // up exactly when q is odd, which adding 1 + (q & 1) before the shift does at once.
         const std::int64_t below = value >> 2;  // arithmetic: the floor of value / 4
-        const std::int64_t remainder = value & 3;
-        return below + (remainder > 2 || (remainder == 2 && (below & 1) != 0) ? 1 : 0);
+        return (value + 1 + (below & 1)) >> 2;
     }
     return static_cast<std::int64_t>(RoundHalfEven(static_cast<double>(value) / 4));
 }
 
 // Taking 256 as long as the value is above 255 leaves its remainder modulo 256.
-std::int64_t WrapBelow256(std::int64_t value) { return value > 255 ? value % 256 : value; }
+// (For such a value, positive, the remainder is its low byte.)
+std::int64_t WrapBelow256(std::int64_t value) {
+    return value > 255 ? value & 255 : value;
+}
 
-std::int64_t AtLeastOne(std::int64_t value) { return value < 1 ? 1 : value; }
+std::int64_t AtLeastOne(std::int64_t value) {
+    return value < 1 ? 1 : value;
+}
 
 }  // namespace
 

@@ -54,6 +54,50 @@ TEST(ReadPlainWholeNumber, ReadsOnlyASignAndUpToFifteenDigits) {
     }
 }
 
+// Every text up to four characters (six over fewer characters) over an alphabet of digits, signs,
+// spaces, points, exponents and bytes just beside the digits, and longer texts around the
+// fifteen-digit bound: the plain reading answers exactly the texts "-"? digit{1,15}, with the
+// general reading's value.
+TEST(ReadPlainWholeNumber, AgreesWithTheGeneralReadingOnEveryShortText) {
+    const std::string alphabet = "0179-+ .eE/:\xb9" "a";
+    const std::string fewer = "09-.a";
+    const auto isPlain = [](const std::string& text) {
+        const std::size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+        const std::size_t digits = text.size() - first;
+        return digits >= 1 && digits <= 15 &&
+               std::all_of(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const auto check = [&](const std::string& text) {
+        const std::optional<std::int64_t> plain = ReadPlainWholeNumber(text);
+        ASSERT_EQ(plain.has_value(), isPlain(text)) << '"' << text << '"';
+        if (plain) {
+            ASSERT_EQ(static_cast<double>(*plain), ReadLenient(text)) << '"' << text << '"';
+        }
+    };
+    std::string text;
+    const auto every = [&](auto&& self, const std::string& chars, std::size_t longest) -> void {
+        check(text);
+        if (text.size() == longest) return;
+        for (const char c : chars) {
+            text.push_back(c);
+            self(self, chars, longest);
+            text.pop_back();
+        }
+    };
+    every(every, alphabet, 4);  // the texts read without a loop, and their neighbours
+    every(every, fewer, 6);
+    for (const std::string& digits : {std::string(14, '9'), std::string(15, '9'),
+                                      std::string(16, '1'), std::string(15, '0') + "7"}) {
+        for (const std::string& around :
+             {std::string(), std::string("-"), std::string("+"), std::string(" ")}) {
+            check(around + digits);
+            check(digits + around);
+            check(around + digits.substr(1));
+        }
+    }
+}
+
 // The double steps that the integer shortcuts replace.
 std::int64_t HalvedInDoubles(std::int64_t v) {
     return static_cast<std::int64_t>(RoundHalfEven(static_cast<double>(v) / 2));

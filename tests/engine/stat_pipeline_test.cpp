@@ -146,6 +146,7 @@ TEST(StatPairs, PhysicalPipelines) {
         EXPECT_EQ(Gen1Pair(p.Battle, move, true), c.gen1Critical) << c.name;
         EXPECT_EQ(Gen2Pair(p.Battle, move, true, true), c.gen2Normal) << c.name;
         EXPECT_EQ(Gen2CriticalPair(p.Battle, move), c.gen2Critical) << c.name;
+        EXPECT_EQ(Gen2Pairs(p.Battle, move).Normal, c.gen2Normal) << c.name;
     }
 }
 
