@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole "Calculate Damage" run, from the control texts to the rewritten results.
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Compares the answers of two vantorel-calc programs line by line on the benchmark lines (both
 # mixes, and the first asking for the details), the JSON reader's edge lines with random edits
 # of them, and the fuzz corpus of the line reader. Every answer must be byte for byte the same,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes request lines that probe the JSON reader's edges, for comparing two builds of
 `vantorel-calc --jsonl` (see compare_cli.sh).
 

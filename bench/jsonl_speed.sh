@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # vantorel-calc --jsonl throughput and peak memory, for one or more programs side by side: each
 # run on one core, the programs taking turns, medians of the wall times.
 #   bench/jsonl_speed.sh [-r runs] [-c core] PROGRAM...

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes varied request lines for measuring `vantorel-calc --jsonl`.
 
     bench/make_jsonl.py [lines, default 100000] [--heavy] [--details] > requests.jsonl

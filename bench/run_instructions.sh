@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Instructions per "Calculate Damage" run, counted by callgrind: deterministic, unlike times on a
 # shared machine. Counts only inside RunCalculation, per call.
 #   bench/run_instructions.sh BUILD_DIR [benchmark names, default the two run benchmarks]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up to the first Expose of a program's window under Xvfb with openbox, watched from outside
 # (bench/startup/first_expose.cpp), for a bare Qt Widgets program, one that shows a line of text
 # and one or more others: the programs take turns, each run on one core, and the medians are

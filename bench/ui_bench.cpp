@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop program's two waits that a user notices, on the offscreen platform: from start-up
 // to the shown, loaded main window, and from a click on "Calculate Damage" to the filled
 // results window. Run by hand: bench/ui_bench [QtTest options, e.g. -iterations 200].

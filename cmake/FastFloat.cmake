@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # fast_float, header-only: the reading of typed numbers uses it in every build, so that the
 # native and the WebAssembly builds read box texts through one code path.
 # Defines the target vantorel::fast_float.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -P script: a manual page made by help2man from a built program's --help and --version,
 # with the hand-written sections of an include file, compressed as Debian installs it.
 #   -DHELP2MAN=… -DGZIP=… -DPROGRAM=<built program> -DINCLUDE=<.h2m> -DOUTPUT=<page.1.gz>

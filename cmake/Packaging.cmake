@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package (cpack -G DEB in the build folder) and what it carries besides the
 # programs: their manual pages, the software centre's entry, the copyright and the changelog.
 # scripts/check-package.sh builds and checks it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Warnings as errors for the project's own targets; sanitizers for the whole build when asked.
 
 function(vantorel_target_options target)

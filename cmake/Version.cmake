@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The one version: project(VERSION) in the top-level CMakeLists.txt. Both programs print it
 # through the generated header, and the package is named after it.
 

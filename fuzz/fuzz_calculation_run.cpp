@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Calculate Damage" on arbitrary control texts and flags. Checks that every answer is one of
 // the program's own messages, that a message changes nothing, that completed results are
 // consistent with the inputs, and that the run's details agree with it.

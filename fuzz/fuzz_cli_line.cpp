@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vantorel-calc's answer to one JSON line: arbitrary bytes, or an object built from the request
 // keys with values of every JSON type. Checks that each answer is exactly one line of valid
 // JSON and one of an error, a known message or results whose texts match their numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Decoding a fuzzer's bytes into control texts. Every text is length-prefixed, so that a box
 // can hold any bytes at all; a list choice is either an entry of the list (part of the time,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Max Stat" on arbitrary species and level texts, for both sides. Checks that a message is
 // the side's own and that a fill writes plain decimal integers.
 

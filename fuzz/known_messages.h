@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every message that "Calculate Damage" and "Max Stat" may answer. The range messages are
 // written out in full rather than built, so that a change in their wording shows.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the fuzz targets' seed corpus into fuzz/corpus/<target>/.
 
 Each seed is one realistic request in the target's input format (see fuzz/fuzz_input.h):

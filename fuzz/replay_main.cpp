@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A plain main for a fuzz target: feeds it every file named on the command line, and every
 // file of every directory named, once each. Lets any compiler and the sanitizer build run the
 // corpora as ordinary tests; a failing check aborts, as under libFuzzer.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from a finished build and checks it: lintian finds no error, every
 # file is in it, both programs run from an unpacked copy, the manual pages name every option and
 # only real JSON Lines keys, and the desktop entry and the software centre's entry are valid.

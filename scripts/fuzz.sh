@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets (AddressSanitizer + UndefinedBehaviorSanitizer) and runs each for
 # a bounded time on a copy of its seed corpus in the build directory, so that the committed
 # corpus in fuzz/corpus never grows. Fails on the first finding; the input that caused it is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and testing need, and the browser tests' npm
 # packages (tests/web, from its lock file); does nothing when all are present.
 #   scripts/install-deps.sh            build and test dependencies

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's screenshots, docs/mainform.png, docs/damageform.png and docs/tooltip.png
 # (the tooltip of the first move's RBY minimum): the real program
 # under Xvfb, driven from the keyboard as a user would drive it, through one two-move run.

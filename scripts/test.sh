@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything from nothing and runs every test suite: the optimised build and its Debian
 # package, the web page (WebAssembly, in its own build directory) in headless Chromium against
 # that build's vantorel-calc, then the same native suites under AddressSanitizer and

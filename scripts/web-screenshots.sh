@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's pictures of the web page, docs/web-desktop.png and docs/web-phone.png, in
 # headless Chromium from the freshly built page.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the web page into build/web/ and serves it on http://127.0.0.1:8000 until Ctrl+C.
 #   scripts/web.sh [port]
 # build/web/ is the whole site: copy it to any static host, or open it from any local HTTP

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's side of the calculator: it reads its controls into one object keyed by their ids
 // (the desktop window's objectNames), hands it to the engine, and writes back what the engine
 // answers. Every rule (Max Stat, the spinners, the resets, the run) lives in the engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine as the web page calls it: a thin adapter over the form model. Every command takes
 // the page's controls as one object, keyed by the desktop window's objectNames
 // ("attpokecombo", "Text1", "Check1", "Option5_0"): texts for boxes and lists, booleans for

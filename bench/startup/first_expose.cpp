@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program and prints, in microseconds, how long it took until one of its windows got
 // its first Expose event, watched from outside through the X server: this client selects the
 // same events on every new top-level window. The program is then ended.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A second yardstick for start-up: a window with one line of text, which is the least that
 // brings up the font system (fontconfig's configuration and the list of installed fonts), a cost
 // the bare widget never pays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The details of a calculation, worked out on demand beside the run: every damage roll of
 // each column, the critical-hit chances and the knock-out chances.

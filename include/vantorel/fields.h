@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's inputs, described once: every front end (the window, vantorel-calc, the
 // fuzzers, the form model) reads its keys, controls, captions, ranges and help from this table.

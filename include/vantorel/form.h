@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window without a toolkit: the texts of its inputs, its commands ("Max Stat", the
 // spinners' steps, the three resets, "Calculate Damage") and the results of the latest run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The exact chance that a number of hits in a row knocks the defender out from full HP.
 

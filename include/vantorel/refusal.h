@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why an operation of the form stopped, as a value: the reason, the field it concerns and, for
 // a range, the bounds. RefusalMessage gives the message box's exact text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every text shown from results, for the window, vantorel-calc and any other front end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a completed calculation answers: DamageResults, the record the results window shows
 // (kept across runs as the window keeps it), and the same numbers per move and column.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // WideCount: an unsigned whole number of 192 bits, enough to count the outcomes of ten hits
 // with critical hits ((39 x 256)^10 < 2^133) and to scale such a count by 1000 exactly.

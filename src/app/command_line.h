@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The desktop program's own options: --help and --version. Qt's options (-platform, -style…)
 // are taken out of the arguments by the application object before these are read.

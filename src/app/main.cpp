@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: the main window, loaded and shown; the program ends with its last window.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/calc_options.h"
 
 #include "cli/calc_run.h"

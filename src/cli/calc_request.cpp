@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/calc_request.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One calculation request as the main window could hold it: every key checked against what its
 // control can show, with the freshly opened window's content for the keys not given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One request carried out as the window would: the asked-for "Max Stat" operations, the
 // attacker's first, then "Calculate Damage" on the boxes they filled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/closest_names.h"
 
 #include <algorithm>

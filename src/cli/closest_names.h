@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finding a name in its list without regard to case, and suggestions for a name that is not
 // there: the entries nearest to it by case-insensitive edit distance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/details_json.h"
 
 #include "vantorel/report.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The "Details" member of an answer: every roll, the critical-hit chances, the knock-out
 // chances as exact fractions, and the description lines.

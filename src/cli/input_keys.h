@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The keys of one calculation request: one per field of the form, named and ordered as the
 // field table has them, then the "Max Stat" request; each with the kind of value the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A JSON number token turned into the text a request box receives, as JSON readers have always
 // given numbers to the request: whole numbers that fit 64 bits exactly, any other as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small JSON writer for the answer lines: objects in the order the keys are written, strings
 // checked as UTF-8 so that any bytes still give valid JSON. It writes through a cursor into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/jsonl_stream.h"
 
 #include <unistd.h>

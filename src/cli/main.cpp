@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vantorel-calc: the calculator for scripts (JSON Lines) and for one calculation from options.
 
 #include <unistd.h>

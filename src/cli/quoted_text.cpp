@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/quoted_text.h"
 
 namespace vantorel::cli {

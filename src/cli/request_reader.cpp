@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/request_reader.h"
 
 #include <simdjson.h>

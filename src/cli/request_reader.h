@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads one JSON line into a CalcRequest with simdjson's On-Demand parser: no document is built,
 // each member goes straight to the request's setters. The whole line is checked as JSON, nested

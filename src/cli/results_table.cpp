@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/results_table.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The results window as terminal text: its caption, then the Minimum, Average and Maximum rows
 // of each move under the four column headers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The base Speed of every species, which sets the generation-1 critical-hit chance.
 

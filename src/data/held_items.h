@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The attacker's held items that the window offers, in list order, and what each does in
 // generation 2.

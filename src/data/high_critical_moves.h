@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The moves that land a critical hit more often than others, in each generation.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/moves.h"
 
 #include "data/name_index.h"

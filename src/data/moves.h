@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The catalogue of the 160 moves that can be chosen, in list order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Name look-up shared by the constant tables: an open-addressing hash table filled at compile
 // time. A look-up hashes the name once and then, almost always, compares a single entry, so a

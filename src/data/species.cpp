@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/species.h"
 
 #include "data/name_index.h"

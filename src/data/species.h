@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The roster of the 251 species, in display order, and the name look-up shared by every
 // species table.

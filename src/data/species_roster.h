@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The roster as compile-time data, for the tables that check their rows against it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/species_types.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SpeciesTypeTable: the two types of every species (a single type appears twice).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The type names of both generations, in chart order, plus the move-only "Typeless".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The weather list that the window offers, in list order, and its generation-2 factors.
 

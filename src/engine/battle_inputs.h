@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The raw content of the main window's input controls, one member per BattleSetup field, as
 // the run reads them: box texts exactly as typed, list texts as chosen ("" when nothing is

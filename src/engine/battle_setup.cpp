@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/battle_setup.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // BattleSetup: every input of one calculation, read and checked from the window's texts.
 

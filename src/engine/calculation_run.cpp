@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/calculation_run.h"
 
 #include <array>

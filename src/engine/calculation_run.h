@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Calculate Damage": the whole calculation from the window's control texts.
 

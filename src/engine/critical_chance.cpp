@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/critical_chance.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The chance that one hit of a move is a critical hit, in 256ths.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/damage_class.h"
 
 namespace vantorel {

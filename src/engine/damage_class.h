@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // DamageClass: which stat pair a move uses, decided once per move for both generations.
 

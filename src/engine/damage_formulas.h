@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The four damage formulas of the two generations, normal and critical hit.
 

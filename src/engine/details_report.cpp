@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report module's texts of a calculation's details.
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vantorel/fields.h"
 
 #include "data/name_index.h"

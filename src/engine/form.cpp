@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vantorel/form.h"
 
 #include "engine/calculation_run.h"

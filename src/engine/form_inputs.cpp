@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/form_inputs.h"
 
 namespace vantorel {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The form's texts as the run reads them: the one place that ties each field to its
 // BattleInputs member.

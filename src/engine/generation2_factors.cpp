@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/generation2_factors.h"
 
 #include "data/type_chart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/generation2_factors.h"
 #include "engine/move_pass.h"
 #include "engine/stat_pairs.h"

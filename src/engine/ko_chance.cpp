@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vantorel/ko_chance.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/lenient_number.h"
 
 #include <fast_float/fast_float.h>

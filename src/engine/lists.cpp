@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vantorel/lists.h"
 
 #include "data/held_items.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/max_stat.h"
 
 #include <fast_float/fast_float.h>

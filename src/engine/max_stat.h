@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Max Stat": one side's four stats for DV 15 and stat experience 65025 at the typed level.
 

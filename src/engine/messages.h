@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every fixed text that the engine can answer as a message, so that the window, the
 // command-line tool and the tests share one copy. Lines are joined by "\r\n".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two generations' passes of one move: what they share and what they answer.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vantorel/refusal.h"
 
 #include "engine/battle_setup.h"

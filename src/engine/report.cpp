@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vantorel/report.h"
 
 #include <array>

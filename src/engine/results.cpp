@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vantorel/results.h"
 
 #include "engine/damage_results.h"

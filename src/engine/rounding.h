@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two integer conversions of the games' arithmetic, each in one place.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/run_details.h"
 
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/scale_stat_pair.h"
 
 #include "engine/rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // ScaleStatPair: the last step of every stat pipeline.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/shortest_number.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/stage_multiplier.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/stat_formulas.h"
 
 #include <cmath>

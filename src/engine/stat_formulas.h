@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The six stat formulas: generation-2 HP, Attack, Defense, Special Attack, Special Defense,
 // and the generation-1 Special.

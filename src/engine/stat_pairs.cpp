@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/stat_pairs.h"
 
 #include "engine/stat_steps.h"

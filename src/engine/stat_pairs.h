@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The stat pairs that reach the damage formulas, for both generations.
 

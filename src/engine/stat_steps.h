@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The small steps of the stat pipelines, each in one place, in wide integers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The generation-2 power of every move, the eight battle-dependent ones included.
 

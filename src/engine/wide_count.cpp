@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vantorel/wide_count.h"
 
 #include <algorithm>

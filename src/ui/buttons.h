@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The layout's buttons, drawn by the toolkit's style but fitted to boxes that were drawn
 // for a narrower font and smaller indicators than most styles have:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/centre_window.h"
 
 #include <QScreen>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One row of a window layout: a control's name, kind, caption and box in twips.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/damageform_layout.h"
 
 #include <array>

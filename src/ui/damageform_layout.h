@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The results window's layout: its outer size and the grid of 37 labels.
 

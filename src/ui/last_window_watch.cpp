@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/last_window_watch.h"
 
 #include <QApplication>

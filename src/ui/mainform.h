@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Mainform: the main window, where every input of a calculation lives.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's layout: client area, frames, controls, tab order and spinners.
 

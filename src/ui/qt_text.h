@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Conversions between the engine's UTF-8 texts and Qt's strings.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window layouts are measured in twips (1/1440 inch). They become pixels through the
 // screen's logical DPI, so that the layout keeps its proportions to the text on any screen.

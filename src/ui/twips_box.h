@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A box in twips (1/1440 inch), without the toolkit, so the layout tables can be read by a
 // front end that has no Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A spinner: a pair of arrows, up in the top half and down in the bottom half, that reports
 // each press of each arrow. It keeps no value; the window decides what a step means.

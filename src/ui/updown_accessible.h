@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Assistive technology sees a spinner as a group of two buttons, "up" and "down", each of
 // which can be pressed, instead of one nameless widget.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one-line answer called directly, on arbitrary bytes.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The suggestions for names that are not in their list.
 
 #include "cli/closest_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Details": every roll and the knock-out chances, in the JSON answer and under the table.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a line's JSON is read: the corners where a fast parser and the request's rules could part
 // (numbers of every size and form, literals, byte order mark, NUL, nesting, trailing content).
 

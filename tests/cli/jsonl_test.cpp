@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vantorel-calc --jsonl, run as a separate program on JSON Lines.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hand-written part of vantorel-calc(1) documents every JSON Lines key the program reads.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vantorel-calc with options: one calculation printed as the results window's table.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs the built vantorel-calc with arguments and a standard input, as a script would.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/base_speed.h"
 
 #include <gtest/gtest.h>

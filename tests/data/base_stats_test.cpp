@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/base_stats.h"
 
 #include <gtest/gtest.h>

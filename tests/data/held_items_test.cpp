@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/held_items.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/type_chart.h"
 
 #include <gtest/gtest.h>

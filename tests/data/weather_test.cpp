@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/weather.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/damage_formulas.h"
 
 #include <gtest/gtest.h>

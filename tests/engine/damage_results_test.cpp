@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/damage_results.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vantorel/form.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run takes whole-number shortcuts where doubles would give the same answer. These tests
 // pin the shortcuts against the plain double steps right at the bounds where they hand over.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Knock-out chances: hand-worked fractions, a brute-force count, the bounds and the texts.
 
 #include "vantorel/ko_chance.h"

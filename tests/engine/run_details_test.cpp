@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The details beside the run: the rolls agree with the run's three numbers, the critical-hit
 // chances, and the texts built from them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A valid set of control texts to vary in tests: Mewtwo against Chansey, both at their
 // level-100 maximum stats, with Psychic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/variable_power.h"
 
 #include <gtest/gtest.h>

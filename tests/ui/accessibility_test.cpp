@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology hears: a name for every input, button and results cell.
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Calculate Damage" from the main window to the results window.
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The results window's details: a tooltip on each number, and "Copy".
 
 #include "vantorel/details.h"

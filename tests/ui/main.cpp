@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs every window test class in one process on the offscreen platform.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mainform_fixture.h"
 
 #include <QAbstractButton>

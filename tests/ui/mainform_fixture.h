@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The shared fixture of the window tests: a fresh, loaded and shown main window for each
 // test function, driven through its controls' objectNames.

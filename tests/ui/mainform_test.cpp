@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's layout, initial state, tab order, spinners, resets and menu.
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Max Stat" on both sides: the boxes it fills and the messages it shows.
 
 #include <QTest>

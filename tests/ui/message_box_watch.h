@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads and closes the modal message box that an action opens, as a user would.
 

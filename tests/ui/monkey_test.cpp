@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A seeded random walk over every control of the main window: clicks on each button, spinner
 // arrow, check box and option button, choices in each list, any kind of text typed into each
 // box, each message box answered. After every event the window must be consistent with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every browser test needs: the built page on a loopback port, served by a small static
 // server of our own, and headless Chromium driven through puppeteer-core.
 //   VANTOREL_SITE  the built page (default build/web)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vantorel-calc --jsonl as the reference, and the one vocabulary between it and the page:
 // control ids (the desktop objectNames) and the JSON keys, and which results cell shows which
 // damage field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Generated setups through the page's bindings against vantorel-calc: "Max Stat" on one side,
 // both or none, then the run; the same messages, captions, cells, rolls and description lines,
 // with no difference.

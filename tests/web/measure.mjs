@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's figures in headless Chromium: what it loads, gzip-compressed; the time from the
 // start of loading to the engine being ready; one "Calculate Damage" click to the filled table.
 //   VANTOREL_SITE=build/wasm/web/site node tests/web/measure.mjs

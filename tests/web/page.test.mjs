@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page as a user drives it: choose, type, click, press keys, read.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';

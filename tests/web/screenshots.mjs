@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The README's pictures of the web page, docs/web-desktop.png and docs/web-phone.png: the
 // built page in headless Chromium after the same run as the desktop pictures, "Max Stat" for
 // Mewtwo at level 100 against Chansey at level 100, "Psychic" and "Ice Beam".
