@@ -22,8 +22,9 @@ Bounds BoundsOf(const Rolls& rolls, std::int32_t hp) {
     return {Clamp(*low, hp), Clamp(*high, hp)};
 }
 
+// For value > 0 and divisor > 0; without an intermediate sum, which wraps near 2^31.
 std::int32_t CeilDivide(std::int32_t value, std::int32_t divisor) {
-    return (value + divisor - 1) / divisor;
+    return (value - 1) / divisor + 1;
 }
 
 // The outcome counts of j hits drawn evenly from one column (39^j outcomes; 39^10 < 2^53), for

@@ -178,6 +178,10 @@ TEST(KnockOutChance, BeyondTenHitsOnlyTheBounds) {
         {0, 9, 100, 12, 0, 0, "possible 12HKO"},
         {9, 12, 100, 9, 12, 2, "guaranteed 12HKO"},
         {10, 12, 100, 9, 10, 2, "guaranteed 10HKO"},
+        // The largest HP the type holds: no sum on the way to the hits may wrap.
+        {1, 2, INT32_MAX, 1073741824, INT32_MAX, 0,
+         "possible 1073741824HKO, guaranteed 2147483647HKO"},
+        {INT32_MAX, INT32_MAX, INT32_MAX, 1, 1, 1, "guaranteed OHKO"},
     };
     for (const Case& c : cases) {
         const KoChance ko = KnockOutChance(Spread(c.Low, c.High), c.HP);
