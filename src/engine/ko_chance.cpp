@@ -93,8 +93,10 @@ private:
         result.Outcomes = level.Outcomes * kRollCount;
         result.KnockedOut = level.KnockedOut * kRollCount;
         if (level.Suffix.empty()) return result;
-        const std::int32_t low = level.Low + values_.front().Damage;
-        const std::int32_t high = std::min(level.High + values_.back().Damage, hp_ - 1);
+        // In 64 bits: the sums pass 2^31 for an HP near it.
+        const std::int64_t low = std::int64_t{level.Low} + values_.front().Damage;
+        const std::int64_t high =
+            std::min<std::int64_t>(std::int64_t{level.High} + values_.back().Damage, hp_ - 1);
         const std::size_t width = low <= high ? static_cast<std::size_t>(high - low + 1) : 0;
         next.assign(width, 0);
         const std::size_t from = level.Suffix.size();
@@ -106,7 +108,8 @@ private:
             const std::size_t kept = static_cast<std::size_t>(std::clamp<std::int64_t>(
                 std::int64_t{hp_} - v.Damage - level.Low, 0, static_cast<std::int64_t>(from)));
             if (kept < from) result.KnockedOut += v.Weight * level.Suffix[kept];
-            std::uint64_t* out = next.data() + (level.Low + v.Damage - low);
+            if (kept == 0) continue;  // nor a pointer past `next`
+            std::uint64_t* out = next.data() + (v.Damage - values_.front().Damage);
             // Most values occur once; a plain sum is quicker than a product.
             if (v.Weight == 1) {
                 for (std::size_t i = 0; i < kept; ++i) out[i] += ways_[i];
@@ -115,8 +118,8 @@ private:
             }
         }
         if (width > 0) {
-            result.Low = low;
-            result.High = high;
+            result.Low = static_cast<std::int32_t>(low);
+            result.High = static_cast<std::int32_t>(high);
             result.Suffix.resize(width);
             std::uint64_t sum = 0;
             for (std::size_t i = width; i-- > 0;) result.Suffix[i] = sum += next[i];

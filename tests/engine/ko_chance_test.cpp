@@ -182,6 +182,7 @@ TEST(KnockOutChance, BeyondTenHitsOnlyTheBounds) {
         {1, 2, INT32_MAX, 1073741824, INT32_MAX, 0,
          "possible 1073741824HKO, guaranteed 2147483647HKO"},
         {INT32_MAX, INT32_MAX, INT32_MAX, 1, 1, 1, "guaranteed OHKO"},
+        {INT32_MAX - 1, INT32_MAX, INT32_MAX, 1, 2, 2, "2.5% chance to OHKO, guaranteed 2HKO"},
     };
     for (const Case& c : cases) {
         const KoChance ko = KnockOutChance(Spread(c.Low, c.High), c.HP);
