@@ -3,6 +3,7 @@
 // The exact chance that a number of hits in a row knocks the defender out from full HP.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -28,7 +29,11 @@ struct Probability {
 
     bool IsZero() const { return Numerator.IsZero(); }
     bool IsCertain() const { return Numerator == Denominator; }
-    double ToDouble() const { return Numerator.ToDouble() / Denominator.ToDouble(); }
+    // Near certainty both counts round to the same double: a chance below it stays below 1.
+    double ToDouble() const {
+        const double value = Numerator.ToDouble() / Denominator.ToDouble();
+        return value >= 1 && !IsCertain() ? std::nextafter(1.0, 0.0) : value;
+    }
     // floor(1000 x chance): tenths of a percent, exact.
     int FloorPermille() const;
 };

@@ -233,6 +233,14 @@ TEST(KnockOutChance, ChancesShowFlooredButNeverAsZeroOrCertain) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChanceText({WideCount(c.P), WideCount(c.Q)}), c.Text) << c.P << "/" << c.Q;
+    // As a double too: one outcome short of (39 x 256)^10 is no certainty, one of them no zero.
+    WideCount all = 1;
+    for (int n = 0; n < 10; ++n) all *= 9984;
+    WideCount allButOne;
+    for (int n = 0; n < 10; ++n) allButOne = allButOne * 9984 + 9983;
+    EXPECT_LT((Probability{allButOne, all}.ToDouble()), 1.0);
+    EXPECT_GT((Probability{1, all}.ToDouble()), 0.0);
+    EXPECT_EQ((Probability{all, all}.ToDouble()), 1.0);
     EXPECT_EQ(HitsText(1), "OHKO");
     EXPECT_EQ(HitsText(12), "12HKO");
 }
