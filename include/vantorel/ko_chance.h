@@ -57,13 +57,14 @@ struct KoChance {
     std::vector<KoStep> Steps;
 };
 
-// Each hit draws one of `rolls`; a damage below 0 takes no HP.
-KoChance KnockOutChance(const Rolls& rolls, std::int32_t hp);
+// `hp` is the defender's full HP, a 16-bit game number as its box holds it: the counts keep one
+// entry per total below it. Each hit draws one of `rolls`; a damage below 0 takes no HP.
+KoChance KnockOutChance(const Rolls& rolls, std::int16_t hp);
 
 // Each hit is a critical hit with chance criticalChance / 256 (clamped to 0 ... 256) and then
 // draws one of `criticalRolls`, else one of `rolls`.
 KoChance KnockOutChanceWithCriticals(const Rolls& rolls, const Rolls& criticalRolls,
-                                     std::int32_t criticalChance, std::int32_t hp);
+                                     std::int32_t criticalChance, std::int16_t hp);
 
 // The three knock-out chances of one generation, sharing their counts: every hit normal,
 // every hit critical, each hit critical by chance.
@@ -73,6 +74,6 @@ struct GenerationKo {
     KoChance WithCriticals;
 };
 GenerationKo KnockOutChances(const Rolls& rolls, const Rolls& criticalRolls,
-                             std::int32_t criticalChance, std::int32_t hp);
+                             std::int32_t criticalChance, std::int16_t hp);
 
 }  // namespace vantorel

@@ -222,7 +222,7 @@ int Probability::FloorPermille() const {
 }
 
 GenerationKo KnockOutChances(const Rolls& rolls, const Rolls& criticalRolls,
-                             std::int32_t criticalChance, std::int32_t hp) {
+                             std::int32_t criticalChance, std::int16_t hp) {
     GenerationKo ko;
     if (hp <= 0) return ko;
     const std::uint32_t c = CriticalWeight(criticalChance);
@@ -240,12 +240,12 @@ GenerationKo KnockOutChances(const Rolls& rolls, const Rolls& criticalRolls,
     return ko;
 }
 
-KoChance KnockOutChance(const Rolls& rolls, std::int32_t hp) {
+KoChance KnockOutChance(const Rolls& rolls, std::int16_t hp) {
     return KnockOutChances(rolls, rolls, 0, hp).Normal;
 }
 
 KoChance KnockOutChanceWithCriticals(const Rolls& rolls, const Rolls& criticalRolls,
-                                     std::int32_t criticalChance, std::int32_t hp) {
+                                     std::int32_t criticalChance, std::int16_t hp) {
     return KnockOutChances(rolls, criticalRolls, criticalChance, hp).WithCriticals;
 }
 

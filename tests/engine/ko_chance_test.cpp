@@ -113,7 +113,7 @@ TEST(KnockOutChance, AgreesWithCountingEveryOutcome) {
                 roll = base + static_cast<std::int32_t>(random() % 4) * 3;
             std::sort(column->begin(), column->end());
         }
-        const std::int32_t hp = 1 + static_cast<std::int32_t>(random() % 120);
+        const auto hp = static_cast<std::int16_t>(1 + random() % 120);
         const std::int32_t c = static_cast<std::int32_t>(random() % 257);
         std::vector<Outcome> normalHit, criticalHit, mixedHit;
         for (const std::int32_t roll : rolls) {
@@ -136,7 +136,7 @@ TEST(KnockOutChance, GrowsWithTheHitsUpToTheBounds) {
     for (int trial = 0; trial < 200; ++trial) {
         const std::int32_t low = static_cast<std::int32_t>(random() % 200);
         const std::int32_t high = low + static_cast<std::int32_t>(random() % 60);
-        const std::int32_t hp = 1 + static_cast<std::int32_t>(random() % 1500);
+        const auto hp = static_cast<std::int16_t>(1 + random() % 1500);
         const std::int32_t critical = static_cast<std::int32_t>(random() % 256);
         for (const bool withCriticals : {false, true}) {
             const KoChance ko =
@@ -167,7 +167,8 @@ TEST(KnockOutChance, GrowsWithTheHitsUpToTheBounds) {
 
 TEST(KnockOutChance, BeyondTenHitsOnlyTheBounds) {
     struct Case {
-        std::int32_t Low, High, HP;
+        std::int32_t Low, High;
+        std::int16_t HP;
         int First, Guaranteed;
         std::size_t Steps;
         const char* Ladder;
@@ -178,11 +179,10 @@ TEST(KnockOutChance, BeyondTenHitsOnlyTheBounds) {
         {0, 9, 100, 12, 0, 0, "possible 12HKO"},
         {9, 12, 100, 9, 12, 2, "guaranteed 12HKO"},
         {10, 12, 100, 9, 10, 2, "guaranteed 10HKO"},
-        // The largest HP the type holds: no sum on the way to the hits may wrap.
-        {1, 2, INT32_MAX, 1073741824, INT32_MAX, 0,
-         "possible 1073741824HKO, guaranteed 2147483647HKO"},
-        {INT32_MAX, INT32_MAX, INT32_MAX, 1, 1, 1, "guaranteed OHKO"},
-        {INT32_MAX - 1, INT32_MAX, INT32_MAX, 1, 2, 2, "2.5% chance to OHKO, guaranteed 2HKO"},
+        // The largest HP a box holds, and the largest rolls: no sum on the way may wrap.
+        {1, 2, INT16_MAX, 16384, INT16_MAX, 0, "possible 16384HKO, guaranteed 32767HKO"},
+        {INT32_MAX, INT32_MAX, INT16_MAX, 1, 1, 1, "guaranteed OHKO"},
+        {16383, 16384, INT16_MAX, 2, 3, 2, "guaranteed 3HKO"},
     };
     for (const Case& c : cases) {
         const KoChance ko = KnockOutChance(Spread(c.Low, c.High), c.HP);
