@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The table against every defender: an attacker's four moves on all 251 species, both
+// generations, each knock-out chance with and without critical hits, ranked.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string_view>
+
+#include "vantorel/form.h"
+#include "vantorel/sweep.h"
+
+namespace {
+
+struct Attacker {
+    std::string_view Species;
+    std::string_view Level;
+    std::array<std::string_view, 4> Moves;
+};
+
+// A typical attacker, and ones whose moves take many hits on most of the roster, where the
+// counts run longest.
+constexpr std::array<Attacker, 6> kAttackers = {{
+    {"Tauros", "100", {"Body Slam", "Earthquake", "Blizzard", "Hyper Beam"}},
+    {"Mewtwo", "100", {"Psychic", "Ice Beam", "Thunderbolt", "Fire Blast"}},
+    {"Pikachu", "50", {"Thundershock", "Quick Attack", "Slam", "Thunderbolt"}},
+    {"Chansey", "100", {"Ice Beam", "Egg Bomb", "Body Slam", "Thunderbolt"}},
+    {"Magikarp", "100", {"Tackle", "Struggle", "Tackle", "Struggle"}},
+    {"Nidoking", "100", {"Double Kick", "Fury Attack", "Absorb", "Peck"}},
+}};
+
+// The four moves are the two runs of the form's two move boxes.
+std::array<vantorel::Form, 2> FormsOf(const Attacker& attacker) {
+    std::array<vantorel::Form, 2> forms;
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        vantorel::Form& form = forms[i];
+        form.Set(vantorel::Field::AttackPokemon, attacker.Species);
+        form.Set(vantorel::Field::Level, attacker.Level);
+        form.MaxStat(vantorel::Side::Attacker);
+        form.Set(vantorel::Field::Skill, attacker.Moves[2 * i]);
+        form.Set(vantorel::Field::Skill2, attacker.Moves[2 * i + 1]);
+    }
+    return forms;
+}
+
+void BM_SweepRoster(benchmark::State& state) {
+    const Attacker& attacker = kAttackers[static_cast<std::size_t>(state.range(0))];
+    const std::array<vantorel::Form, 2> forms = FormsOf(attacker);
+    state.SetLabel(std::string(attacker.Species));
+    for (auto _ : state) {
+        for (const vantorel::Form& form : forms) {
+            vantorel::SweepOutcome outcome =
+                vantorel::Sweep(form, vantorel::RosterDefenders(form));
+            benchmark::DoNotOptimize(outcome);
+        }
+    }
+}
+BENCHMARK(BM_SweepRoster)->DenseRange(0, kAttackers.size() - 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: MIT
+#include "vantorel/sweep.h"
+
+#include <algorithm>
+#include <compare>
+
+#include "data/moves.h"
+#include "data/species.h"
+#include "engine/lenient_number.h"
+
+namespace vantorel {
+
+namespace {
+
+// The roster's first 151 species are generation 1's.
+constexpr std::size_t kGeneration1Species = 151;
+
+constexpr int kRosterDefaultLevel = 100;
+
+bool InGeneration1(std::string_view species, std::string_view move) {
+    const std::optional<SpeciesId> id = FindSpecies(species);
+    return id && id->Index < kGeneration1Species && GetRBYBasePow(move) != 0;
+}
+
+void PutDefender(Form& form, const SweepDefender& defender) {
+    form.Set(Field::DefendPokemon, defender.Species);
+    form.Set(Field::EnemyLevel, defender.LevelText);
+    form.Set(Field::EnemyHP, defender.HP);
+    form.Set(Field::Defense, defender.Defense);
+    form.Set(Field::SpecialDefense, defender.SpecialDefense);
+    form.Set(Field::EnemySpecialRBY, defender.SpecialRBY);
+    form.SetTicked(Field::DittoMetalPowder, defender.DittoMetalPowder);
+}
+
+SweepGeneration GenerationCell(const MoveDetails& move, Generation generation, bool inGeneration) {
+    const bool rby = generation == Generation::RBY;
+    const Column normal = rby ? Column::RBY : Column::GSC;
+    SweepGeneration cell;
+    cell.InGeneration = rby ? inGeneration : true;
+    cell.Minimum = move.Damage.Of(normal).Minimum();
+    cell.Maximum = move.Damage.Of(normal).Maximum();
+    cell.Ko = move.KoOf(normal);
+    cell.KoWithCriticals = move.Of(generation).WithCriticals;
+    return cell;
+}
+
+const KoStep* HeadlineStep(const KoChance& ko) {
+    for (const KoStep& step : ko.Steps)
+        if (step.Hits == ko.FirstHits) return &step;
+    return nullptr;
+}
+
+// The chance of the headline's number of hits, ordered: a known chance by its value, and
+// beyond the exact range a guarantee above a mere possibility.
+std::weak_ordering CompareHeadlineChance(const KoChance& a, const KoChance& b) {
+    const KoStep* stepA = HeadlineStep(a);
+    const KoStep* stepB = HeadlineStep(b);
+    if (stepA == nullptr || stepB == nullptr) {
+        const auto sure = [](const KoChance& ko, const KoStep* step) {
+            return step != nullptr ? step->Chance.IsCertain() : ko.FirstHits == ko.GuaranteedHits;
+        };
+        return sure(a, stepA) <=> sure(b, stepB);
+    }
+    const Probability& pa = stepA->Chance;
+    const Probability& pb = stepB->Chance;
+    // The same number of hits in the same flavour shares its denominator: exact.
+    if (pa.Denominator == pb.Denominator) return pa.Numerator <=> pb.Numerator;
+    if (pa.IsCertain() != pb.IsCertain()) return pa.IsCertain() <=> pb.IsCertain();
+    const double da = pa.ToDouble();
+    const double db = pb.ToDouble();
+    return da < db ? std::weak_ordering::less
+                   : (db < da ? std::weak_ordering::greater : std::weak_ordering::equivalent);
+}
+
+// Below 0 a roll takes no HP.
+std::int64_t TakenHP(std::int32_t damage) {
+    return damage < 0 ? 0 : damage;
+}
+
+// Negative when `a` knocks out sooner or harder than `b`, positive when later, 0 when alike.
+int CompareKo(const SweepRow& a, const SweepRow& b, Generation generation, bool withCriticals) {
+    const SweepGeneration& ga = a.Of(generation);
+    const SweepGeneration& gb = b.Of(generation);
+    if (ga.InGeneration != gb.InGeneration) return ga.InGeneration ? -1 : 1;
+    if (!ga.InGeneration) return 0;
+    const KoChance& ka = withCriticals ? ga.KoWithCriticals : ga.Ko;
+    const KoChance& kb = withCriticals ? gb.KoWithCriticals : gb.Ko;
+    const int hitsA = HeadlineHits(ka);
+    const int hitsB = HeadlineHits(kb);
+    if ((hitsA == 0) != (hitsB == 0)) return hitsA == 0 ? 1 : -1;
+    if (hitsA != hitsB) return hitsA < hitsB ? -1 : 1;
+    if (hitsA != 0) {
+        const std::weak_ordering chance = CompareHeadlineChance(ka, kb);
+        if (chance != 0) return chance > 0 ? -1 : 1;
+    }
+    // The higher minimum share: minA / hpA against minB / hpB, exact (both HPs are positive).
+    const std::int64_t shareA = TakenHP(ga.Minimum) * b.DefenderHP;
+    const std::int64_t shareB = TakenHP(gb.Minimum) * a.DefenderHP;
+    if (shareA != shareB) return shareA > shareB ? -1 : 1;
+    return 0;
+}
+
+}  // namespace
+
+int HeadlineHits(const KoChance& ko) {
+    return ko.Kind == KoKind::Chances ? ko.FirstHits : 0;
+}
+
+int RosterLevel(const Form& form) {
+    const std::optional<std::int64_t> level = ReadPlainWholeNumber(form.Text(Field::EnemyLevel));
+    return level && *level >= 1 && *level <= 100 ? static_cast<int>(*level) : kRosterDefaultLevel;
+}
+
+std::vector<SweepDefender> RosterDefenders(const Form& form) {
+    const std::string level = std::to_string(RosterLevel(form));
+    const bool dittoMetalPowder = form.Ticked(Field::DittoMetalPowder);
+    // "Max Stat" of the form itself, so that the form's own rules choose the formula.
+    Form scratch = form;
+    std::vector<SweepDefender> defenders;
+    defenders.reserve(kSpeciesCount);
+    for (const std::string_view species : SpeciesRoster()) {
+        scratch.Set(Field::DefendPokemon, species);
+        scratch.Set(Field::EnemyLevel, level);
+        scratch.MaxStat(Side::Defender);  // cannot refuse: a species and a level 1 ... 100
+        SweepDefender defender;
+        defender.Species.assign(species);
+        defender.LevelText = level;
+        defender.HP = scratch.Text(Field::EnemyHP);
+        defender.Defense = scratch.Text(Field::Defense);
+        defender.SpecialDefense = scratch.Text(Field::SpecialDefense);
+        defender.SpecialRBY = scratch.Text(Field::EnemySpecialRBY);
+        defender.DittoMetalPowder = dittoMetalPowder && species == "Ditto";
+        defenders.push_back(std::move(defender));
+    }
+    return defenders;
+}
+
+std::vector<std::string> SweepMoves(const Form& form) {
+    std::vector<std::string> moves;
+    for (const Field field : {Field::Skill, Field::Skill2})
+        if (!form.Text(field).empty()) moves.push_back(form.Text(field));
+    return moves;
+}
+
+SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders) {
+    SweepOutcome outcome;
+    const std::vector<std::string> moves = SweepMoves(form);
+    Form pairing = form;
+    // A run takes two moves; the moves go in pairs, in their order.
+    std::vector<std::pair<std::string_view, std::string_view>> runs;
+    for (std::size_t i = 0; i < moves.size(); i += 2)
+        runs.emplace_back(moves[i], i + 1 < moves.size() ? std::string_view(moves[i + 1]) : "");
+    if (runs.empty()) runs.emplace_back("", "");  // refused below as the window refuses it
+
+    outcome.Rows.reserve(defenders.size() * moves.size());
+    for (std::size_t d = 0; d < defenders.size(); ++d) {
+        const SweepDefender& defender = defenders[d];
+        PutDefender(pairing, defender);
+        for (const auto& [first, second] : runs) {
+            pairing.Set(Field::Skill, first);
+            pairing.Set(Field::Skill2, second);
+            DetailsOutcome run = CalculateDetails(pairing);
+            // The defender's boxes are well formed, so a refusal is the attacker's or the
+            // conditions' (or a damage beyond 32 bits), and stops the table as it stops a run.
+            if (run.Refusal) {
+                outcome.Refusal = run.Refusal;
+                outcome.Rows.clear();
+                return outcome;
+            }
+            for (const MoveDetails& move : run.Details.Moves) {
+                SweepRow row;
+                row.Order = d;
+                row.MoveIndex = outcome.Rows.size() - d * moves.size();
+                row.Defender = defender.Species;
+                row.Move = move.Damage.Name;
+                row.DefenderHP = run.Details.EnemyHP;
+                row.DefenderLevel = static_cast<int>(
+                    ReadPlainWholeNumber(defender.LevelText).value_or(0));
+                const bool inGeneration1 = InGeneration1(defender.Species, row.Move);
+                for (const Generation generation : {Generation::RBY, Generation::GSC})
+                    row.Generations[static_cast<std::size_t>(generation)] =
+                        GenerationCell(move, generation, inGeneration1);
+                outcome.Rows.push_back(std::move(row));
+            }
+        }
+    }
+    RankRows(outcome.Rows);
+    return outcome;
+}
+
+bool SweepBefore(const SweepRow& a, const SweepRow& b, SweepKey key) {
+    int order = 0;
+    switch (key) {
+        case SweepKey::Defender:
+            order = a.Defender.compare(b.Defender);
+            break;
+        case SweepKey::Move:
+            order = a.Move.compare(b.Move);
+            break;
+        case SweepKey::RBY:
+            order = CompareKo(a, b, Generation::RBY, false);
+            break;
+        case SweepKey::RBYWithCriticals:
+            order = CompareKo(a, b, Generation::RBY, true);
+            break;
+        case SweepKey::GSC:
+            order = CompareKo(a, b, Generation::GSC, false);
+            break;
+        case SweepKey::GSCWithCriticals:
+            order = CompareKo(a, b, Generation::GSC, true);
+            break;
+    }
+    if (order != 0) return order < 0;
+    return a.Order != b.Order ? a.Order < b.Order : a.MoveIndex < b.MoveIndex;
+}
+
+void RankRows(std::vector<SweepRow>& rows) {
+    std::sort(rows.begin(), rows.end(), [](const SweepRow& a, const SweepRow& b) {
+        return SweepBefore(a, b, SweepKey::GSC);
+    });
+}
+
+}  // namespace vantorel
