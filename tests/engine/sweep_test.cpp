@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: MIT
+// The table against many defenders: each row is its pairing's own calculation, the roster's
+// level, the ranking, the attacker's refusals and the texts.
+
+#include "vantorel/sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "vantorel/lists.h"
+#include "vantorel/report.h"
+#include "vantorel/sweep_report.h"
+
+namespace vantorel {
+namespace {
+
+Form TaurosBodySlam() {
+    Form form;
+    form.Set(Field::AttackPokemon, "Tauros");
+    form.MaxStat(Side::Attacker);
+    form.Set(Field::Skill, "Body Slam");
+    return form;
+}
+
+SweepDefender Typed(std::string species, std::string hp, std::string defense,
+                    std::string specialDefense = "200", std::string special = "200") {
+    SweepDefender defender;
+    defender.Species = std::move(species);
+    defender.LevelText = "100";
+    defender.HP = std::move(hp);
+    defender.Defense = std::move(defense);
+    defender.SpecialDefense = std::move(specialDefense);
+    defender.SpecialRBY = std::move(special);
+    return defender;
+}
+
+std::vector<std::string> Order(const SweepOutcome& outcome) {
+    std::vector<std::string> order;
+    for (const SweepRow& row : outcome.Rows) order.push_back(row.Defender + " " + row.Move);
+    return order;
+}
+
+// Fewest hits first, then the higher chance, then the higher minimum share, then the list's
+// order; a move that does no damage last. Tauros's Body Slam (Max Stat, 136-160 here) is a
+// 74.3% OHKO on the frail Abra; a guaranteed 3HKO on a Defense-200 Snorlax of 400 HP and of
+// 390 HP (whose larger minimum share puts it first); a 97.2% 3HKO on the bulkier Lapras; and
+// nothing on Gengar. The two equal Snorlaxes keep their order.
+TEST(Sweep, RanksAHandMadeTeamByHitsThenChanceThenShare) {
+    const std::vector<SweepDefender> team = {
+        Typed("Gengar", "323", "218"),  Typed("Snorlax", "400", "200"),
+        Typed("Lapras", "420", "200"),  Typed("Abra", "253", "113"),
+        Typed("Snorlax", "400", "200"), Typed("Snorlax", "390", "200"),
+    };
+    const SweepOutcome outcome = Sweep(TaurosBodySlam(), team);
+    ASSERT_FALSE(outcome.Refusal);
+    EXPECT_EQ(Order(outcome),
+              (std::vector<std::string>{"Abra Body Slam", "Snorlax Body Slam", "Snorlax Body Slam",
+                                        "Snorlax Body Slam", "Lapras Body Slam",
+                                        "Gengar Body Slam"}));
+    EXPECT_EQ(outcome.Rows[1].Order, 5u);
+    EXPECT_EQ(outcome.Rows[2].Order, 1u);
+    EXPECT_EQ(outcome.Rows[3].Order, 4u);
+    EXPECT_EQ(KoHeadline(outcome.Rows.back().Of(Generation::GSC).Ko), "does no damage");
+    for (std::size_t i = 0; i + 1 < outcome.Rows.size(); ++i)
+        EXPECT_FALSE(SweepBefore(outcome.Rows[i + 1], outcome.Rows[i], SweepKey::GSC)) << i;
+    // The chance decides between equal numbers of hits.
+    const SweepGeneration& snorlax = outcome.Rows[2].Of(Generation::GSC);
+    const SweepGeneration& lapras = outcome.Rows[4].Of(Generation::GSC);
+    ASSERT_EQ(HeadlineHits(snorlax.Ko), HeadlineHits(lapras.Ko));
+    EXPECT_GT(snorlax.Ko.Steps.front().Chance.ToDouble(), lapras.Ko.Steps.front().Chance.ToDouble());
+}
+
+TEST(Sweep, SortsByEveryColumnWithTheListsOrderBetweenEquals) {
+    Form form = TaurosBodySlam();
+    form.Set(Field::Skill2, "Earthquake");
+    const SweepOutcome outcome =
+        Sweep(form, {Typed("Snorlax", "400", "200"), Typed("Abra", "253", "113"),
+                     Typed("Chikorita", "300", "150")});
+    ASSERT_EQ(outcome.Rows.size(), 6u);
+    std::vector<SweepRow> rows = outcome.Rows;
+    const auto sorted = [&rows](SweepKey key) {
+        std::sort(rows.begin(), rows.end(),
+                  [key](const SweepRow& a, const SweepRow& b) { return SweepBefore(a, b, key); });
+        std::vector<std::string> order;
+        for (const SweepRow& row : rows) order.push_back(row.Defender + " " + row.Move);
+        return order;
+    };
+    EXPECT_EQ(sorted(SweepKey::Defender),
+              (std::vector<std::string>{"Abra Body Slam", "Abra Earthquake", "Chikorita Body Slam",
+                                        "Chikorita Earthquake", "Snorlax Body Slam",
+                                        "Snorlax Earthquake"}));
+    EXPECT_EQ(sorted(SweepKey::Move),
+              (std::vector<std::string>{"Snorlax Body Slam", "Abra Body Slam", "Chikorita Body Slam",
+                                        "Snorlax Earthquake", "Abra Earthquake",
+                                        "Chikorita Earthquake"}));
+    // Chikorita is not in generation 1: last in both RBY columns.
+    for (const SweepKey key : {SweepKey::RBY, SweepKey::RBYWithCriticals}) {
+        const std::vector<std::string> order = sorted(key);
+        EXPECT_EQ(order[4], "Chikorita Body Slam");
+        EXPECT_EQ(order[5], "Chikorita Earthquake");
+    }
+}
+
+TEST(Sweep, RosterLevelIsTheDefendersLevelBoxFrom1To100ElseLevel100) {
+    const struct {
+        const char* Text;
+        int Level;
+    } cases[] = {{"", 100},  {"1", 1},     {"50", 50},    {"100", 100}, {"0", 100},
+                 {"101", 100}, {"-5", 100}, {"50.5", 100}, {" 50", 100}, {"abc", 100}};
+    for (const auto& c : cases) {
+        Form form = TaurosBodySlam();
+        form.Set(Field::EnemyLevel, c.Text);
+        EXPECT_EQ(RosterLevel(form), c.Level) << '"' << c.Text << '"';
+        const std::vector<SweepDefender> roster = RosterDefenders(form);
+        ASSERT_EQ(roster.size(), SpeciesNames().size());
+        // Each entry is what "Max Stat" writes for that species at that level.
+        for (const std::size_t at : {std::size_t{0}, std::size_t{142}, std::size_t{250}}) {
+            Form alone;
+            alone.Set(Field::DefendPokemon, SpeciesNames()[at]);
+            alone.Set(Field::EnemyLevel, std::to_string(c.Level));
+            alone.MaxStat(Side::Defender);
+            EXPECT_EQ(roster[at].Species, SpeciesNames()[at]);
+            EXPECT_EQ(roster[at].LevelText, std::to_string(c.Level));
+            EXPECT_EQ(roster[at].HP, alone.Text(Field::EnemyHP)) << c.Text;
+            EXPECT_EQ(roster[at].Defense, alone.Text(Field::Defense));
+            EXPECT_EQ(roster[at].SpecialDefense, alone.Text(Field::SpecialDefense));
+            EXPECT_EQ(roster[at].SpecialRBY, alone.Text(Field::EnemySpecialRBY));
+        }
+    }
+}
+
+TEST(Sweep, DittoMetalPowderGoesToDittoOnly) {
+    Form form = TaurosBodySlam();
+    form.SetTicked(Field::DittoMetalPowder, true);
+    const std::vector<SweepDefender> roster = RosterDefenders(form);
+    for (const SweepDefender& defender : roster)
+        EXPECT_EQ(defender.DittoMetalPowder, defender.Species == "Ditto") << defender.Species;
+    form.SetTicked(Field::DittoMetalPowder, false);
+    for (const SweepDefender& defender : RosterDefenders(form))
+        EXPECT_FALSE(defender.DittoMetalPowder);
+}
+
+TEST(Sweep, NotInRBYForItsHundredSpeciesAndForMovesWithoutAGeneration1Power) {
+    Form form = TaurosBodySlam();
+    form.Set(Field::Skill2, "Crunch");
+    const SweepOutcome outcome = Sweep(form, RosterDefenders(form));
+    ASSERT_FALSE(outcome.Refusal);
+    ASSERT_EQ(outcome.Rows.size(), 2 * SpeciesNames().size());
+    std::size_t outside = 0;
+    for (const SweepRow& row : outcome.Rows) {
+        const bool gen1Species = row.Order < 151;
+        const bool expected = gen1Species && row.Move == "Body Slam";
+        EXPECT_EQ(row.Of(Generation::RBY).InGeneration, expected) << row.Defender << row.Move;
+        EXPECT_TRUE(row.Of(Generation::GSC).InGeneration);
+        if (!expected) {
+            ++outside;
+            EXPECT_EQ(SweepCellText(row, 2), kNotInRBY);
+            EXPECT_EQ(SweepCellText(row, 3), kNotInRBY);
+        }
+    }
+    EXPECT_EQ(outside, 100u + 251u);
+}
+
+// The attacker and the conditions are refused exactly as "Calculate Damage" refuses them,
+// whatever the defender's boxes hold; they are never read.
+TEST(Sweep, RefusesTheAttackerAsCalculateDamageDoes) {
+    const auto change = [](Field field, std::string text) {
+        Form form = TaurosBodySlam();
+        form.Set(field, text);
+        return form;
+    };
+    const Form forms[] = {
+        change(Field::Attack, ""),          change(Field::Skill, ""),
+        change(Field::AttackPokemon, ""),   change(Field::Level, "20000"),
+        change(Field::AttackStage, "7"),    change(Field::Happiness, "40000"),
+        change(Field::Skill, "Frustration"), change(Field::RageBuilds, "40000"),
+    };
+    const std::vector<SweepDefender> team = {Typed("Snorlax", "400", "200")};
+    for (const Form& form : forms) {
+        Form window = form;
+        window.Set(Field::DefendPokemon, "Snorlax");
+        window.Set(Field::EnemyHP, "400");
+        window.Set(Field::Defense, "200");
+        window.Set(Field::SpecialDefense, "200");
+        window.Set(Field::EnemySpecialRBY, "200");
+        const std::optional<Refusal> expected = window.Calculate();
+        ASSERT_TRUE(expected);
+        const SweepOutcome outcome = Sweep(form, team);
+        EXPECT_EQ(outcome.Refusal, expected) << RefusalMessage(*expected);
+        EXPECT_TRUE(outcome.Rows.empty());
+    }
+    Form emptyDefender = TaurosBodySlam();  // the form's own defender boxes are empty
+    EXPECT_FALSE(Sweep(emptyDefender, team).Refusal);
+}
+
+// A generated form: the attacker's side and the conditions drawn at random within what the
+// run accepts, one or two moves.
+Form GeneratedForm(std::mt19937& random) {
+    const auto pick = [&random](const std::vector<std::string>& list) {
+        return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(random)];
+    };
+    const auto number = [&random](int low, int high) {
+        return std::to_string(std::uniform_int_distribution<int>(low, high)(random));
+    };
+    Form form;
+    form.Set(Field::AttackPokemon, pick(SpeciesNames()));
+    form.Set(Field::Level, number(1, 100));
+    form.MaxStat(Side::Attacker);
+    if (random() % 3 == 0) form.Set(Field::Attack, number(5, 999));
+    form.Set(Field::Skill, pick(MoveNames()));
+    if (random() % 2 == 0) form.Set(Field::Skill2, pick(MoveNames()));
+    form.Set(Field::Happiness, number(1, 255));
+    form.Set(Field::CurrentHP, number(1, 300));
+    for (const Field stage : {Field::AttackStage, Field::SpecialAttackStage, Field::DefenseStage,
+                              Field::SpecialDefenseStage})
+        form.Set(stage, number(-6, 6));
+    form.Set(Field::Repeat, number(1, 5));
+    form.Set(Field::Magnitude, number(4, 10));
+    form.Set(Field::Turn, number(1, 3));
+    form.Set(Field::RageBuilds, number(0, 5));
+    for (const Field box : {Field::Burned, Field::DittoMetalPowder, Field::Reflect,
+                            Field::LightScreen, Field::BadgeEffect, Field::DefCurl})
+        form.SetTicked(box, random() % 2 == 0);
+    form.Set(Field::Item, pick(HeldItemNames()));
+    form.Set(Field::Weather, pick(WeatherNames()));
+    form.Set(Field::GameMode, random() % 2 == 0 ? "CartGame" : "Stadium");
+    form.Set(Field::EnemyLevel, random() % 2 == 0 ? number(1, 100) : number(-5, 200));
+    return form;
+}
+
+// A row holds the numbers of one "Calculate Damage" of its pairing, the defender "Max Stat"
+// at the roster's level, with the same form.
+TEST(Sweep, EachRowIsItsPairingsOwnCalculation) {
+    std::mt19937 random(20);
+    for (int trial = 0; trial < 40; ++trial) {
+        const Form form = GeneratedForm(random);
+        const SweepOutcome outcome = Sweep(form, RosterDefenders(form));
+        if (outcome.Refusal) continue;
+        ASSERT_EQ(outcome.Rows.size(), SweepMoves(form).size() * SpeciesNames().size());
+        for (int sample = 0; sample < 4; ++sample) {
+            const SweepRow& row = outcome.Rows[random() % outcome.Rows.size()];
+            Form single = form;
+            single.Set(Field::DefendPokemon, row.Defender);
+            single.Set(Field::EnemyLevel, std::to_string(RosterLevel(form)));
+            single.SetTicked(Field::DittoMetalPowder,
+                             form.Ticked(Field::DittoMetalPowder) && row.Defender == "Ditto");
+            single.MaxStat(Side::Defender);
+            ASSERT_FALSE(single.Calculate());
+            const DetailsOutcome details = CalculateDetails(single);
+            ASSERT_FALSE(details.Refusal);
+            const std::size_t move = row.MoveIndex;
+            const MoveDetails& m = details.Details.Moves.at(move);
+            ASSERT_EQ(m.Damage.Name, row.Move);
+            EXPECT_EQ(row.DefenderHP, single.Results().EnemyHP);
+            EXPECT_EQ(row.DefenderLevel, RosterLevel(form));
+            for (const Generation generation : {Generation::RBY, Generation::GSC}) {
+                const Column column = generation == Generation::RBY ? Column::RBY : Column::GSC;
+                const SweepGeneration& cell = row.Of(generation);
+                EXPECT_EQ(cell.Minimum, DamageOf(single.Results(), move, column, Statistic::Minimum));
+                EXPECT_EQ(cell.Maximum, DamageOf(single.Results(), move, column, Statistic::Maximum));
+                EXPECT_EQ(KoLadder(cell.Ko), KoLadder(m.KoOf(column)));
+                EXPECT_EQ(KoLadder(cell.KoWithCriticals), KoLadder(m.Of(generation).WithCriticals));
+            }
+        }
+    }
+}
+
+TEST(SweepReport, CellsCopyTextAndCsv) {
+    Form form = TaurosBodySlam();
+    form.Set(Field::Skill2, "Earthquake");
+    const SweepOutcome outcome = Sweep(form, {Typed("Snorlax", "400", "200"),
+                                              Typed("Mr. \"Mime\", Jr", "253", "113")});
+    ASSERT_EQ(outcome.Rows.size(), 4u);
+    const SweepRow& row = *std::find_if(outcome.Rows.begin(), outcome.Rows.end(),
+                                        [](const SweepRow& r) {
+                                            return r.Defender == "Snorlax" && r.Move == "Body Slam";
+                                        });
+    const SweepGeneration& gsc = row.Of(Generation::GSC);
+    const std::string range = std::to_string(gsc.Minimum) + "-" + std::to_string(gsc.Maximum);
+    EXPECT_EQ(SweepCellText(row, 4).substr(0, range.size()), range);
+    EXPECT_EQ(SweepCellText(row, 4),
+              SweepRangeText(gsc, 400) + " -- " + KoHeadline(gsc.Ko));
+    EXPECT_EQ(SweepCellText(row, 5), KoHeadline(gsc.KoWithCriticals));
+    EXPECT_EQ(RosterCaption(form, 50),
+              "Tauros's Body Slam & Earthquake vs. every species at level 50 (Max Stat)");
+    EXPECT_EQ(TeamCaption(form, 1), "Tauros's Body Slam & Earthquake vs. the team (1 set)");
+
+    const std::vector<const SweepRow*> rows = RowPointers(outcome.Rows);
+    const std::string tab = SweepTabText("Caption", rows);
+    EXPECT_EQ(tab.substr(0, tab.find('\n', tab.find('\n') + 1) + 1),
+              "Caption\nDefender\tMove\tRBY\tRBY with crits\tGSC\tGSC with crits\n");
+    EXPECT_EQ(std::count(tab.begin(), tab.end(), '\n'), 6);
+    const std::string csv = SweepCsv(rows);
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "Defender,Move,RBY,RBY with crits,GSC,GSC with crits");
+    EXPECT_NE(csv.find("\"Mr. \"\"Mime\"\", Jr\",Body Slam,"), std::string::npos) << csv;
+    // Quoted cells keep the commas of the chances' texts inside them.
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 5);
+}
+
+}  // namespace
+}  // namespace vantorel
