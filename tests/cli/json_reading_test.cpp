@@ -25,6 +25,12 @@ std::string RepeatRefused(const std::string& text) {
            R"(\" is outside its spinner's range; allowed: \"1\" to \"5\""})";
 }
 
+// The same for a text that is no number at all.
+std::string RepeatNotShown(const std::string& text) {
+    return R"({"error":"Repeat: \")" + text +
+           R"(\" is not a text its spinner shows; allowed: \"1\" to \"5\""})";
+}
+
 constexpr const char* kFreshWindow =
     R"({"message":"One of the required variables for damage calculation is missing.\r\n)"
     R"(Please make sure you have an Attack, Special Attack, and Special - RBY\r\n)"
@@ -54,6 +60,10 @@ const ReadCase kCases[] = {
     {"bare minus", R"({"Repeat":-})", kMalformed},
     {"plus sign", R"({"Repeat":+1})", kMalformed},
     {"letters after digits", R"({"Repeat":1x})", kMalformed},
+    {"point without digits after it", R"({"Level": 1.})", kMalformed},
+    {"exponent without digits", R"({"Level": 1e})", kMalformed},
+    {"exponent sign without digits", R"({"Level": 1e+})", kMalformed},
+    {"point without digits before it", R"({"Level": .5})", kMalformed},
     // literals, white space after them included
     {"true", R"({"Burned":true })", kFreshWindow},
     {"literal with letters after it", R"({"Burned":truex})", kMalformed},
@@ -67,6 +77,18 @@ const ReadCase kCases[] = {
     {"lone string then another", R"("x" "y")", kMalformed},
     // strings
     {"escapes are undone", R"({"Repeat":"\u0037"})", RepeatRefused("7")},
+    // every short escape read, and written again in its own short form ("/" needs none)
+    {"quote escape", R"({"Repeat":"\""})", RepeatNotShown(R"(\")")},
+    {"backslash escape", R"({"Repeat":"\\"})", RepeatNotShown(R"(\\)")},
+    {"slash escape", R"({"Repeat":"\/"})", RepeatNotShown("/")},
+    {"backspace escape", R"({"Repeat":"\b"})", RepeatNotShown(R"(\b)")},
+    {"form feed escape", R"({"Repeat":"\f"})", RepeatNotShown(R"(\f)")},
+    {"line feed escape", R"({"Repeat":"\n"})", RepeatNotShown(R"(\n)")},
+    {"carriage return escape", R"({"Repeat":"\r"})", RepeatNotShown(R"(\r)")},
+    {"tab escape", R"({"Repeat":"\t"})", RepeatNotShown(R"(\t)")},
+    {"other control characters in six characters, DEL as it is", R"({"Repeat":"\u001f\u007f"})",
+     RepeatNotShown("\\u001f\x7f")},
+    {"no other letter escapes", R"({"Repeat":"\a"})", kMalformed},
     {"lone surrogate", R"({"Repeat":"\udc00"})", kMalformed},
     {"unescaped control character", "{\"Repeat\":\"\x01\"}", kMalformed},
     {"escaped key", R"({"R\u0065peat":"7"})", RepeatRefused("7")},

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
+
+#include "reference_table.h"
 
 namespace vantorel {
 namespace {
@@ -17,31 +20,20 @@ constexpr std::array kColumns = {StatColumn::HP,
                                  StatColumn::SpecialDefense,
                                  StatColumn::Special};
 
-struct FullRow {
-    std::string_view Name;
-    std::array<int, 6> Stats;  // HP, Attack, Defense, Special Attack, Special Defense, Special
-};
-
-TEST(BaseStatTable, KnownRowsHoldExactlyTheirValues) {
-    const FullRow rows[] = {
-        {"Charmeleon", {58, 64, 56, 80, 65, 65}},     {"Sandslash", {75, 100, 110, 65, 55, 55}},
-        {"Nidoran Female", {55, 47, 52, 40, 40, 40}}, {"Nidoran Male", {46, 57, 40, 40, 40, 40}},
-        {"Primeape", {65, 105, 60, 60, 60, 60}},      {"Farfetch'd", {52, 65, 55, 58, 62, 58}},
-        {"Lickitung", {90, 55, 75, 60, 45, 60}},      {"Chansey", {250, 5, 5, 35, 105, 105}},
-        {"Mr. Mime", {40, 45, 65, 100, 120, 100}},    {"Magamar", {65, 95, 57, 100, 85, 85}},
-        {"Mewtwo", {106, 110, 90, 154, 90, 154}},     {"Mew", {100, 100, 100, 100, 100, 100}},
-        {"Chikorita", {45, 49, 65, 49, 65, 0}},       {"Pichu", {20, 40, 15, 35, 15, 0}},
-        {"Snubbull", {60, 80, 50, 40, 50, 0}},        {"Shuckle", {20, 10, 230, 10, 230, 0}},
-        {"Porygon 2", {85, 80, 90, 105, 95, 0}},      {"Stantler", {73, 95, 62, 85, 85, 0}},
-        {"Blissey", {255, 10, 10, 75, 135, 0}},       {"Raikou", {90, 85, 70, 115, 100, 0}},
-        {"Ho-oh", {106, 130, 90, 110, 154, 0}},       {"Celebi", {100, 100, 100, 100, 100, 0}},
-    };
-    for (const auto& row : rows) {
-        const auto id = FindSpecies(row.Name);
-        ASSERT_TRUE(id.has_value()) << row.Name;
+// Every row, by id and by name, against the reference table (an empty Special is 0).
+TEST(BaseStatTable, EveryRowHoldsExactlyTheReferenceValues) {
+    const std::vector<test::ReferenceRow> rows = test::ReadReferenceTable("base-stats.csv", 6);
+    ASSERT_EQ(rows.size(), kSpeciesCount);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const test::ReferenceRow& row = rows[i];
+        ASSERT_EQ(row.Position, static_cast<int>(i) + 1);
+        const SpeciesId id{static_cast<std::uint8_t>(i)};
+        EXPECT_EQ(SpeciesName(id), row.Species);
         for (std::size_t c = 0; c < kColumns.size(); ++c) {
-            EXPECT_EQ(BaseStat(row.Name, kColumns[c]), row.Stats[c]) << row.Name << " column " << c;
-            EXPECT_EQ(BaseStat(*id, kColumns[c]), row.Stats[c]) << row.Name << " column " << c;
+            EXPECT_EQ(int{BaseStat(id, kColumns[c])}, row.Values[c])
+                << row.Species << " column " << c;
+            EXPECT_EQ(int{BaseStat(row.Species, kColumns[c])}, row.Values[c])
+                << row.Species << " column " << c;
         }
     }
 }

@@ -177,22 +177,20 @@ TEST(KnockOutChance, BeyondTenHitsOnlyTheBounds) {
         {5, 6, 100, 17, 20, 0, "possible 17HKO, guaranteed 20HKO"},
         {5, 5, 100, 20, 20, 0, "guaranteed 20HKO"},
         {0, 9, 100, 12, 0, 0, "possible 12HKO"},
-        {9, 12, 100, 9, 12, 2, "guaranteed 12HKO"},
-        {10, 12, 100, 9, 10, 2, "guaranteed 10HKO"},
+        {9, 12, 100, 9, 12, 2, "< 0.1% chance to 9HKO, 60.4% chance to 10HKO, guaranteed 12HKO"},
+        // Guaranteed at the last exact step: said once, by that step.
+        {10, 12, 100, 9, 10, 2, "0.2% chance to 9HKO, guaranteed 10HKO"},
         // The largest HP a box holds, and the largest rolls: no sum on the way may wrap.
         {1, 2, INT16_MAX, 16384, INT16_MAX, 0, "possible 16384HKO, guaranteed 32767HKO"},
         {INT32_MAX, INT32_MAX, INT16_MAX, 1, 1, 1, "guaranteed OHKO"},
-        {16383, 16384, INT16_MAX, 2, 3, 2, "guaranteed 3HKO"},
+        {16383, 16384, INT16_MAX, 2, 3, 2, "5.0% chance to 2HKO, guaranteed 3HKO"},
     };
     for (const Case& c : cases) {
         const KoChance ko = KnockOutChance(Spread(c.Low, c.High), c.HP);
         EXPECT_EQ(ko.FirstHits, c.First) << c.Ladder;
         EXPECT_EQ(ko.GuaranteedHits, c.Guaranteed) << c.Ladder;
         EXPECT_EQ(ko.Steps.size(), c.Steps) << c.Ladder;
-        EXPECT_TRUE(KoLadder(ko).ends_with(c.Ladder)) << KoLadder(ko);
-        if (c.Steps == 0) {
-            EXPECT_EQ(KoLadder(ko), c.Ladder);
-        }
+        EXPECT_EQ(KoLadder(ko), c.Ladder);
     }
 }
 

@@ -19,18 +19,22 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/battle_inputs.h"
 #include "engine/calculation_run.h"
 #include "engine/damage_results.h"
+#include "engine/form_inputs.h"
 #include "engine/max_stat.h"
 #include "fuzz/known_messages.h"
 #include "ui/mainform.h"
 #include "ui/updown.h"
+#include "vantorel/fields.h"
 
 namespace vantorel::ui::test {
 namespace {
@@ -39,76 +43,63 @@ constexpr std::uint64_t kDefaultSeed = 20240611;
 constexpr int kDefaultEvents = 20000;
 constexpr int kTimeLimitMs = 60'000;
 
-const std::array<const char*, 13> kBoxes = {"Text1",  "Text2",  "Text3",  "Text5",  "Text12",
-                                            "Text21", "Text22", "Text23", "Text24", "Text25",
-                                            "Text27", "Text28", "Text30"};
-const std::array<const char*, 6> kLists = {"attpokecombo", "Combo7", "attcomb",
-                                           "Combo4",       "Combo2", "Combo3"};
-const std::array<const char*, 6> kChecks = {"Check1", "Check4", "Check5",
-                                            "Check6", "Check7", "Check8"};
-const std::array<const char*, 2> kOptions = {"Option5_0", "Option5_1"};
+QString NameOf(Field field) {
+    const std::string_view name = Info(field).ObjectName;
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The controls of one kind, taken from the field table so that a new field is walked too.
+std::vector<Field> FieldsOf(std::initializer_list<FieldKind> kinds) {
+    std::vector<Field> fields;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (std::find(kinds.begin(), kinds.end(), AllFields()[i].Kind) != kinds.end())
+            fields.push_back(FieldAt(i));
+    }
+    return fields;
+}
+
+const std::vector<Field> kBoxes = FieldsOf({FieldKind::TypedBox});
+const std::vector<Field> kLists = FieldsOf(
+    {FieldKind::SpeciesList, FieldKind::MoveList, FieldKind::ItemList, FieldKind::WeatherList});
+const std::vector<Field> kChecks = FieldsOf({FieldKind::CheckBox});
+const std::vector<Field> kOptionGroups = FieldsOf({FieldKind::OptionGroup});
 const std::array<const char*, 3> kResets = {"Command1", "Command2", "Command6"};
 
+// The arrows are not fields; each steps the box of its field within the field's bounds.
 struct Spinner {
     const char* Arrows;
-    const char* Box;
-    int Low;
-    int High;
+    Field Box;
 };
 const std::array<Spinner, 7> kSpinners = {{
-    {"UpDown1", "List5", -6, 6},
-    {"UpDown2", "List6", -6, 6},
-    {"UpDown3", "List7", -6, 6},
-    {"UpDown4", "List8", -6, 6},
-    {"UpDown5", "List1", 1, 5},
-    {"UpDown6", "List2", 4, 10},
-    {"UpDown7", "List4", 1, 3},
+    {"UpDown1", Field::AttackStage},
+    {"UpDown2", Field::SpecialAttackStage},
+    {"UpDown3", Field::DefenseStage},
+    {"UpDown4", Field::SpecialDefenseStage},
+    {"UpDown5", Field::Repeat},
+    {"UpDown6", Field::Magnitude},
+    {"UpDown7", Field::Turn},
 }};
 
-// Which control gives each text of BattleInputs.
-struct Binding {
-    std::string_view BattleInputs::*Field;
-    const char* Control;
+// What "Max Stat" reads and writes on each side, in the order of MaxStatFill::StatTexts.
+struct SideControls {
+    Field Species;
+    Field Level;
+    std::array<Field, 4> Stats;
+    const char* Button;
 };
-const std::array<Binding, 25> kTextBindings = {{
-    {&BattleInputs::AttackPokemon, "attpokecombo"},
-    {&BattleInputs::DefendPokemon, "Combo7"},
-    {&BattleInputs::Skill, "attcomb"},
-    {&BattleInputs::Skill2, "Combo4"},
-    {&BattleInputs::Level, "Text1"},
-    {&BattleInputs::HP, "Text2"},
-    {&BattleInputs::CurrentHP, "Text23"},
-    {&BattleInputs::Attack, "Text3"},
-    {&BattleInputs::SpecialAttack, "Text5"},
-    {&BattleInputs::SpecialRBY, "Text12"},
-    {&BattleInputs::EnemyHP, "Text30"},
-    {&BattleInputs::Defense, "Text25"},
-    {&BattleInputs::SpecialDefense, "Text24"},
-    {&BattleInputs::EnemySpecialRBY, "Text21"},
-    {&BattleInputs::AttackStage, "List5"},
-    {&BattleInputs::SpecialAttackStage, "List6"},
-    {&BattleInputs::DefenseStage, "List7"},
-    {&BattleInputs::SpecialDefenseStage, "List8"},
-    {&BattleInputs::Repeat, "List1"},
-    {&BattleInputs::Magnitude, "List2"},
-    {&BattleInputs::Turn, "List4"},
-    {&BattleInputs::Happiness, "Text27"},
-    {&BattleInputs::RageBuilds, "Text22"},
-    {&BattleInputs::Item, "Combo2"},
-    {&BattleInputs::Weather, "Combo3"},
-}};
-struct FlagBinding {
-    bool BattleInputs::*Field;
-    const char* Control;
-};
-const std::array<FlagBinding, 6> kFlagBindings = {{
-    {&BattleInputs::Burned, "Check1"},
-    {&BattleInputs::DefCurl, "Check8"},
-    {&BattleInputs::DittoMetalPowder, "Check4"},
-    {&BattleInputs::Reflect, "Check5"},
-    {&BattleInputs::LightScreen, "Check6"},
-    {&BattleInputs::BadgeEffect, "Check7"},
-}};
+const SideControls& ControlsOf(Side side) {
+    static const SideControls kAttacker = {
+        Field::AttackPokemon,
+        Field::Level,
+        {Field::HP, Field::Attack, Field::SpecialAttack, Field::SpecialRBY},
+        "Command7"};
+    static const SideControls kDefender = {
+        Field::DefendPokemon,
+        Field::EnemyLevel,
+        {Field::EnemyHP, Field::Defense, Field::SpecialDefense, Field::EnemySpecialRBY},
+        "Command8"};
+    return side == Side::Attacker ? kAttacker : kDefender;
+}
 
 // The results window's grid: what each of its 37 labels shows.
 struct Cell {
@@ -194,6 +185,7 @@ public:
     Monkey(Mainform& form, std::uint64_t seed) : form_(form), rng_(seed) {}
 
     void Step();
+    qsizetype OptionCount(Field group) const { return OptionsOf(group).size(); }
 
     int Events = 0;
     int RunsCompleted = 0;
@@ -203,18 +195,28 @@ public:
 
 private:
     template <typename Control>
-    Control* Find(const char* name) const {
-        auto* control = form_.findChild<Control*>(QString::fromLatin1(name));
-        if (control == nullptr) qFatal("no control %s", name);
+    Control* Find(const QString& name) const {
+        auto* control = form_.findChild<Control*>(name);
+        if (control == nullptr) qFatal("no control %s", qPrintable(name));
         return control;
     }
+    template <typename Control>
+    Control* Find(const char* name) const {
+        return Find<Control>(QString::fromLatin1(name));
+    }
+    template <typename Control>
+    Control* Find(Field field) const {
+        return Find<Control>(NameOf(field));
+    }
+    // The option buttons of a group: its first one (the field's control) and its siblings.
+    QList<QAbstractButton*> OptionsOf(Field group) const;
 
     QString RandomText();
     void TypeIntoBox();
     void EditBox();
     void ChooseInList();
     void ClickArrow();
-    void Click(const char* name);
+    void Click(QAbstractButton* button);
     // Runs an event that shows no message box (and fails when it shows one).
     void WithoutMessage(const std::function<void()>& action);
     void CalculateDamage();
@@ -228,9 +230,9 @@ private:
     void ExpectResultsWindow(const DamageResults& results);
     QStringList ResultsWindowTexts() const;
 
-    // The controls' texts, read here by objectName; the views point into `texts`.
+    // The controls' texts, read here by objectName; the views point into `Texts`.
     struct Reading {
-        std::array<std::string, kTextBindings.size()> Texts;
+        FieldTexts Texts;
         BattleInputs Inputs;
     };
     void Read(Reading& reading) const;
@@ -341,17 +343,28 @@ void Monkey::ClickArrow() {
     const Spinner& spinner = rng_.Pick(kSpinners);
     auto* arrows = Find<UpDown>(spinner.Arrows);
     auto* box = Find<QLineEdit>(spinner.Box);
+    const FieldInfo& info = Info(spinner.Box);
     const bool up = rng_.Chance(50);
     const int before = box->text().toInt();
-    const int expected = up ? (before < spinner.High ? before + 1 : before)
-                            : (before > spinner.Low ? before - 1 : before);
+    const int expected =
+        up ? (before < info.High ? before + 1 : before) : (before > info.Low ? before - 1 : before);
     const QPoint arrow(arrows->width() / 2, up ? arrows->height() / 4 : arrows->height() * 3 / 4);
     QTest::mouseClick(arrows, Qt::LeftButton, {}, arrow);
     QCOMPARE(box->text(), QString::number(expected));
 }
 
-void Monkey::Click(const char* name) {
-    QTest::mouseClick(Find<QAbstractButton>(name), Qt::LeftButton);
+void Monkey::Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QList<QAbstractButton*> Monkey::OptionsOf(Field group) const {
+    auto* first = Find<QAbstractButton>(group);
+    QList<QAbstractButton*> options;
+    for (auto* button : first->parentWidget()->findChildren<QAbstractButton*>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+        if (button->isCheckable() && button->autoExclusive()) options << button;
+    }
+    return options;
 }
 
 void Monkey::WithoutMessage(const std::function<void()>& action) {
@@ -365,8 +378,7 @@ void Monkey::CalculateDamage() {
     const QStringList shownBefore = ResultsWindowTexts();
     const std::optional<std::string> message = vantorel::CalculateDamage(reading.Inputs, expected_);
 
-    const QList<SeenBox> boxes =
-        Answering([&] { QTest::mouseClick(Find<QAbstractButton>("Command5"), Qt::LeftButton); });
+    const QList<SeenBox> boxes = Answering([&] { Click(Find<QAbstractButton>("Command5")); });
     ExpectKnownMessages(boxes);
     if (message) {
         ++RunsRefused;
@@ -382,22 +394,17 @@ void Monkey::CalculateDamage() {
 }
 
 void Monkey::MaxStat(Side side) {
-    const bool attacker = side == Side::Attacker;
-    const char* species = attacker ? "attpokecombo" : "Combo7";
-    const char* level = attacker ? "Text1" : "Text28";
-    const std::array<const char*, 4> stats =
-        attacker ? std::array<const char*, 4>{"Text2", "Text3", "Text5", "Text12"}
-                 : std::array<const char*, 4>{"Text30", "Text25", "Text24", "Text21"};
+    const SideControls& controls = ControlsOf(side);
+    const Field level = controls.Level;
+    const std::array<Field, 4>& stats = controls.Stats;
     QStringList before;
-    for (const char* box : stats) before << Find<QLineEdit>(box)->text();
+    for (Field box : stats) before << Find<QLineEdit>(box)->text();
     const QString levelBefore = Find<QLineEdit>(level)->text();
-    const MaxStatOutcome outcome = vantorel::MaxStat(
-        side, Find<QComboBox>(species)->currentText().toStdString(), levelBefore.toStdString());
+    const MaxStatOutcome outcome =
+        vantorel::MaxStat(side, Find<QComboBox>(controls.Species)->currentText().toStdString(),
+                          levelBefore.toStdString());
 
-    const QList<SeenBox> boxes = Answering([&] {
-        QTest::mouseClick(Find<QAbstractButton>(attacker ? "Command7" : "Command8"),
-                          Qt::LeftButton);
-    });
+    const QList<SeenBox> boxes = Answering([&] { Click(Find<QAbstractButton>(controls.Button)); });
     ExpectKnownMessages(boxes);
     if (outcome.Message) {
         ++MaxStatsRefused;
@@ -432,9 +439,9 @@ void Monkey::Step() {
     } else if (roll < 46) {
         WithoutMessage([this] { ClickArrow(); });
     } else if (roll < 52) {
-        WithoutMessage([this] { Click(rng_.Pick(kChecks)); });
+        WithoutMessage([this] { Click(Find<QAbstractButton>(rng_.Pick(kChecks))); });
     } else if (roll < 55) {
-        WithoutMessage([this] { Click(rng_.Pick(kOptions)); });
+        WithoutMessage([this] { Click(rng_.Pick(OptionsOf(rng_.Pick(kOptionGroups)))); });
     } else if (roll < 70) {
         CalculateDamage();
     } else if (roll < 77) {
@@ -442,18 +449,16 @@ void Monkey::Step() {
     } else if (roll < 84) {
         MaxStat(Side::Defender);
     } else if (roll < 87) {
-        WithoutMessage([this] { Click(rng_.Pick(kResets)); });
+        WithoutMessage([this] { Click(Find<QAbstractButton>(rng_.Pick(kResets))); });
     } else if (roll < 88) {
         WithoutMessage([this] { CloseResults(); });
     } else {
         // A species and a plausible level, then "Max Stat": many runs get past the checks.
         const Side side = rng_.Chance(50) ? Side::Attacker : Side::Defender;
-        auto* species = Find<QComboBox>(side == Side::Attacker ? "attpokecombo" : "Combo7");
+        auto* species = Find<QComboBox>(ControlsOf(side).Species);
         species->setCurrentIndex(rng_.Below(species->count()));
-        if (rng_.Chance(50)) {
-            Find<QLineEdit>(side == Side::Attacker ? "Text1" : "Text28")
-                ->setText(QString::number(1 + rng_.Below(100)));
-        }
+        if (rng_.Chance(50))
+            Find<QLineEdit>(ControlsOf(side).Level)->setText(QString::number(1 + rng_.Below(100)));
         MaxStat(side);
     }
     if (!QTest::currentTestFailed()) ExpectBoxesInRange();
@@ -508,11 +513,11 @@ void Monkey::ExpectKnownMessages(const QList<SeenBox>& boxes) {
 void Monkey::ExpectBoxesInRange() {
     for (const Spinner& spinner : kSpinners) {
         const QString text = Find<QLineEdit>(spinner.Box)->text();
+        const FieldInfo& info = Info(spinner.Box);
         bool whole = false;
         const int value = text.toInt(&whole);
-        QVERIFY2(whole && QString::number(value) == text && value >= spinner.Low &&
-                     value <= spinner.High,
-                 qPrintable(QStringLiteral("%1 holds \"%2\"").arg(spinner.Box, text)));
+        QVERIFY2(whole && QString::number(value) == text && value >= info.Low && value <= info.High,
+                 qPrintable(QStringLiteral("%1 holds \"%2\"").arg(NameOf(spinner.Box), text)));
     }
 }
 
@@ -554,17 +559,33 @@ void Monkey::ExpectResultsWindow(const DamageResults& r) {
 }
 
 void Monkey::Read(Reading& reading) const {
-    for (std::size_t i = 0; i < kTextBindings.size(); ++i) {
-        const char* name = kTextBindings[i].Control;
-        const auto* combo = form_.findChild<QComboBox*>(QString::fromLatin1(name));
-        reading.Texts[i] = combo != nullptr ? combo->currentText().toStdString()
-                                            : Find<QLineEdit>(name)->text().toStdString();
-        reading.Inputs.*kTextBindings[i].Field = reading.Texts[i];
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const Field field = FieldAt(i);
+        std::string& text = reading.Texts[i];
+        switch (Info(field).Kind) {
+            case FieldKind::SpeciesList:
+            case FieldKind::MoveList:
+            case FieldKind::ItemList:
+            case FieldKind::WeatherList:
+                text = Find<QComboBox>(field)->currentText().toStdString();
+                break;
+            case FieldKind::TypedBox:
+            case FieldKind::StageBox:
+            case FieldKind::CounterBox:
+                text = Find<QLineEdit>(field)->text().toStdString();
+                break;
+            case FieldKind::CheckBox:
+                text = Find<QAbstractButton>(field)->isChecked() ? "true" : "false";
+                break;
+            case FieldKind::OptionGroup:
+                // The group's first option is the cartridges, the initial choice.
+                text = Find<QAbstractButton>(field)->isChecked()
+                           ? std::string(Info(field).InitialText)
+                           : "Stadium";
+                break;
+        }
     }
-    for (const FlagBinding& flag : kFlagBindings)
-        reading.Inputs.*flag.Field = Find<QAbstractButton>(flag.Control)->isChecked();
-    reading.Inputs.Mode =
-        Find<QAbstractButton>("Option5_1")->isChecked() ? GameMode::Stadium : GameMode::CartGame;
+    reading.Inputs = ToBattleInputs(reading.Texts);
 }
 
 std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
@@ -597,7 +618,14 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
+        // Every spinner box of the field table has its arrows in the walk.
+        for (Field field : FieldsOf({FieldKind::StageBox, FieldKind::CounterBox})) {
+            QVERIFY2(std::any_of(kSpinners.begin(), kSpinners.end(),
+                                 [&](const Spinner& spinner) { return spinner.Box == field; }),
+                     qPrintable(NameOf(field)));
+        }
         Monkey monkey(form, seed);
+        for (Field group : kOptionGroups) QCOMPARE(monkey.OptionCount(group), 2);
         QElapsedTimer clock;
         clock.start();
         while (monkey.Events < events && clock.elapsed() < kTimeLimitMs) {
