@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "cli/calc_options.h"
 #include "cli/closest_names.h"
 #include "cli/quoted_text.h"
 #include "data/held_items.h"
@@ -195,7 +196,18 @@ bool CalcRequest::SetFlag(InputKey key, bool value, std::string& error) {
     return true;
 }
 
-bool CalcRequest::CheckMaxStatBoxes(std::string& error) const {
+namespace {
+
+std::string_view OptionName(InputKey key) {
+    for (const CalcOption& option : CalcOptions()) {
+        if (option.Key == key) return option.Name;
+    }
+    return KeyInfo(key).Name;
+}
+
+}  // namespace
+
+bool CalcRequest::CheckMaxStatBoxes(std::string& error, const KeyNaming& naming) const {
     using F = Field;
     struct SideBoxes {
         MaxStatSides Side;
@@ -212,10 +224,15 @@ bool CalcRequest::CheckMaxStatBoxes(std::string& error) const {
         if (fill_ != side.Side && fill_ != MaxStatSides::Both) continue;
         for (const Field field : side.Stats) {
             if (form_.Text(field).empty()) continue;
-            const std::string_view sides = fill_ == MaxStatSides::Both ? "both" : side.Name;
-            error = std::string(Info(field).Key) + ": given, but \"Max Stat\" of the " +
-                    std::string(side.Name) + " writes this box (FillMaxStats \"" +
-                    std::string(sides) + "\")";
+            const std::string sides(fill_ == MaxStatSides::Both ? "both" : side.Name);
+            const InputKey box = KeyOf(field);
+            const std::string boxName(naming.AsOption[Index(box)] ? OptionName(box)
+                                                                  : KeyInfo(box).Name);
+            const std::string fill = naming.AsOption[Index(kFillMaxStats)]
+                                         ? std::string(OptionName(kFillMaxStats)) + " " + sides
+                                         : "FillMaxStats \"" + sides + "\"";
+            error = boxName + ": given, but \"Max Stat\" of the " + std::string(side.Name) +
+                    " writes this box (" + fill + ")";
             return false;
         }
     }

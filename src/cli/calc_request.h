@@ -15,6 +15,12 @@ namespace vantorel::cli {
 
 enum class MaxStatSides : std::uint8_t { None, Attacker, Defender, Both };
 
+// How an error names each key: by its JSON name, or, for a key given as an option, as the
+// option was typed.
+struct KeyNaming {
+    std::array<bool, kInputKeyCount> AsOption{};
+};
+
 class CalcRequest {
 public:
     CalcRequest() { Reset(); }
@@ -34,7 +40,7 @@ public:
     // False, with `error` naming the key and the side, when a box is given with a text that the
     // asked-for "Max Stat" would replace: its stat boxes. A level box is no such box: "Max Stat"
     // writes it only when it is empty, and an empty given box is the fresh window's.
-    bool CheckMaxStatBoxes(std::string& error) const;
+    bool CheckMaxStatBoxes(std::string& error, const KeyNaming& naming = {}) const;
 
     bool IsGiven(InputKey key) const { return given_[Index(key)]; }
     MaxStatSides FillMaxStats() const { return fill_; }

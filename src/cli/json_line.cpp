@@ -94,12 +94,12 @@ void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::stri
     writer.EndObject();
 }
 
-bool JsonLineAnswerer::Answer(std::string_view line, std::string& out) {
+bool JsonLineAnswerer::Answer(std::string_view line, std::string& out, std::size_t lineNumber) {
     const std::size_t start = out.size();
     try {
         request_.Reset();
         error_.clear();
-        switch (reader_.Read(line, request_, error_)) {
+        switch (reader_.Read(line, request_, error_, lineNumber)) {
             case ReadOutcome::Malformed:
                 AppendError("malformed JSON: " + error_, out);
                 return false;

@@ -2,6 +2,7 @@
 #pragma once
 // The JSON Lines form: one request object in, one answer object out.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,8 @@ namespace vantorel::cli {
 // many lines should keep one answerer.
 class JsonLineAnswerer {
 public:
-    bool Answer(std::string_view line, std::string& out);
+    // `lineNumber` is the line's number in the input, for the errors that name a place.
+    bool Answer(std::string_view line, std::string& out, std::size_t lineNumber = 1);
 
 private:
     RequestReader reader_;

@@ -45,11 +45,14 @@ int AnswerJsonLines(int input, int output) {
     std::string out;
     out.reserve(2 * kWriteThreshold);
     bool allAnswered = true;
+    std::size_t lineNumber = 0;  // of the line being answered, as an editor counts them
     const auto answer = [&](std::string_view line) {
-        allAnswered = answerer.Answer(line, out) && allAnswered;
+        ++lineNumber;
+        allAnswered = answerer.Answer(line, out, lineNumber) && allAnswered;
         out += '\n';
     };
     const auto answerTooLong = [&] {
+        ++lineNumber;
         allAnswered = false;
         out += kLineTooLong;
         out += '\n';

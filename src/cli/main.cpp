@@ -92,10 +92,12 @@ int main(int argc, char** argv) {
     }
 
     vantorel::cli::CalcRequest request;
+    vantorel::cli::KeyNaming naming;
     std::string error;
     for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
         if (options[i]->count() == 0) continue;
         const auto& entry = kCalcOptions[i];
+        naming.AsOption[static_cast<std::size_t>(entry.Key)] = true;
         if (!SetFromOption(request, entry, values[i], flags[i], error)) {
             // The request names its keys as the JSON form does; people typed the option.
             const std::string_view keyName = vantorel::cli::KeyInfo(entry.Key).Name;
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
             return kBadOptions;
         }
     }
-    if (!request.CheckMaxStatBoxes(error)) {
+    if (!request.CheckMaxStatBoxes(error, naming)) {
         std::cerr << "vantorel-calc: " << error << "\n";
         return kBadOptions;
     }

@@ -73,6 +73,35 @@ std::string_view BeforeNul(std::string_view line) {
     return inString ? line : line.substr(0, nul);
 }
 
+// Where non-blank content starts after the first complete array or object of `json`; nullopt
+// when that value never closes or nothing but white space follows it.
+std::optional<std::size_t> ContentAfterValue(std::string_view json) {
+    std::size_t depth = 0;
+    bool inString = false;
+    std::size_t i = json.find_first_not_of(" \t\r\n");
+    if (i == std::string_view::npos || (json[i] != '{' && json[i] != '[')) return std::nullopt;
+    for (; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (--depth == 0) break;
+        }
+    }
+    if (i >= json.size()) return std::nullopt;
+    const std::size_t next = json.find_first_not_of(" \t\r\n", i + 1);
+    if (next == std::string_view::npos) return std::nullopt;
+    return next;
+}
+
 std::string_view Describe(error_code code) {
     switch (code) {
         case simdjson::EMPTY:
@@ -107,9 +136,10 @@ std::string_view Describe(error_code code) {
 // syntax error anywhere outranks a refusal.
 class LineWalk {
 public:
-    LineWalk(std::string_view json, CalcRequest& request, std::string& error,
-             std::string& scratch)
-        : json_(json), request_(request), error_(error), scratch_(scratch) {}
+    LineWalk(std::string_view json, std::size_t firstLine, CalcRequest& request,
+             std::string& error, std::string& scratch)
+        : json_(json), firstLine_(firstLine), request_(request), error_(error),
+          scratch_(scratch) {}
 
     ReadOutcome Run(od::document& document);
 
@@ -131,6 +161,7 @@ private:
     }
 
     std::string_view json_;
+    std::size_t firstLine_;
     od::document* document_ = nullptr;
     CalcRequest& request_;
     std::string& error_;
@@ -147,7 +178,7 @@ bool LineWalk::Malformed(std::string_view what, const char* where) {
         const std::string_view before(json_.data(), static_cast<std::size_t>(where - json_.data()));
         const std::size_t lineStart = before.rfind('\n');
         const std::size_t line =
-            1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+            firstLine_ + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
         const std::size_t column =
             1 + (lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1);
         error_ += " at line " + std::to_string(line) + ", column " + std::to_string(column);
@@ -157,8 +188,15 @@ bool LineWalk::Malformed(std::string_view what, const char* where) {
     return false;
 }
 
-// A syntax error found by simdjson: placed where its iterator stopped, or at the end.
+// A syntax error found by simdjson: placed where its iterator stopped, or at the end. simdjson
+// takes a complete value followed by more ("{} x") for an unclosed one; that is content after
+// the value.
 bool LineWalk::Syntax(error_code code) {
+    if (code == simdjson::INCOMPLETE_ARRAY_OR_OBJECT) {
+        if (const std::optional<std::size_t> after = ContentAfterValue(json_)) {
+            return Malformed(simdjson::TRAILING_CONTENT, json_.data() + *after);
+        }
+    }
     const char* where = nullptr;
     if (code == simdjson::INCOMPLETE_ARRAY_OR_OBJECT ||
         document_->current_location().get(where) != simdjson::SUCCESS) {
@@ -406,7 +444,8 @@ RequestReader::RequestReader() : parser_(std::make_unique<Parser>()) {}
 
 RequestReader::~RequestReader() = default;
 
-ReadOutcome RequestReader::Read(std::string_view line, CalcRequest& request, std::string& error) {
+ReadOutcome RequestReader::Read(std::string_view line, CalcRequest& request, std::string& error,
+                                std::size_t firstLine) {
     // A byte order mark may open a JSON text.
     if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     line = BeforeNul(line);
@@ -418,12 +457,16 @@ ReadOutcome RequestReader::Read(std::string_view line, CalcRequest& request, std
     std::memset(padded.data() + line.size(), 0, simdjson::SIMDJSON_PADDING);
     const std::string_view json(padded.data(), line.size());
 
-    LineWalk walk(json, request, error, parser_->NumberText);
+    LineWalk walk(json, firstLine, request, error, parser_->NumberText);
     od::document document;
     if (const error_code code =
             parser_->Parser.iterate(simdjson::padded_string_view(json, padded.size()))
                 .get(document)) {
-        error = "parse error: " + std::string(Describe(code));
+        // No place is known; on a one-line text the line is.
+        error = json.find('\n') == std::string_view::npos
+                    ? "parse error at line " + std::to_string(firstLine) + ": "
+                    : std::string("parse error: ");
+        error += Describe(code);
         return ReadOutcome::Malformed;
     }
     return walk.Run(document);

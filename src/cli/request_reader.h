@@ -5,6 +5,7 @@
 // values and the members after a refused one included, so that malformed JSON is always
 // reported as such.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,8 +28,10 @@ public:
     RequestReader& operator=(const RequestReader&) = delete;
 
     // Fills `request` (which the caller has reset) from `line`. Keeps the parser's buffers for
-    // the next line.
-    ReadOutcome Read(std::string_view line, CalcRequest& request, std::string& error);
+    // the next line. A text may span lines; `firstLine` is the input's number of its first line,
+    // so that an error names the line as the input counts it.
+    ReadOutcome Read(std::string_view line, CalcRequest& request, std::string& error,
+                     std::size_t firstLine = 1);
 
 private:
     struct Parser;

@@ -34,7 +34,7 @@ constexpr const char* kRequiredMissing =
     R"(Please make sure you have an Attack, Special Attack, and Special - RBY\r\n)"
     R"(for Attacking and HP, Defense, Special Defense, and Special - RBY for Enemy Pokemon.")";
 
-enum class Match { Exact, Prefix };
+enum class Match { Exact, Prefix, Contains };
 
 struct LineCase {
     const char* Name;
@@ -87,6 +87,14 @@ const std::vector<LineCase> kErrorLines = {
      R"({"error":"malformed JSON: parse error at line 1, column 10)", Match::Prefix},
     {"empty line", "", R"({"error":"malformed JSON: )", Match::Prefix},
     {"trailing garbage", "{} {}", R"({"error":"malformed JSON: )", Match::Prefix},
+    {"content after a complete object", "{} x",
+     R"(, column 4: unexpected content after the value"})", Match::Contains},
+    {"content after a complete array", R"([{"a":"]"}] 1)",
+     R"(, column 13: unexpected content after the value"})", Match::Contains},
+    {"a closing brace after a complete object", "{}}",
+     R"(, column 3: unexpected content after the value"})", Match::Contains},
+    {"an object that never closes", R"({"Skill":"}")",
+     R"(, column 13: unexpected end of input"})", Match::Contains},
     {"invalid UTF-8 in a string", "{\"Skill\":\"\xff\"}", R"({"error":"malformed JSON: )",
      Match::Prefix},
     {"an array, not an object", "[1,2]",
@@ -179,8 +187,10 @@ void ExpectAnswers(const std::vector<LineCase>& cases, const std::vector<std::st
         SCOPED_TRACE(c.Name);
         if (c.How == Match::Exact) {
             EXPECT_EQ(lines[i], c.Expected);
-        } else {
+        } else if (c.How == Match::Prefix) {
             EXPECT_EQ(lines[i].substr(0, c.Expected.size()), c.Expected) << lines[i];
+        } else {
+            EXPECT_NE(lines[i].find(c.Expected), std::string::npos) << lines[i];
         }
         EXPECT_TRUE(nlohmann::json::accept(lines[i])) << "not valid JSON: " << lines[i];
     }
@@ -204,6 +214,20 @@ TEST(JsonLines, ReportsEachErrorLineAndGoesOnWithTheNext) {
     const ProgramRun run = RunCalc({"--jsonl"}, JoinLines(cases));
     ExpectAnswers(cases, Lines(run.Out));
     EXPECT_EQ(run.ExitStatus, 1);
+}
+
+// An error names the line as the input counts it, blank and too-long lines included.
+TEST(JsonLines, ErrorsNameTheInputsLine) {
+    const std::string tooLong = "{\"Happiness\":\"" + std::string(std::size_t{2} << 20, '7') + "\"}";
+    const ProgramRun run =
+        RunCalc({"--jsonl"}, "{}\n\n" + tooLong + "\n{}\n{\"Level\" 1}\r\n{}\n{} x\n");
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[1], R"({"error":"malformed JSON: parse error at line 2: no JSON value"})");
+    EXPECT_EQ(lines[4],
+              R"({"error":"malformed JSON: parse error at line 5, column 10: unexpected character"})");
+    EXPECT_EQ(lines[6], R"({"error":"malformed JSON: parse error at line 7, column 4: )"
+                        R"(unexpected content after the value"})");
 }
 
 TEST(JsonLines, SingleErrorLineSetsExitStatusOne) {

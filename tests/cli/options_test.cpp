@@ -70,8 +70,14 @@ const std::vector<OptionsCase> kCases = {
      {"--attacker", "Mewtwo", "--max-stats", "attacker", "--level", "50", "--attack", "100"},
      2,
      "",
-     "vantorel-calc: Attack: given, but \"Max Stat\" of the attacker writes this box "
-     "(FillMaxStats \"attacker\")\n"},
+     "vantorel-calc: --attack: given, but \"Max Stat\" of the attacker writes this box "
+     "(--max-stats attacker)\n"},
+    {"the conflict names the options as typed",
+     {"--max-stats", "both", "--special", "500"},
+     2,
+     "",
+     "vantorel-calc: --special: given, but \"Max Stat\" of the attacker writes this box "
+     "(--max-stats both)\n"},
     {"message on standard error",
      {"--attacker", "Pikachu", "--defender", "Onix", "--move", "Thunderbolt"},
      1,
