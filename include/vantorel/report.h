@@ -84,6 +84,11 @@ std::string RollsLine(const RunDetails& details, std::size_t move, Column column
 // The cell's column: its 39 rolls and its knock-out chances, lines joined by "\n".
 std::string CellTooltip(const RunDetails& details, std::size_t move, Column column);
 
+// Everything the details tell, to read and copy as text: the caption, then for each move and
+// column its rolls and knock-out chances (the tooltip's lines), then the description lines;
+// blocks separated by a blank line, every line ending with "\n".
+std::string DetailsText(std::string_view caption, const RunDetails& details);
+
 // Plain text to paste elsewhere: the caption, the table's rows with their cells separated by
 // tabs (so that it pastes into a spreadsheet), a blank line and the description lines; every
 // line ends with "\n".

@@ -8,6 +8,7 @@
 #include "ui/app_title.h"
 #include "ui/last_window_watch.h"
 #include "ui/mainform.h"
+#include "ui/program_icon.h"
 #include "vantorel/version.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     vantorel::app::ReadCommandLine(app);
+    QApplication::setWindowIcon(vantorel::ui::ProgramIcon());
 
     QApplication::setQuitOnLastWindowClosed(false);
     vantorel::ui::LastWindowWatch watch;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/buttons.h"
 
+#include <QKeyEvent>
 #include <QStyleOption>
 #include <QStylePainter>
 
@@ -71,6 +72,17 @@ void CommandButton::paintEvent(QPaintEvent*) {
     }
     painter.drawItemText(contents, Qt::AlignCenter | kCaptionFlags, option.palette, isEnabled(),
                          caption, QPalette::ButtonText);
+}
+
+// Outside a dialog Qt gives Return and Enter to no push button.
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void CheckBox::paintEvent(QPaintEvent*) {

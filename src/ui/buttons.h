@@ -4,7 +4,8 @@
 // for a narrower font and smaller indicators than most styles have:
 // - a caption wider than its button breaks into lines ("Max Stat", "RGBYGSC Cart Game");
 // - a check or option indicator taller than its 13-pixel box shrinks instead of being cut.
-// text() keeps the caption as it is; a click anywhere on the control counts.
+// text() keeps the caption as it is; a click anywhere on the control counts. Return and Enter
+// press a focused command button, as Space does.
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -20,6 +21,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class CheckBox : public QCheckBox {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "ui/centre_window.h"
+#include "ui/details_form.h"
+#include "ui/program_icon.h"
 #include "ui/layout_font.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
@@ -41,6 +43,7 @@ Damageform::Damageform(QWidget* owner)
     setModal(false);
     setSizeGripEnabled(false);
     setFont(LayoutFont(*this));
+    setWindowIcon(ProgramIcon());
 
     const LogicalDpi dpi = DpiOf(*this);
     for (const GridLabel& cell : DamageformGrid()) {
@@ -59,6 +62,12 @@ Damageform::Damageform(QWidget* owner)
     copy->setShortcutContext(Qt::WindowShortcut);
     connect(copy, &QAction::triggered, this, &Damageform::CopySummary);
     addAction(copy);
+    auto* details = new QAction(QStringLiteral("Details"), this);
+    details->setObjectName(QStringLiteral("DetailsAction"));
+    details->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    details->setShortcutContext(Qt::WindowShortcut);
+    connect(details, &QAction::triggered, this, &Damageform::OpenDetails);
+    addAction(details);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     ApplyOuterSize(QSize());
 }
@@ -94,6 +103,17 @@ void Damageform::Fill(const DamageResults& results, const RunDetails& details) {
         }
     }
     NameCells(results);
+    if (detailsForm_ != nullptr) detailsForm_->Show(DetailsText(ToStdString(windowTitle()), details_));
+}
+
+void Damageform::OpenDetails() {
+    if (detailsForm_ == nullptr) {
+        detailsForm_ = new DetailsForm(this);
+        detailsForm_->Show(DetailsText(ToStdString(windowTitle()), details_));
+    }
+    detailsForm_->show();
+    detailsForm_->raise();
+    detailsForm_->activateWindow();
 }
 
 void Damageform::Open() {

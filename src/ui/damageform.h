@@ -3,6 +3,7 @@
 // Damageform: the results of the latest completed calculation.
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 
 #include "ui/damageform_layout.h"
@@ -12,6 +13,8 @@
 class QLabel;
 
 namespace vantorel::ui {
+
+class DetailsForm;
 
 class Damageform : public QDialog {
     Q_OBJECT
@@ -31,6 +34,10 @@ public:
     // Shows the window, centred with its frame on the owner's screen, in front and active.
     void Open();
 
+    // Opens the "Details" window (Ctrl+D, or the context menu) with the shown run's rolls,
+    // knock-out chances and description lines, or brings an open one to the front.
+    void OpenDetails();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -49,6 +56,7 @@ private:
 
     std::array<QLabel*, kDamageLabelCount> labels_{};  // by index
     RunDetails details_;
+    QPointer<DetailsForm> detailsForm_;  // at most one; it deletes itself when closed
 };
 
 }  // namespace vantorel::ui

@@ -15,6 +15,8 @@
 #include "ui/control_factory.h"
 #include "ui/damageform.h"
 #include "ui/layout_font.h"
+#include "ui/list_accessible.h"
+#include "ui/program_icon.h"
 #include "ui/message_box.h"
 #include "ui/notice.h"
 #include "ui/qt_text.h"
@@ -43,6 +45,8 @@ Mainform::Mainform(QWidget* parent)
       client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QString::fromUtf8(kAppTitle));
+    setWindowIcon(ProgramIcon());
+    InstallListAccessibility();
     BuildMenu();
 
     client_->setObjectName(QStringLiteral("client"));

@@ -5,10 +5,14 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "mainform_fixture.h"
+#include "message_box_watch.h"
 #include "test_suites.h"
+#include "ui/mainform_commands.h"
 #include "ui/updown.h"
 
 namespace vantorel::ui::test {
@@ -18,6 +22,8 @@ class AccessibilityTest : public MainformFixture {
 
 private slots:
     void everyInputAndButtonHasItsOwnName();
+    void everyInputKeepsItsOwnNameWhateverItHolds();
+    void returnAndEnterPressAFocusedButton();
     void everyResultsCellIsNamedByRowMoveAndColumn();
     void spinnerArrowsAreButtonsThatStep();
 };
@@ -29,38 +35,80 @@ QString AccessibleName(QObject* object) {
     return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
 }
 
-// On X11 Qt reports a list's current entry as its name and leaves the name set on it to
-// platforms that ask for it: take the set name there.
-QString InputName(QWidget* widget) {
-    if (auto* list = qobject_cast<QComboBox*>(widget)) return list->accessibleName();
-    return AccessibleName(widget);
+// The name each input and button is announced by, by objectName; the lists' own parts left out.
+QMap<QString, QString> AnnouncedNames(QWidget& client) {
+    QMap<QString, QString> names;
+    for (QWidget* widget : client.findChildren<QWidget*>()) {
+        const bool input = qobject_cast<QLineEdit*>(widget) != nullptr ||
+                           qobject_cast<QComboBox*>(widget) != nullptr;
+        if (!input && qobject_cast<QAbstractButton*>(widget) == nullptr) continue;
+        if (widget->parentWidget() != nullptr &&
+            qobject_cast<QComboBox*>(widget->parentWidget()) != nullptr)
+            continue;  // a list's own line edit or view
+        names.insert(widget->objectName(), AccessibleName(widget));
+    }
+    return names;
 }
 
 }  // namespace
 
-void AccessibilityTest::everyInputAndButtonHasItsOwnName() {
-    QStringList inputNames;
-    int inputs = 0;
-    const auto widgets = Find<QWidget>("client")->findChildren<QWidget*>();
-    for (QWidget* widget : widgets) {
-        const bool input = qobject_cast<QLineEdit*>(widget) != nullptr ||
-                           qobject_cast<QComboBox*>(widget) != nullptr;
-        const bool button = qobject_cast<QAbstractButton*>(widget) != nullptr ||
-                            qobject_cast<UpDown*>(widget) != nullptr;
-        if (!input && !button) continue;
-        if (widget->parentWidget() != nullptr &&
-            qobject_cast<QComboBox*>(widget->parentWidget()) != nullptr)
-            continue;  // a list's own line edit or view
-        const QString name = InputName(widget);
-        QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
-        if (input || qobject_cast<QAbstractButton*>(widget) != nullptr) {
-            ++inputs;
-            QVERIFY2(!inputNames.contains(name), qPrintable(name));
-            inputNames.append(name);
+// Two lists showing the same entry ("None", "Mewtwo") are still told apart by their captions,
+// and the entry is the list's value.
+void AccessibilityTest::everyInputKeepsItsOwnNameWhateverItHolds() {
+    const auto check = [this](const char* state) {
+        const QMap<QString, QString> names = AnnouncedNames(*Find<QWidget>("client"));
+        QCOMPARE(names.size(), 40);
+        QStringList seen;
+        for (auto it = names.begin(); it != names.end(); ++it) {
+            QVERIFY2(!it.value().isEmpty(), qPrintable(QString(state) + ": " + it.key()));
+            QVERIFY2(!seen.contains(it.value()),
+                     qPrintable(QString(state) + ": " + it.key() + " shares " + it.value()));
+            seen.append(it.value());
+        }
+    };
+    check("fresh window");  // held item and weather both "None"
+    Choose("attpokecombo", "Mewtwo");
+    Choose("Combo7", "Mewtwo");
+    Choose("attcomb", "Psychic");
+    Choose("Combo4", "Psychic");
+    check("same species and moves on both lists");
+    QAccessibleInterface* weather = QAccessible::queryAccessibleInterface(Find<QComboBox>("Combo3"));
+    QCOMPARE(weather->text(QAccessible::Name), QString("Weather"));
+    QCOMPARE(weather->text(QAccessible::Value), QString("None"));
+    QCOMPARE(weather->role(), QAccessible::ComboBox);
+    QAccessibleInterface* species =
+        QAccessible::queryAccessibleInterface(Find<QComboBox>("attpokecombo"));
+    QCOMPARE(species->text(QAccessible::Value), QString("Mewtwo"));
+    QVERIFY(species->actionInterface() != nullptr);
+    QVERIFY(species->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::showMenuAction()));
+}
+
+// Return and Enter on a focused command button click it, as Space does.
+void AccessibilityTest::returnAndEnterPressAFocusedButton() {
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    for (const CommandBinding& command : MainformCommands()) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            auto* button = Find<QAbstractButton>(QString::fromUtf8(command.Button.data(),
+                                                                   qsizetype(command.Button.size())));
+            QVERIFY(button != nullptr);
+            button->setFocus();
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            // "Calculate Damage" and "Max Stat" on a fresh window answer with a message.
+            AnswerMessageBox([&] {
+                QTest::keyClick(button, key, key == Qt::Key_Enter ? Qt::KeypadModifier
+                                                                  : Qt::NoModifier);
+            });
+            QVERIFY2(clicked.count() == 1, qPrintable(button->objectName()));
         }
     }
+}
+
+void AccessibilityTest::everyInputAndButtonHasItsOwnName() {
+    for (UpDown* spinner : Find<QWidget>("client")->findChildren<UpDown*>())
+        QVERIFY2(!AccessibleName(spinner).isEmpty(), qPrintable(spinner->objectName()));
     // 13 boxes, 7 spinner boxes, 6 lists, 6 check boxes, 2 options, 6 command buttons.
-    QCOMPARE(inputs, 40);
+    QCOMPARE(AnnouncedNames(*Find<QWidget>("client")).size(), 40);
     QCOMPARE(AccessibleName(Find<QLineEdit>("Text28")), QString("Defending Pokemon, Level"));
     QCOMPARE(AccessibleName(Find<QAbstractButton>("Command7")),
              QString("Attacking Pokemon, Max Stat"));

@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <utility>
 
@@ -25,6 +27,8 @@ private slots:
     void everyNumberShowsItsColumnsRolls();
     void copyPutsCaptionTableAndLinesOnTheClipboard();
     void copyLeavesOutTheRowsOfAMissingSecondMove();
+    void detailsWindowShowsTheRunsTextsToReadAndCopy();
+    void resultsWindowHasTheProgramsIcon();
 
 private:
     void Calculate();
@@ -150,6 +154,75 @@ void DetailsTest::copyLeavesOutTheRowsOfAMissingSecondMove() {
     QCOMPARE(copied[0], QString("Mewtwo's Psychic &  vs. Chansey"));
     QCOMPARE(copied[4], QString("Maximum\tPsychic\t153, 21%\t303, 43%\t153, 21%\t303, 43%"));
     QVERIFY(copied[9].startsWith("GSC: Mewtwo Psychic vs. Chansey on a critical hit: "));
+}
+
+void DetailsTest::detailsWindowShowsTheRunsTextsToReadAndCopy() {
+    Enter(kMewtwoAgainstChansey);
+    Calculate();
+    QWidget* results = Results();
+    QAction* details = results->findChild<QAction*>("DetailsAction");
+    QVERIFY(details != nullptr);
+    QCOMPARE(details->text(), QString("Details"));
+    QVERIFY(results->actions().contains(details));  // in the context menu
+    QApplication::setActiveWindow(results);
+    QTest::keyClick(results->findChild<QLabel*>("Label1_11"), Qt::Key_D, Qt::ControlModifier);
+
+    auto* window = results->findChild<QDialog*>("DetailsForm");
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    auto* text = window->findChild<QPlainTextEdit*>("DetailsText");
+    QVERIFY(text != nullptr);
+    Form form;
+    for (const auto& [field, value] :
+         {std::pair{Field::AttackPokemon, "Mewtwo"}, {Field::DefendPokemon, "Chansey"},
+          {Field::Skill, "Psychic"}, {Field::Skill2, "Ice Beam"}, {Field::Level, "100"},
+          {Field::HP, "415"}, {Field::Attack, "318"}, {Field::SpecialAttack, "406"},
+          {Field::SpecialRBY, "406"}, {Field::EnemyHP, "703"}, {Field::Defense, "108"},
+          {Field::SpecialDefense, "308"}, {Field::EnemySpecialRBY, "308"}})
+        form.Set(field, value);
+    const std::string expected =
+        DetailsText("Mewtwo's Psychic & Ice Beam vs. Chansey", CalculateDetails(form).Details);
+    QCOMPARE(text->toPlainText(), QString::fromStdString(expected));
+    QVERIFY(text->toPlainText().startsWith(
+        "Mewtwo's Psychic & Ice Beam vs. Chansey\n\nRBY Psychic, the 39 rolls (random factor 217 "
+        "to 255):\n130, 130, 131,"));
+    QVERIFY(text->toPlainText().contains(
+        "\nDescription:\nRBY: Mewtwo Psychic vs. Chansey: 130-153 (18.4 - 21.7%) -- 58.9% chance "
+        "to 5HKO; 8.4% chance to 3HKO with critical hits\n"));
+
+    // Read-only, yet the keyboard reaches, moves through and selects it, and screen readers
+    // read it by name.
+    QVERIFY(text->isReadOnly());
+    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QVERIFY(text->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(text->accessibleName(), QString("Details"));
+    QApplication::setActiveWindow(window);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(text->textCursor().selectedText(), QString("Mewtwo's Psychic & Ice Beam vs. Chansey"));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("Mewtwo's Psychic & Ice Beam vs. Chansey"));
+    window->findChild<QPushButton*>("DetailsCopy")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(expected));
+
+    // Ctrl+D again brings the same window; a new run refreshes it.
+    details->trigger();
+    QCOMPARE(results->findChildren<QDialog*>("DetailsForm").size(), 1);
+    Choose("Combo4", "Thunderbolt");
+    Calculate();
+    QVERIFY(text->toPlainText().startsWith("Mewtwo's Psychic & Thunderbolt vs. Chansey\n"));
+    QVERIFY(!text->toPlainText().contains("Ice Beam"));
+    window->close();
+}
+
+void DetailsTest::resultsWindowHasTheProgramsIcon() {
+    Enter(kMewtwoAgainstChansey);
+    Calculate();
+    const QIcon icon = Results()->windowIcon();
+    QVERIFY(!icon.isNull());
+    QVERIFY(!icon.pixmap(64, 64).isNull());
+    QCOMPARE(icon.cacheKey(), form_->windowIcon().cacheKey());
 }
 
 int RunDetailsTests(int argc, char* argv[]) {

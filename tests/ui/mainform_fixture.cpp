@@ -47,7 +47,8 @@ void MainformFixture::cleanup() {
     delete watchdog_;
     watchdog_ = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        const bool ours = window == form_.get() || window->objectName() == "Damageform";
+        const bool ours = window == form_.get() || window->objectName() == "Damageform" ||
+                          window->objectName() == "DetailsForm";
         if (window->isVisible() && !ours) {
             strayDialogs_ << window->windowTitle();
             window->close();
