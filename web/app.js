@@ -42,24 +42,48 @@ function apply(answer) {
   return answer;
 }
 
+// Each column: its rolls in an even grid, then its knock-out chances one statement a line.
 function showDetails(details) {
-  const columns = details.columns.map(({ column, skill, text }) => {
-    const block = document.createElement('section');
-    block.className = 'roll';
-    const heading = document.createElement('h4');
-    heading.textContent = `${column} ${skill}`;
-    const lines = document.createElement('p');
-    lines.textContent = text.slice(text.indexOf('\n') + 1);
-    block.append(heading, lines);
+  const make = (tag, className, text) => {
+    const element = document.createElement(tag);
+    if (className) element.className = className;
+    if (text !== undefined) element.textContent = text;
+    return element;
+  };
+  const columns = details.columns.map(({ column, skill, rolls, koGroups }, index) => {
+    const block = make('section', 'roll');
+    const heading = make('h4', '', `${column} ${skill}`);
+    heading.id = `roll${index}`;
+    block.setAttribute('aria-labelledby', heading.id);
+    const grid = make('ol', 'rollgrid');
+    grid.setAttribute('aria-label', 'the 39 rolls, random factor 217 to 255');
+    grid.append(...rolls.map((roll) => make('li', '', String(roll))));
+    block.append(heading, grid);
+    for (const { heading: title, statements } of koGroups) {
+      block.append(make('p', 'kohead', `${title}:`));
+      const list = make('ul', 'ko');
+      list.append(...statements.map((statement) => make('li', '', statement)));
+      block.append(list);
+    }
     return block;
   });
   byId('rolls').replaceChildren(...columns);
-  byId('descriptionLines').replaceChildren(...details.lines.map((line) => {
-    const item = document.createElement('li');
-    item.textContent = line;
-    return item;
-  }));
+  byId('descriptionLines').replaceChildren(...details.lines.map((line) => make('li', '', line)));
 }
+
+// What a screen reader says after a run: the caption and the first move's headlines, not the
+// whole section.
+function announce(answer) {
+  const first = answer.details.columns.filter((column) => column.move === 0 &&
+    (column.column === 'RBY' || column.column === 'GSC'));
+  const headlines = first.filter((column) => column.headline !== '')
+    .map((column) => `${column.column} ${column.headline}`);
+  const skill = first[0]?.skill ?? '';
+  byId('announce').textContent = headlines.length === 0 ? answer.caption
+    : `${answer.caption}. ${skill}: ${headlines.join(', ')}.`;
+}
+
+const narrow = window.matchMedia('(max-width: 699px)');
 
 function showResults(answer) {
   byId('DamageformCaption').textContent = answer.caption;
@@ -71,6 +95,12 @@ function showResults(answer) {
   showDetails(answer.details);
   byId('copied').textContent = '';
   byId('Damageform').hidden = false;
+  announce(answer);
+  // On a narrow screen the results begin below the controls: bring them into view.
+  if (narrow.matches) {
+    byId('Damageform').scrollIntoView({ block: 'start' });
+    byId('DamageformCaption').focus({ preventScroll: true });
+  }
 }
 
 // The table's rows as shown, a row with nothing in it left out, for the window's Copy text.
@@ -140,6 +170,7 @@ function buildSpinners() {
       event.preventDefault();
       step(event.key === 'ArrowUp');
     });
+    element.tabIndex = 0;
   }
 }
 
@@ -155,7 +186,6 @@ function connect() {
     event.preventDefault();
     calculate();
   });
-  engine.tabOrder().forEach((id, index) => { byId(id).tabIndex = index + 1; });
 }
 
 fillLists();

@@ -223,7 +223,8 @@ vantorel::RunDetails& LatestDetails() {
     return details;
 }
 
-// Each move's four columns (rolls and knock-out chances as the window's tooltips tell them),
+// Each move's four columns (rolls and knock-out chances as the window's tooltips tell them,
+// and the same chances a statement each, in their groups),
 // each number cell's tooltip by index, and the description lines.
 val DetailsOf(const vantorel::RunDetails& details) {
     val columns = val::array();
@@ -238,6 +239,15 @@ val DetailsOf(const vantorel::RunDetails& details) {
             entry.set("skill", damage.Name);
             entry.set("rolls", rolls);
             entry.set("text", vantorel::CellTooltip(details, move, column));
+            entry.set("headline", vantorel::KoHeadline(details.Moves[move].KoOf(column)));
+            val groups = val::array();
+            for (const vantorel::KoGroup& group : vantorel::KoGroups(details, move, column)) {
+                val shown = val::object();
+                shown.set("heading", group.Heading);
+                shown.set("statements", ArrayOf(vantorel::KoStatements(group.Ko)));
+                groups.call<void>("push", shown);
+            }
+            entry.set("koGroups", groups);
             columns.call<void>("push", entry);
         }
     }

@@ -65,10 +65,23 @@ std::string HitsText(int hits);
 // there is nothing to say (the HP is not positive).
 std::string KoHeadline(const KoChance& ko);
 
+// The headline, then each further number of hits up to the guaranteed one, one statement each:
+// "12.5% chance to 2HKO", "guaranteed 3HKO".
+std::vector<std::string> KoStatements(const KoChance& ko);
+
 // The headline and each further number of hits up to the guaranteed one:
 // "12.5% chance to 2HKO, guaranteed 3HKO"; with `perLine`, a line break after every
 // `perLine` of them.
 std::string KoLadder(const KoChance& ko, std::size_t perLine = 0);
+
+// A column's knock-out chances as the details group them: "Without critical hits" (or "Every
+// hit critical" for a CH column), then "With critical hits (65/256 a hit)"; none when there is
+// no statement.
+struct KoGroup {
+    std::string Heading;
+    const KoChance& Ko;
+};
+std::vector<KoGroup> KoGroups(const RunDetails& details, std::size_t move, Column column);
 
 // "RBY: Mewtwo Psychic vs. Chansey: 130-153 (18.4 - 21.7%) -- 58.9% chance to 5HKO; 8.4%
 // chance to 3HKO with critical hits", and for a CH column "... vs. Chansey on a critical hit:

@@ -109,7 +109,7 @@ std::string KoHeadline(const KoChance& ko) {
            HitsText(ko.FirstHits);
 }
 
-std::string KoLadder(const KoChance& ko, std::size_t perLine) {
+std::vector<std::string> KoStatements(const KoChance& ko) {
     std::vector<std::string> parts = {KoHeadline(ko)};
     if (ko.Kind == KoKind::Chances) {
         for (const KoStep& step : ko.Steps)
@@ -118,12 +118,29 @@ std::string KoLadder(const KoChance& ko, std::size_t perLine) {
         if (ko.GuaranteedHits > kExactHits && ko.GuaranteedHits != ko.FirstHits)
             parts.push_back("guaranteed " + HitsText(ko.GuaranteedHits));
     }
+    return parts;
+}
+
+std::string KoLadder(const KoChance& ko, std::size_t perLine) {
+    const std::vector<std::string> parts = KoStatements(ko);
     std::string text;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0) text += perLine != 0 && i % perLine == 0 ? ",\n" : ", ";
         text += parts[i];
     }
     return text;
+}
+
+std::vector<KoGroup> KoGroups(const RunDetails& details, std::size_t move, Column column) {
+    const MoveDetails& m = details.Moves.at(move);
+    const KoChance& ko = m.KoOf(column);
+    if (ko.Kind == KoKind::NoStatement) return {};
+    const GenerationDetails& generation = m.Of(GenerationOf(column));
+    return {
+        {IsCritical(column) ? "Every hit critical" : "Without critical hits", ko},
+        {"With critical hits (" + CriticalChanceText(generation.CriticalChance) + " a hit)",
+         generation.WithCriticals},
+    };
 }
 
 std::string DescriptionLine(const RunDetails& details, std::size_t move, Column column) {
@@ -159,17 +176,12 @@ std::string RollsLine(const RunDetails& details, std::size_t move, Column column
 
 std::string CellTooltip(const RunDetails& details, std::size_t move, Column column) {
     const MoveDetails& m = details.Moves.at(move);
-    const GenerationDetails& generation = m.Of(GenerationOf(column));
-    const KoChance& ko = m.KoOf(column);
     std::string text = std::string(ColumnName(column)) + " " + m.Damage.Name +
                        ", the 39 rolls (random factor 217 to 255):\n" +
                        RollsText(m.Damage.Of(column).Rolls, 13);
-    if (ko.Kind == KoKind::NoStatement) return text;
     // Three chances a line keep the tooltip about as wide as its rows of rolls.
-    text += IsCritical(column) ? "\nEvery hit critical:\n" : "\nWithout critical hits:\n";
-    text += KoLadder(ko, 3);
-    text += "\nWith critical hits (" + CriticalChanceText(generation.CriticalChance) +
-            " a hit):\n" + KoLadder(generation.WithCriticals, 3);
+    for (const KoGroup& group : KoGroups(details, move, column))
+        text += "\n" + group.Heading + ":\n" + KoLadder(group.Ko, 3);
     return text;
 }
 

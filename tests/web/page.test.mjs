@@ -100,17 +100,23 @@ describe('the freshly loaded page', () => {
     await page.close();
   });
 
-  test('Tab moves through the controls in the window\'s order', async () => {
+  test('Tab moves through every control of the window in the document\'s order', async () => {
     const page = await shared.open();
-    const order = await page.evaluate(() => window.vantorel.engine.tabOrder());
+    const { order, positive } = await page.evaluate(() => {
+      const ids = window.vantorel.engine.tabOrder().filter((id) => id !== 'Option5_1');
+      const elements = ids.map((id) => document.getElementById(id));
+      elements.sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
+      return { order: elements.map((element) => element.id),
+        positive: [...document.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0).length };
+    });
+    assert.equal(positive, 0, 'no positive tabindex');
     const visited = [await page.evaluate(() => document.activeElement.id)];
     for (let i = 1; i < order.length; ++i) {
       await page.keyboard.press('Tab');
       visited.push(await page.evaluate(() => document.activeElement.id));
     }
     // A group of option buttons is one Tab stop in a browser: the chosen one.
-    assert.deepEqual(visited.slice(0, order.length - 1),
-      order.filter((id) => id !== 'Option5_1'));
+    assert.deepEqual(visited, order);
     await page.close();
   });
 });
@@ -213,16 +219,20 @@ describe('commands', () => {
       // Below the table, without hovering: each column's rolls and chances, then the lines.
       const details = await page.evaluate(() => ({
         headings: [...document.querySelectorAll('#rolls h4')].map((h) => h.textContent),
-        rolls: [...document.querySelectorAll('#rolls p')].map((p) => p.textContent),
+        rolls: [...document.querySelectorAll('#rolls .rollgrid')]
+          .map((grid) => [...grid.children].map((li) => Number(li.textContent))),
+        chances: [...document.querySelectorAll('#rolls .roll')]
+          .map((block) => [...block.querySelectorAll('.ko li')].map((li) => li.textContent)),
         lines: [...document.querySelectorAll('#descriptionLines li')].map((li) => li.textContent),
         visible: document.getElementById('details').checkVisibility(),
       }));
       assert.ok(details.visible);
       assert.deepEqual(details.headings, ['RBY Psychic', 'RBY CH Psychic', 'GSC Psychic',
         'GSC CH Psychic', 'RBY Ice Beam', 'RBY CH Ice Beam', 'GSC Ice Beam', 'GSC CH Ice Beam']);
-      expected.rolls.forEach((rolls, i) =>
-        assert.ok(details.rolls[i].startsWith(rolls.join(', ').slice(0, 40)), details.rolls[i]));
-      assert.match(details.rolls[0], /chance to 5HKO/);
+      assert.deepEqual(details.rolls, expected.rolls);
+      // One statement a line: without critical hits, then with them.
+      assert.deepEqual(details.chances[0], ['58.9% chance to 5HKO', 'guaranteed 6HKO',
+        '8.4% chance to 3HKO', '48.8% chance to 4HKO', '90.5% chance to 5HKO', 'guaranteed 6HKO']);
       assert.deepEqual(details.lines, expected.lines);
       await page.close();
     });
