@@ -9,6 +9,7 @@
 #include "cli/quoted_text.h"
 #include "data/held_items.h"
 #include "data/moves.h"
+#include "data/name_aliases.h"
 #include "data/species.h"
 #include "data/weather.h"
 
@@ -144,14 +145,18 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
             return false;
         case ValueKind::Species:
             if (text.empty()) return true;  // nothing chosen
-            if (const auto id = FindSpecies(text)) return choose(SpeciesName(*id));
-            return ChooseIgnoringCase(info, text, "a species", SpeciesRoster(), choose, error);
+            if (const auto name = ResolveName(NameKind::Species, text)) return choose(*name);
+            error = NotInList(info, text, "a species", SpeciesRoster());
+            return false;
         case ValueKind::Move:
             if (text.empty()) return true;
-            if (const auto id = FindMove(text)) return choose(Move(*id).Name);
-            return ChooseIgnoringCase(info, text, "a move", MoveNameList(), choose, error);
+            if (const auto name = ResolveName(NameKind::Move, text)) return choose(*name);
+            error = NotInList(info, text, "a move", MoveNameList());
+            return false;
         case ValueKind::Item:
             if (const auto item = FindHeldItem(text)) return choose(HeldItemName(*item));
+            if (const auto name = ResolveName(NameKind::Item, text); name && FindHeldItem(*name))
+                return choose(*name);
             return ChooseIgnoringCase(info, text, "a held item", HeldItemList(), choose, error);
         case ValueKind::Weather:
             if (const auto weather = FindWeather(text)) return choose(WeatherName(*weather));

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The spellings players write for names that the lists spell otherwise: the modern games'
+// spellings ("Thunder Punch", "Porygon2", "Nidoran-F") and the generation-2 capitals
+// ("ThunderPunch"), each leading to the list's own name. Output always uses the list's name.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace vantorel {
+
+enum class NameKind : std::uint8_t { Species, Move, Item };
+
+struct NameAlias {
+    NameKind Kind;
+    std::string_view Alias;  // as a player writes it
+    std::string_view Name;   // the roster's, the move list's or the item list's entry
+};
+
+// The one table of alternative spellings, for all three kinds.
+std::span<const NameAlias> NameAliases();
+
+// The list's name that `text` names: the name itself; else the name of an alias written
+// exactly so; else the only name (or alias) equal to it with ASCII letters compared
+// case-insensitively. nullopt when none or, ignoring case, several different names match.
+std::optional<std::string_view> ResolveName(NameKind kind, std::string_view text);
+
+}  // namespace vantorel
