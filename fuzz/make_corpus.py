@@ -144,6 +144,19 @@ CLI_SEEDS = {
 }
 
 
+SET_TEXT_SEEDS = {
+    "marowak": b"Nickname (Marowak) (M) @ Thick Club\nLevel: 74\nHappiness: 0\n"
+               b"EVs: 252 HP / 252 Atk / 252 Def / 252 Spe / 252 SpA\nIVs: 26 Atk / 26 Def\n"
+               b"- Earthquake\n- Hidden Power [Bug]\n- Frustration\n- Swords Dance\n",
+    "team_with_header": b"=== [gen2ou] Sample ===\n\nSnorlax @ Leftovers\n- Body Slam\n\n"
+                        b"Zapdos\nIVs: 30 HP / 26 Atk\n- Hidden Power Ice\n\nDitto @ Metal Powder\n",
+    "gen1_crlf": b"Tauros\r\nEVs: 255 HP / 255 Atk / 255 Def / 255 Spc / 255 Spe\r\n- Body Slam\r\n",
+    "error_iv": b"Pikachu\nIVs: 32 Atk\n",
+    "disagreeing_special": b"Porygon2\nEVs: 252 SpA / 4 SpD\n",
+    "modern_names": b"Nidoran\xe2\x99\x80 @ NeverMeltIce\n- Thunder Punch\n- Vise Grip\n",
+}
+
+
 def write(target, seeds):
     directory = CORPUS / target
     shutil.rmtree(directory, ignore_errors=True)
@@ -156,6 +169,7 @@ def main():
     write("fuzz_calculation_run", CALCULATION_SEEDS)
     write("fuzz_max_stat", MAX_STAT_SEEDS)
     write("fuzz_cli_line", CLI_SEEDS)
+    write("fuzz_set_text", SET_TEXT_SEEDS)
 
 
 if __name__ == "__main__":
