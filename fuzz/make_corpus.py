@@ -153,6 +153,7 @@ SET_TEXT_SEEDS = {
     "gen1_crlf": b"Tauros\r\nEVs: 255 HP / 255 Atk / 255 Def / 255 Spc / 255 Spe\r\n- Body Slam\r\n",
     "error_iv": b"Pikachu\nIVs: 32 Atk\n",
     "disagreeing_special": b"Porygon2\nEVs: 252 SpA / 4 SpD\n",
+    "hp_prefix_outside_the_list": b"Pikachu\n- HP Thunder Punch\n- Hidden Power [Pink]\n",
     "modern_names": b"Nidoran\xe2\x99\x80 @ NeverMeltIce\n- Thunder Punch\n- Vise Grip\n",
 }
 

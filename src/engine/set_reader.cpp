@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/moves.h"
 #include "data/name_aliases.h"
 #include "vantorel/set.h"
 
@@ -254,7 +255,7 @@ private:
     }
 
     static std::optional<std::string_view> HiddenPowerTypeOf(std::string_view move) {
-        if (!move.starts_with("HP ")) return std::nullopt;
+        if (!move.starts_with("HP ") || !FindMove(move)) return std::nullopt;
         return move.substr(3);
     }
 

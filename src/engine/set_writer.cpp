@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/moves.h"
 #include "vantorel/set.h"
 
 namespace vantorel {
@@ -19,8 +20,9 @@ int EVOf(std::uint16_t experience) {
     return ev;
 }
 
+// One of the list's "HP <type>" entries; a move outside the list is written as it is.
 bool IsHiddenPower(std::string_view move) {
-    return move.starts_with("HP ");
+    return move.starts_with("HP ") && FindMove(move).has_value();
 }
 
 struct Entry {
