@@ -14,6 +14,7 @@
 #include "vantorel/fields.h"
 #include "vantorel/refusal.h"
 #include "vantorel/results.h"
+#include "vantorel/rules.h"
 
 namespace vantorel {
 
@@ -42,6 +43,11 @@ public:
     const std::string& Text(Field field) const { return texts_[IndexOf(field)]; }
     bool Ticked(Field field) const { return Text(field) == "true"; }
 
+    // Which arithmetic "Calculate Damage" and "Max Stat" follow. Not a field: the window holds
+    // it in a menu, and none of the three resets changes it; Reset() returns it to Classic.
+    void SetRules(vantorel::Rules rules) { rules_ = rules; }
+    vantorel::Rules Rules() const { return rules_; }
+
     // "Max Stat" of one side: writes its level box ("100" when empty) and its four stats.
     FormOutcome MaxStat(Side side);
     // A spinner's arrow: moves its box by 1 within the spinner's bounds.
@@ -63,6 +69,7 @@ private:
 
     std::array<std::string, kFieldCount> texts_;
     DamageResults results_;
+    vantorel::Rules rules_ = vantorel::Rules::Classic;
 };
 
 }  // namespace vantorel

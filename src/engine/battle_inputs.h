@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/game_mode.h"
+#include "vantorel/rules.h"
 
 namespace vantorel {
 
@@ -44,6 +45,7 @@ struct BattleInputs {
     std::string_view Item = "None";        // Combo2
     std::string_view Weather = "None";     // Combo3
     GameMode Mode = GameMode::CartGame;    // Option5
+    vantorel::Rules Rules = vantorel::Rules::Classic;  // the form holds it beside the fields
 };
 
 }  // namespace vantorel

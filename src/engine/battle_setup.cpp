@@ -173,6 +173,7 @@ std::optional<Refusal> CheckBattleSetup(const BattleInputs& inputs, BattleSetup&
     setup.Item = inputs.Item;
     setup.Weather = inputs.Weather;
     setup.Mode = inputs.Mode;
+    setup.Rules = inputs.Rules;
     return std::nullopt;
 }
 

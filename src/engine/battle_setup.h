@@ -10,6 +10,7 @@
 #include "engine/battle_inputs.h"
 #include "engine/game_mode.h"
 #include "vantorel/refusal.h"
+#include "vantorel/rules.h"
 
 namespace vantorel {
 
@@ -46,6 +47,7 @@ struct BattleSetup {
     std::string_view Item;
     std::string_view Weather;
     GameMode Mode = GameMode::CartGame;
+    vantorel::Rules Rules = vantorel::Rules::Classic;
 };
 
 // Reads and validates the inputs in the run's order. Answers the first failing check, or

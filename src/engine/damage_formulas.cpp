@@ -118,10 +118,16 @@ Damage ApplyFactors(Damage base, const HitFactors<N>& f) {
     return value;
 }
 
+Damage TenPercentMore(Damage base) {
+    if (Small(base)) return FloorDivide(base * 110, Damage{100});
+    return FloorToInt64(static_cast<double>(base) * 110 / 100);
+}
+
 template <std::size_t N>
 Damage BeforeRandom(const HitFactors<N>& f, std::int16_t Attack, std::int16_t Defense,
                     bool critical) {
-    const Damage base = BaseDamage(f, Attack, Defense);
+    Damage base = BaseDamage(f, Attack, Defense);
+    if (f.BoostsBaseDamage) base = TenPercentMore(base);
     return ApplyFactors(critical ? SaturatingDouble(base) : base, f);
 }
 

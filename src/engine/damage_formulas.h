@@ -54,6 +54,9 @@ struct HitFactors {
     std::array<float, N> Factors;   // after the cap, in the formula's order
     std::array<bool, N> IsEighths;  // a whole number of eighths, held in Eighths
     std::array<Damage, N> Eighths;
+    // The cartridge's type-boosting items: the base damage times 110 / 100, floored, right
+    // after the division by 50 (the classic rules boost the power instead).
+    bool BoostsBaseDamage = false;
 };
 using RBYHitFactors = HitFactors<3>;
 using GSCHitFactors = HitFactors<5>;

@@ -56,6 +56,7 @@ void Form::Reset() {
         }
     }
     results_ = DamageResults{};
+    rules_ = vantorel::Rules::Classic;
 }
 
 void Form::Set(Field field, std::string_view text) {
@@ -75,7 +76,7 @@ FieldSet Form::Write(Field field, std::string_view text) {
 
 FormOutcome Form::MaxStat(Side side) {
     const SideFields& fields = FieldsOf(side);
-    MaxStatOutcome outcome = vantorel::MaxStat(side, Text(fields.Species), Text(fields.Level));
+    MaxStatOutcome outcome = vantorel::MaxStat(side, Text(fields.Species), Text(fields.Level), rules_);
     if (outcome.Refusal) return {outcome.Refusal, {}};
     FormOutcome filled;
     filled.Written |= Write(fields.Level, outcome.Fill.LevelText);
@@ -118,7 +119,9 @@ FieldSet Form::ResetConditions() {
 }
 
 std::optional<Refusal> Form::Calculate() {
-    return RunCalculation(ToBattleInputs(texts_), results_);
+    BattleInputs inputs = ToBattleInputs(texts_);
+    inputs.Rules = rules_;
+    return RunCalculation(inputs, results_);
 }
 
 }  // namespace vantorel

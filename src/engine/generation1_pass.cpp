@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <optional>
+
 #include "data/type_chart.h"
 #include "engine/move_pass.h"
 #include "engine/stat_pairs.h"
@@ -18,11 +20,22 @@ void Pass(const BattleContext& battle, const MoveContext& move,
     const RBYHitFactors hit =
         MakeRBYHitFactors(s.Level, move.BaseRBYPow, battle.BadgEff, stab, typeEff);
 
+    // The cartridge's critical hit doubles the level inside the level factor instead of the
+    // base damage, and takes no badge boost. The run's level is at most 16383, so 2 x Level
+    // fits 16 bits.
+    const bool cartridge = s.Rules == Rules::Cartridge;
+    std::optional<RBYHitFactors> cartridgeCritical;
+    if (cartridge) {
+        cartridgeCritical = MakeRBYHitFactors(static_cast<std::int16_t>(s.Level * 2),
+                                              move.BaseRBYPow, 1.0f, stab, typeEff);
+    }
+    const RBYHitFactors& criticalHit = cartridge ? *cartridgeCritical : hit;
+
     for (const bool isCritical : {false, true}) {
         const StatPair pair = Gen1Pair(battle, move, isCritical);
-        const Damage beforeRandom =
-            RBYDamageBeforeRandom(hit, stat_steps::ToInt16(pair.Attacking),
-                                  stat_steps::ToInt16(pair.Defending), isCritical);
+        const Damage beforeRandom = RBYDamageBeforeRandom(
+            isCritical ? criticalHit : hit, stat_steps::ToInt16(pair.Attacking),
+            stat_steps::ToInt16(pair.Defending), isCritical && !cartridge);
         ApplyRandoms(beforeRandom, factors, isCritical ? critical : normal);
     }
 }

@@ -25,8 +25,9 @@ Gen2Factors ComputeGen2Factors(const BattleContext& battle, const MoveContext& m
     f.ItemBoost = boosted != Type::None && boosted == f.MoveType ? 1.1f : 1.0f;
     f.WeatherFactor = WeatherFactor(battle.CurrentWeather, f.MoveType);
     f.TypeEff = GSCTypeEff(f.MoveType, f.Defender.First, f.Defender.Second);
-    f.BaseGSCPow =
-        static_cast<float>(static_cast<double>(move.GSCPower) * static_cast<double>(f.ItemBoost));
+    f.BoostsBaseDamage = battle.Setup->Rules == Rules::Cartridge && f.ItemBoost != 1.0f;
+    const double powerBoost = f.BoostsBaseDamage ? 1.0 : static_cast<double>(f.ItemBoost);
+    f.BaseGSCPow = static_cast<float>(static_cast<double>(move.GSCPower) * powerBoost);
     return f;
 }
 

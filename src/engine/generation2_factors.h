@@ -17,6 +17,9 @@ struct Gen2Factors {
     float WeatherFactor;
     float TypeEff;
     float BaseGSCPow;   // the move's power times ItemBoost, held as a 32-bit float
+    // Under the cartridge's rules the item boosts the base damage instead, and BaseGSCPow is
+    // the move's power alone.
+    bool BoostsBaseDamage;
 };
 
 Gen2Factors ComputeGen2Factors(const BattleContext& battle, const MoveContext& move);

@@ -14,8 +14,9 @@ void Pass(const BattleContext& battle, const MoveContext& move,
           std::span<Damage, N> critical) {
     const BattleSetup& s = *battle.Setup;
     const Gen2Factors f = ComputeGen2Factors(battle, move);
-    const GSCHitFactors hit = MakeGSCHitFactors(s.Level, f.BaseGSCPow, f.WeatherFactor,
-                                                battle.BadgEff, f.STAB, f.TypeEff, battle.RageEff);
+    GSCHitFactors hit = MakeGSCHitFactors(s.Level, f.BaseGSCPow, f.WeatherFactor, battle.BadgEff,
+                                          f.STAB, f.TypeEff, battle.RageEff);
+    hit.BoostsBaseDamage = f.BoostsBaseDamage;
     const Gen2PassPairs pairs = Gen2Pairs(battle, move);
 
     for (const bool isCritical : {false, true}) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "data/base_stats.h"
+#include "engine/dv_stat.h"
 #include "engine/rounding.h"
 #include "engine/stat_formulas.h"
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr std::int16_t kMaxDV = 15;
 constexpr std::int32_t kMaxStatExp = 65025;
+constexpr std::uint16_t kCartridgeMaxStatExp = 65535;
 
 using StatFormulaFn = double (*)(std::string_view, std::int16_t, std::int16_t, std::int32_t);
 
@@ -23,13 +26,20 @@ struct SideFormulas {
     Field Species;
     Field Level;
     std::array<StatFormulaFn, 4> Formulas;
+    std::array<StatColumn, 4> Columns;  // the same stats, for the cartridge's formula
 };
 
 const SideFormulas& FormulasOf(Side side) {
     static const SideFormulas kAttacker{
-        Field::AttackPokemon, Field::Level, {&HPCalc, &AttCalc, &SpecAttCalc, &SpecCalc}};
+        Field::AttackPokemon,
+        Field::Level,
+        {&HPCalc, &AttCalc, &SpecAttCalc, &SpecCalc},
+        {StatColumn::HP, StatColumn::Attack, StatColumn::SpecialAttack, StatColumn::Special}};
     static const SideFormulas kDefender{
-        Field::DefendPokemon, Field::EnemyLevel, {&HPCalc, &DefCalc, &SpecDefCalc, &SpecCalc}};
+        Field::DefendPokemon,
+        Field::EnemyLevel,
+        {&HPCalc, &DefCalc, &SpecDefCalc, &SpecCalc},
+        {StatColumn::HP, StatColumn::Defense, StatColumn::SpecialDefense, StatColumn::Special}};
     return side == Side::Attacker ? kAttacker : kDefender;
 }
 
@@ -80,7 +90,8 @@ ParsedLevel ParseLevel(std::string_view text) {
 
 }  // namespace
 
-MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view levelText) {
+MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view levelText,
+                       Rules rules) {
     const SideFormulas& texts = FormulasOf(side);
     MaxStatOutcome outcome;
     const auto refuse = [&outcome](RefusalReason reason, Field field) {
@@ -104,6 +115,14 @@ MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view lev
             break;
     }
     outcome.Fill.LevelText = std::string(level);
+    if (rules == Rules::Cartridge) {
+        for (std::size_t i = 0; i < texts.Columns.size(); ++i) {
+            const std::int64_t stat = StatFromDV(BaseStat(species, texts.Columns[i]), parsed.Level,
+                                                 kMaxDV, kCartridgeMaxStatExp, i == 0);
+            outcome.Fill.StatTexts[i] = std::to_string(stat);
+        }
+        return outcome;
+    }
     for (std::size_t i = 0; i < texts.Formulas.size(); ++i) {
         const double stat = texts.Formulas[i](species, parsed.Level, kMaxDV, kMaxStatExp);
         outcome.Fill.StatTexts[i] = std::to_string(FloorToInt64(stat));

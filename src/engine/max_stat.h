@@ -9,6 +9,7 @@
 
 #include "vantorel/fields.h"
 #include "vantorel/refusal.h"
+#include "vantorel/rules.h"
 
 namespace vantorel {
 
@@ -32,6 +33,10 @@ struct MaxStatOutcome {
 // is a number only when the whole text is spaces, an optional sign, digits, optionally a point
 // and more digits, spaces (no tabs, exponents or separators); it is rounded half to even, and
 // one that rounds outside -32768 ... 32767 stops with the side's out-of-range message.
-MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view levelText);
+//
+// Under the cartridge's rules the stats come from the cartridge's formula with DV 15 and stat
+// experience 65535 instead (dv_stat.h), so that they agree with a set's at every level.
+MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view levelText,
+                       Rules rules = Rules::Classic);
 
 }  // namespace vantorel

@@ -3,6 +3,7 @@
 
 #include "data/moves.h"
 #include "data/species.h"
+#include "engine/cartridge_pairs.h"
 #include "engine/move_pass.h"
 #include "engine/rounding.h"
 #include "engine/stage_multiplier.h"
@@ -64,6 +65,7 @@ BattleContext MakeBattleContext(const BattleSetup& setup) {
     battle.StagedDefense = staged(setup.Defense, battle.DefenseMultiplier);
     battle.StagedSpecialDefense = staged(setup.SpecialDefense, battle.SpecialDefenseMultiplier);
     battle.StagedEnemySpecialRBY = staged(setup.EnemySpecialRBY, battle.SpecialDefenseMultiplier);
+    if (setup.Rules == Rules::Cartridge) StageByCartridgeTable(battle);
 
     battle.Item = FindHeldItem(setup.Item).value_or(HeldItem::None);
     battle.CurrentWeather = FindWeather(setup.Weather).value_or(Weather::None);

@@ -96,7 +96,9 @@ DetailsOutcome CalculateDetails(const BattleInputs& inputs) {
 DetailsOutcome CalculateDetails(const Form& form) {
     FieldTexts texts;
     for (std::size_t i = 0; i < kFieldCount; ++i) texts[i] = form.Text(FieldAt(i));
-    return CalculateDetails(ToBattleInputs(texts));
+    BattleInputs inputs = ToBattleInputs(texts);
+    inputs.Rules = form.Rules();
+    return CalculateDetails(inputs);
 }
 
 }  // namespace vantorel

@@ -30,18 +30,32 @@ std::int64_t AtLeastOne(std::int64_t value) {
     return value < 1 ? 1 : value;
 }
 
-}  // namespace
+// The arithmetic shift is the floor of value / 4, also below 0.
+std::int64_t QuarterDown(std::int64_t value) {
+    return value >> 2;
+}
 
-StatPair ScaleStatPair(StatPair pair, GameMode mode) {
+template <std::int64_t (*Quartered)(std::int64_t)>
+StatPair Scale(StatPair pair, GameMode mode) {
     if (pair.Attacking > 255 || pair.Defending > 255) {
-        pair.Attacking = Quarter(pair.Attacking);
-        pair.Defending = Quarter(pair.Defending);
+        pair.Attacking = Quartered(pair.Attacking);
+        pair.Defending = Quartered(pair.Defending);
         if (mode == GameMode::CartGame) {
             pair.Attacking = WrapBelow256(pair.Attacking);
             pair.Defending = WrapBelow256(pair.Defending);
         }
     }
     return {AtLeastOne(pair.Attacking), AtLeastOne(pair.Defending)};
+}
+
+}  // namespace
+
+StatPair ScaleStatPair(StatPair pair, GameMode mode) {
+    return Scale<&Quarter>(pair, mode);
+}
+
+StatPair ScaleStatPair(StatPair pair, GameMode mode, Rules rules) {
+    return rules == Rules::Cartridge ? Scale<&QuarterDown>(pair, mode) : Scale<&Quarter>(pair, mode);
 }
 
 }  // namespace vantorel

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/game_mode.h"
+#include "vantorel/rules.h"
 
 namespace vantorel {
 
@@ -20,5 +21,7 @@ struct StatPair {
 // wrapped below 256, as the cartridges keep only the low byte. Finally each is raised to at
 // least 1.
 StatPair ScaleStatPair(StatPair pair, GameMode mode);
+// The same under either rules: the cartridge's divides by 4 with the floor.
+StatPair ScaleStatPair(StatPair pair, GameMode mode, Rules rules);
 
 }  // namespace vantorel

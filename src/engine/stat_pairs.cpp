@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/stat_pairs.h"
 
+#include "engine/cartridge_pairs.h"
 #include "engine/stat_steps.h"
 
 namespace vantorel {
@@ -77,17 +78,21 @@ StatPair Screened(StatPair pair, bool screen) {
 }  // namespace
 
 StatPair Gen1Pair(const BattleContext& battle, const MoveContext& move, bool critical) {
+    if (battle.Setup->Rules == Rules::Cartridge) return CartridgeGen1Pair(battle, move, critical);
     return move.Class == DamageClass::Physical ? Gen1PhysicalPair(battle, move, critical)
                                                : Gen1SpecialPair(battle, critical);
 }
 
 StatPair Gen2Pair(const BattleContext& battle, const MoveContext& move, bool stages, bool screen) {
+    if (battle.Setup->Rules == Rules::Cartridge)
+        return CartridgeGen2Pair(battle, move, stages, screen);
     const StatPair pair =
         Screened(Gen2Unscreened(battle, move, stages), screen && ScreenIsUp(battle, move));
     return ScaleStatPair(pair, battle.Setup->Mode);
 }
 
 Gen2PassPairs Gen2Pairs(const BattleContext& battle, const MoveContext& move) {
+    if (battle.Setup->Rules == Rules::Cartridge) return CartridgeGen2Pairs(battle, move);
     const GameMode mode = battle.Setup->Mode;
     const bool screen = ScreenIsUp(battle, move);
     const StatPair stagedUnscreened = Gen2Unscreened(battle, move, true);

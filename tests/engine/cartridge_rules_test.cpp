@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: MIT
+// The cartridge's rules beside the classic ones: each case is worked out by hand under both, and
+// each rule changes at least one number.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/cartridge_steps.h"
+#include "engine/dv_stat.h"
+#include "engine/max_stat.h"
+#include "engine/stat_pairs.h"
+#include "run_fixture.h"
+#include "vantorel/details.h"
+#include "vantorel/form.h"
+#include "vantorel/report.h"
+
+namespace vantorel {
+namespace {
+
+using testing::MewtwoAgainstChansey;
+using testing::Prepared;
+
+// The pass's six numbers: minimum, average, maximum, then the same on a critical hit.
+enum Slot : std::size_t { Min, Avg, Max, CritMin, CritAvg, CritMax };
+enum class Gen { RBY, GSC };
+
+PassDamage Pass(BattleInputs in, Rules rules, Gen gen) {
+    in.Rules = rules;
+    const Prepared p(in);
+    EXPECT_EQ(p.Message, "");
+    const MoveContext move = p.Move(in.Skill);
+    return gen == Gen::RBY ? Generation1Pass(p.Battle, move) : Generation2Pass(p.Battle, move);
+}
+
+struct RunCase {
+    const char* name;
+    std::function<void(BattleInputs&)> change;  // on Mewtwo's Psychic against Chansey
+    Gen gen;
+    Slot slot;
+    Damage cartridge;
+    Damage classic;
+};
+
+TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
+    const auto tackle = [](const char* attack, const char* defense) {
+        return [=](BattleInputs& in) {
+            in.Skill = "Tackle";
+            in.Attack = attack;
+            in.Defense = defense;
+        };
+    };
+    const RunCase cases[] = {
+        // The division by 4 floors: 406 / 4 is 101 (classic 102), 308 / 4 is 77.
+        // 42 x 101 x 90 / 77 -> 4958, / 50 -> 99, + 2, x 1.5 STAB -> 151; x 217 / 255 -> 128.
+        {"quarter floored", [](BattleInputs&) {}, Gen::RBY, Min, 128, 130},
+        {"quarter floored", [](BattleInputs&) {}, Gen::RBY, Max, 151, 153},
+        {"quarter floored", [](BattleInputs&) {}, Gen::GSC, Min, 128, 130},
+        {"quarter floored", [](BattleInputs&) {}, Gen::GSC, Max, 151, 153},
+        // Generation 1's critical hit: level factor floor(4 x 100 / 5) + 2 = 82, no doubling.
+        // 82 x 101 x 90 / 77 -> 9680, / 50 -> 193, + 2 -> 195, x 1.5 -> 292; x 217 / 255 -> 248.
+        {"gen-1 critical, Mewtwo", [](BattleInputs&) {}, Gen::RBY, CritMin, 248, 257},
+        {"gen-1 critical, Mewtwo", [](BattleInputs&) {}, Gen::RBY, CritMax, 292, 303},
+        // Generation 2 doubles the base damage: 99 x 2 + 2 = 200, x 1.5 -> 300.
+        {"gen-2 critical, Mewtwo", [](BattleInputs&) {}, Gen::GSC, CritMax, 300, 303},
+        // The stage table: 300 at -1 is 198 (classic 200); 42 x 198 x 35 / 108 -> 2695,
+        // / 50 -> 53, + 2 -> 55 (classic 2722 -> 54 -> 56).
+        {"stage -1 from the table",
+         [&](BattleInputs& in) {
+             tackle("300", "108")(in);
+             in.AttackStage = "-1";
+         },
+         Gen::RBY, Max, 55, 56},
+        {"stage -1 from the table",
+         [&](BattleInputs& in) {
+             tackle("300", "108")(in);
+             in.AttackStage = "-1";
+         },
+         Gen::GSC, Max, 55, 56},
+        // Burn floors 103 / 2 to 51 (classic 52): 42 x 51 x 35 / 100 -> 749, / 50 -> 14, + 2.
+        {"burn floored",
+         [&](BattleInputs& in) {
+             tackle("103", "100")(in);
+             in.Burned = true;
+         },
+         Gen::RBY, Max, 16, 17},
+        // Metal Powder floors 101 x 1.5 to 151 (classic 152): 42 x 200 x 90 / 151 -> 5006,
+        // / 50 -> 100, + 2, x 1.5 -> 153 (classic 4973 -> 99 -> 151).
+        {"Metal Powder floored",
+         [](BattleInputs& in) {
+             in.SpecialAttack = "200";
+             in.SpecialDefense = "101";
+             in.DittoMetalPowder = true;
+         },
+         Gen::GSC, Max, 153, 151},
+        // Explosion halves after the division: (300, 301) -> (75, 75) -> 37; the classic
+        // order halves 301 to 150 first, then (300, 150) -> (75, 38).
+        // 42 x 75 x 170 / 37 -> 14472, / 50 -> 289, + 2 = 291 (classic 14092 -> 281 -> 283).
+        {"Explosion after the quarter",
+         [&](BattleInputs& in) {
+             tackle("300", "301")(in);
+             in.Skill = "Explosion";
+         },
+         Gen::RBY, Max, 291, 283},
+        // Generation 1's critical hit ignores the stage, the burn, Reflect and the badge:
+        // 82 x 200 x 35 / 100 -> 5740, / 50 -> 114, + 2 = 116. Classic: (100, 200) after the
+        // burn and Reflect, 42 x 100 x 35 / 200 -> 735 -> 14, x 2 + 2 = 30, x 1.125 -> 33.
+        {"gen-1 critical takes the stats as typed",
+         [&](BattleInputs& in) {
+             tackle("200", "100")(in);
+             in.AttackStage = "2";
+             in.Burned = true;
+             in.Reflect = true;
+             in.BadgeEffect = true;
+         },
+         Gen::RBY, CritMax, 116, 33},
+        // Generation 2's critical hit with the Attack stage above the Defense stage keeps the
+        // normal hit's pair: (400, 150) -> (100, 37); 42 x 100 x 35 / 37 -> 3972, / 50 -> 79,
+        // x 2 + 2 = 160. Classic prefers the plain pair (200, 150): 1960 -> 39, x 2 + 2 = 80.
+        {"gen-2 critical keeps a raised stage",
+         [&](BattleInputs& in) {
+             tackle("200", "150")(in);
+             in.AttackStage = "2";
+         },
+         Gen::GSC, CritMax, 160, 80},
+        // Stages level (0 and 0): the stats as typed, no burn, no Reflect: 42 x 200 x 35 / 100
+        // -> 2940, / 50 -> 58, x 2 + 2 = 118. Classic: burned (100, 100), then Reflect doubles
+        // the defending value after the scaling: 735 -> 14, x 2 + 2 = 30.
+        {"gen-2 critical drops burn and Reflect",
+         [&](BattleInputs& in) {
+             tackle("200", "100")(in);
+             in.Burned = true;
+             in.Reflect = true;
+         },
+         Gen::GSC, CritMax, 118, 30},
+        // Charcoal boosts the base damage, not the power: 42 x 200 x 95 / 100 -> 7980, / 50
+        // -> 159, x 110 / 100 -> 174, + 2 = 176; classic power 104.5: 8778 -> 175 + 2 = 177.
+        {"Charcoal on the base damage",
+         [](BattleInputs& in) {
+             in.Skill = "Flamethrower";
+             in.SpecialAttack = "200";
+             in.SpecialDefense = "100";
+             in.Item = "Charcoal";
+         },
+         Gen::GSC, Max, 176, 177},
+        // ... before the critical doubling: 174 x 2 + 2 = 350 (classic 175 x 2 + 2 = 352).
+        {"Charcoal before the critical doubling",
+         [](BattleInputs& in) {
+             in.Skill = "Flamethrower";
+             in.SpecialAttack = "200";
+             in.SpecialDefense = "100";
+             in.Item = "Charcoal";
+         },
+         Gen::GSC, CritMax, 350, 352},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleInputs in = MewtwoAgainstChansey();
+        c.change(in);
+        EXPECT_EQ(Pass(in, Rules::Cartridge, c.gen)[c.slot], c.cartridge);
+        EXPECT_EQ(Pass(in, Rules::Classic, c.gen)[c.slot], c.classic);
+    }
+}
+
+TEST(CartridgeRules, StagesFromTheTableFloored) {
+    for (int stage = -6; stage <= 6; ++stage) {
+        const std::int64_t percent = cartridge_steps::StagePercent(stage);
+        EXPECT_EQ(cartridge_steps::Staged(300, static_cast<double>(percent)), 3 * percent);
+    }
+    EXPECT_EQ(cartridge_steps::StagePercent(-1), 66);
+    EXPECT_EQ(cartridge_steps::Staged(299, 66), 197);   // 197.34
+    EXPECT_EQ(cartridge_steps::Staged(-3, 50), -2);     // the floor, below 0 too
+    EXPECT_EQ(cartridge_steps::Staged(100, 112.5), 112);  // a fractional Rage bonus
+
+    // Rage adds 50 per 100 a build to generation 1's Attack, capped at 400.
+    BattleInputs in = MewtwoAgainstChansey();
+    in.Rules = Rules::Cartridge;
+    in.Attack = "301";
+    in.AttackStage = "-1";
+    in.RageBuilds = "1";
+    const Prepared rage(in);
+    EXPECT_EQ(rage.Battle.Gen1StagedAttack, 349);  // 301 x 116 / 100 = 349.16
+    EXPECT_EQ(rage.Battle.Gen2StagedAttack, 198);  // 301 x 66 / 100 = 198.66
+    in.AttackStage = "6";
+    EXPECT_EQ(Prepared(in).Battle.Gen1StagedAttack, 1204);
+}
+
+TEST(CartridgeRules, PairsOfTheDefendingValuesOrder) {
+    BattleInputs in = MewtwoAgainstChansey();
+    in.Rules = Rules::Cartridge;
+    in.Skill = "Tackle";
+    in.Attack = "100";
+    in.Defense = "301";
+    in.DittoMetalPowder = true;
+    // (100, 301) -> (25, 75), then Metal Powder 112 (classic: 452 first, then 113).
+    EXPECT_EQ(Gen2Pairs(Prepared(in).Battle, Prepared(in).Move("Tackle")).Normal,
+              (StatPair{25, 112}));
+    // Explosion halves after Metal Powder: 112 -> 56.
+    EXPECT_EQ(Gen2Pairs(Prepared(in).Battle, Prepared(in).Move("Explosion")).Normal,
+              (StatPair{25, 56}));
+    // 999 / 4 floors to 249; a scaled value of 1 halves to 0 and is raised back to 1.
+    in.DittoMetalPowder = false;
+    in.Attack = "1000";
+    in.Defense = "1";
+    const Prepared p(in);
+    EXPECT_EQ(Gen1Pair(p.Battle, p.Move("Explosion"), false), (StatPair{249, 1}));
+    EXPECT_EQ(Gen2Pairs(p.Battle, p.Move("Explosion")).Critical, (StatPair{249, 1}));
+}
+
+TEST(StatFromDV, HandWorkedStats) {
+    const struct {
+        int base;
+        std::int16_t level;
+        std::int16_t dv;
+        std::uint16_t statExp;
+        bool hp;
+        std::int64_t stat;
+    } cases[] = {
+        // Mewtwo's Attack (110): (125 x 2 + 63) x 99 / 100 = 309.87 -> 309 + 5.
+        {110, 99, 15, 65535, false, 314},
+        {110, 100, 15, 65535, false, 318},
+        {110, 50, 15, 65535, false, 161},  // 313 x 50 / 100 = 156.5
+        {110, 1, 15, 65535, false, 8},
+        {110, 100, 0, 0, false, 225},
+        {110, 100, 15, 1, false, 255},      // ceil(sqrt 1) = 1, / 4 -> 0
+        {110, 100, 15, 2, false, 255},      // ceil(sqrt 2) = 2, / 4 -> 0
+        {110, 100, 15, 63504, false, 318},  // sqrt 63504 = 252 exactly -> 63
+        {110, 100, 15, 16, false, 256},     // 4 / 4 -> 1
+        {110, 100, 15, 17, false, 256},     // ceil(sqrt 17) = 5 -> 1
+        {110, 100, 15, 50, false, 257},     // ceil(sqrt 50) = 8 -> 2
+        // Chansey's HP (250): (265 x 2 + 63) x 100 / 100 + 100 + 10.
+        {250, 100, 15, 65535, true, 703},
+        {250, 99, 15, 65535, true, 696},  // 593 x 99 / 100 = 587.07 -> 587 + 99 + 10
+        {250, 5, 15, 65535, true, 44},
+        {250, 1, 0, 0, true, 16},         // 500 / 100 + 1 + 10
+        {45, -10, 15, 65535, false, -14},  // 183 x -10 / 100 = -18.3 -> -19, + 5
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StatFromDV(c.base, c.level, c.dv, c.statExp, c.hp), c.stat)
+            << c.base << " at " << c.level << ", DV " << c.dv << ", " << c.statExp;
+    }
+    EXPECT_EQ(CeilSqrt(0), 0);
+    EXPECT_EQ(CeilSqrt(65535), 256);
+    EXPECT_EQ(CeilSqrt(65536), 256);
+    EXPECT_EQ(CeilSqrt(65537), 257);
+    EXPECT_EQ(CeilSqrt(4294967295u), 65536);
+}
+
+TEST(CartridgeRules, MaxStatFromDV15AndStatExperience65535) {
+    const struct {
+        Side side;
+        const char* species;
+        const char* level;
+        std::array<std::string, 4> cartridge;
+        std::array<std::string, 4> classic;
+    } cases[] = {
+        {Side::Attacker, "Mewtwo", "99", {"410", "314", "401", "401"},
+         {"411", "315", "402", "402"}},
+        {Side::Attacker, "Mewtwo", "", {"415", "318", "406", "406"},
+         {"415", "318", "406", "406"}},
+        {Side::Defender, "Chansey", "100", {"703", "108", "308", "308"},
+         {"703", "108", "308", "308"}},
+        {Side::Attacker, "Chikorita", "100", {"293", "196", "196", "98"},
+         {"293", "196", "196", "98"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.species) + " at " + c.level);
+        EXPECT_EQ(MaxStat(c.side, c.species, c.level, Rules::Cartridge).Fill.StatTexts,
+                  c.cartridge);
+        EXPECT_EQ(MaxStat(c.side, c.species, c.level, Rules::Classic).Fill.StatTexts, c.classic);
+    }
+}
+
+// The form carries its rules into "Max Stat", the run and the details; Reset() returns to the
+// classic rules, the window's three resets keep them.
+TEST(CartridgeRules, TheFormCarriesItsRules) {
+    const auto prepared = [](Rules rules, const char* attacker, const char* defender,
+                             const char* skill) {
+        Form form;
+        form.SetRules(rules);
+        form.Set(Field::AttackPokemon, attacker);
+        form.Set(Field::DefendPokemon, defender);
+        form.Set(Field::Skill, skill);
+        EXPECT_FALSE(form.MaxStat(Side::Attacker).Refusal);
+        EXPECT_FALSE(form.MaxStat(Side::Defender).Refusal);
+        return form;
+    };
+    Form form = prepared(Rules::Cartridge, "Mewtwo", "Chansey", "Psychic");
+    form.ResetAttacker();
+    form.ResetDefender();
+    form.ResetConditions();
+    EXPECT_EQ(form.Rules(), Rules::Cartridge);
+    EXPECT_FALSE(form.MaxStat(Side::Attacker).Refusal);
+    EXPECT_FALSE(form.MaxStat(Side::Defender).Refusal);
+    ASSERT_FALSE(form.Calculate());
+    const DamageResults& r = form.Results();
+    EXPECT_EQ(r.RBYMinDamage, 128);
+    EXPECT_EQ(r.RBYMaxDamage, 151);
+    EXPECT_EQ(r.RBYCHMinDamage, 248);
+    EXPECT_EQ(r.RBYCHMaxDamage, 292);
+
+    // Tauros's critical Body Slam on Snorlax: (298, 228) -> (74, 57); 82 x 74 x 85 / 57 ->
+    // 9048, / 50 -> 180, + 2, x 1.5 STAB -> 273: rolls 232 to 273 against 523 HP. The classic
+    // rules' 279 (base 92, doubled) give 237 to 279.
+    const auto critical2HKO = [&](Rules rules) {
+        const Form tauros = prepared(rules, "Tauros", "Snorlax", "Body Slam");
+        const DetailsOutcome details = CalculateDetails(tauros);
+        EXPECT_FALSE(details.Refusal);
+        return KoHeadline(details.Details.Moves.at(0).KoOf(Column::RBYCritical));
+    };
+    EXPECT_EQ(critical2HKO(Rules::Cartridge), "15.8% chance to 2HKO");
+    EXPECT_EQ(critical2HKO(Rules::Classic), "34.7% chance to 2HKO");
+
+    form.Reset();
+    EXPECT_EQ(form.Rules(), Rules::Classic);
+}
+
+TEST(CartridgeRules, NamesReadBack) {
+    for (const Rules rules : kAllRules) EXPECT_EQ(FindRules(RulesName(rules)), rules);
+    EXPECT_EQ(FindRules("cartridge"), std::nullopt);
+    EXPECT_EQ(RulesSuffix(Rules::Cartridge), " (cartridge rules)");
+    EXPECT_EQ(RulesSuffix(Rules::Classic), "");
+}
+
+}  // namespace
+}  // namespace vantorel
