@@ -118,16 +118,10 @@ Damage ApplyFactors(Damage base, const HitFactors<N>& f) {
     return value;
 }
 
-Damage TenPercentMore(Damage base) {
-    if (Small(base)) return FloorDivide(base * 110, Damage{100});
-    return FloorToInt64(static_cast<double>(base) * 110 / 100);
-}
-
 template <std::size_t N>
 Damage BeforeRandom(const HitFactors<N>& f, std::int16_t Attack, std::int16_t Defense,
                     bool critical) {
-    Damage base = BaseDamage(f, Attack, Defense);
-    if (f.BoostsBaseDamage) base = TenPercentMore(base);
+    const Damage base = BaseDamage(f, Attack, Defense);
     return ApplyFactors(critical ? SaturatingDouble(base) : base, f);
 }
 
@@ -152,6 +146,14 @@ Damage RBYDamageBeforeRandom(const RBYHitFactors& f, std::int16_t Attack, std::i
 Damage GSCDamageBeforeRandom(const GSCHitFactors& f, std::int16_t Attack, std::int16_t Defense,
                              bool critical) {
     return BeforeRandom(f, Attack, Defense, critical);
+}
+
+Damage GSCBoostedDamageBeforeRandom(const GSCHitFactors& f, std::int16_t Attack,
+                                    std::int16_t Defense, bool critical) {
+    Damage base = BaseDamage(f, Attack, Defense);
+    base = Small(base) ? FloorDivide(base * 110, Damage{100})
+                       : FloorToInt64(static_cast<double>(base) * 110 / 100);
+    return ApplyFactors(critical ? SaturatingDouble(base) : base, f);
 }
 
 Damage RBYDamageBeforeRandom(std::int16_t Level, std::int16_t Attack, std::int16_t BaseRBYPow,

@@ -54,9 +54,6 @@ struct HitFactors {
     std::array<float, N> Factors;   // after the cap, in the formula's order
     std::array<bool, N> IsEighths;  // a whole number of eighths, held in Eighths
     std::array<Damage, N> Eighths;
-    // The cartridge's type-boosting items: the base damage times 110 / 100, floored, right
-    // after the division by 50 (the classic rules boost the power instead).
-    bool BoostsBaseDamage = false;
 };
 using RBYHitFactors = HitFactors<3>;
 using GSCHitFactors = HitFactors<5>;
@@ -72,6 +69,12 @@ Damage RBYDamageBeforeRandom(const RBYHitFactors& f, std::int16_t Attack, std::i
                              bool critical);
 Damage GSCDamageBeforeRandom(const GSCHitFactors& f, std::int16_t Attack, std::int16_t Defense,
                              bool critical);
+
+// The cartridge's type-boosting items: the base damage times 110 / 100, floored, right after
+// the division by 50 and before the critical doubling (the classic rules boost the power
+// instead). Otherwise as GSCDamageBeforeRandom.
+Damage GSCBoostedDamageBeforeRandom(const GSCHitFactors& f, std::int16_t Attack,
+                                    std::int16_t Defense, bool critical);
 
 inline Damage ApplyRandom(Damage beforeRandom, std::int16_t Random) {
     // Below 2^31 the double quotient lies too far from the next whole number to round onto

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include <optional>
-
 #include "data/type_chart.h"
 #include "engine/move_pass.h"
 #include "engine/stat_pairs.h"
@@ -9,6 +7,20 @@
 namespace vantorel {
 
 namespace {
+
+// The cartridge's critical hit doubles the level inside the level factor instead of the base
+// damage, takes no badge boost, and its pair has neither stages, burn nor screens. The run's
+// level is at most 16383, so 2 x Level fits 16 bits.
+[[gnu::cold]] [[gnu::noinline]] Damage CartridgeCritical(const BattleContext& battle,
+                                                         const MoveContext& move, float stab,
+                                                         float typeEff) {
+    const BattleSetup& s = *battle.Setup;
+    const RBYHitFactors hit = MakeRBYHitFactors(static_cast<std::int16_t>(s.Level * 2),
+                                                move.BaseRBYPow, 1.0f, stab, typeEff);
+    const StatPair pair = Gen1Pair(battle, move, true);
+    return RBYDamageBeforeRandom(hit, stat_steps::ToInt16(pair.Attacking),
+                                 stat_steps::ToInt16(pair.Defending), false);
+}
 
 template <std::size_t N>
 void Pass(const BattleContext& battle, const MoveContext& move,
@@ -20,22 +32,16 @@ void Pass(const BattleContext& battle, const MoveContext& move,
     const RBYHitFactors hit =
         MakeRBYHitFactors(s.Level, move.BaseRBYPow, battle.BadgEff, stab, typeEff);
 
-    // The cartridge's critical hit doubles the level inside the level factor instead of the
-    // base damage, and takes no badge boost. The run's level is at most 16383, so 2 x Level
-    // fits 16 bits.
     const bool cartridge = s.Rules == Rules::Cartridge;
-    std::optional<RBYHitFactors> cartridgeCritical;
-    if (cartridge) {
-        cartridgeCritical = MakeRBYHitFactors(static_cast<std::int16_t>(s.Level * 2),
-                                              move.BaseRBYPow, 1.0f, stab, typeEff);
-    }
-    const RBYHitFactors& criticalHit = cartridge ? *cartridgeCritical : hit;
-
     for (const bool isCritical : {false, true}) {
-        const StatPair pair = Gen1Pair(battle, move, isCritical);
-        const Damage beforeRandom = RBYDamageBeforeRandom(
-            isCritical ? criticalHit : hit, stat_steps::ToInt16(pair.Attacking),
-            stat_steps::ToInt16(pair.Defending), isCritical && !cartridge);
+        Damage beforeRandom = 0;
+        if (cartridge && isCritical) [[unlikely]] {
+            beforeRandom = CartridgeCritical(battle, move, stab, typeEff);
+        } else {
+            const StatPair pair = Gen1Pair(battle, move, isCritical);
+            beforeRandom = RBYDamageBeforeRandom(hit, stat_steps::ToInt16(pair.Attacking),
+                                                 stat_steps::ToInt16(pair.Defending), isCritical);
+        }
         ApplyRandoms(beforeRandom, factors, isCritical ? critical : normal);
     }
 }

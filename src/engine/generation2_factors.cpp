@@ -25,9 +25,12 @@ Gen2Factors ComputeGen2Factors(const BattleContext& battle, const MoveContext& m
     f.ItemBoost = boosted != Type::None && boosted == f.MoveType ? 1.1f : 1.0f;
     f.WeatherFactor = WeatherFactor(battle.CurrentWeather, f.MoveType);
     f.TypeEff = GSCTypeEff(f.MoveType, f.Defender.First, f.Defender.Second);
-    f.BoostsBaseDamage = battle.Setup->Rules == Rules::Cartridge && f.ItemBoost != 1.0f;
-    const double powerBoost = f.BoostsBaseDamage ? 1.0 : static_cast<double>(f.ItemBoost);
-    f.BaseGSCPow = static_cast<float>(static_cast<double>(move.GSCPower) * powerBoost);
+    f.BaseGSCPow =
+        static_cast<float>(static_cast<double>(move.GSCPower) * static_cast<double>(f.ItemBoost));
+    if (battle.Setup->Rules == Rules::Cartridge && f.ItemBoost != 1.0f) [[unlikely]] {
+        f.BoostsBaseDamage = true;
+        f.BaseGSCPow = move.GSCPower;
+    }
     return f;
 }
 

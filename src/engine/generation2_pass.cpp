@@ -14,16 +14,17 @@ void Pass(const BattleContext& battle, const MoveContext& move,
           std::span<Damage, N> critical) {
     const BattleSetup& s = *battle.Setup;
     const Gen2Factors f = ComputeGen2Factors(battle, move);
-    GSCHitFactors hit = MakeGSCHitFactors(s.Level, f.BaseGSCPow, f.WeatherFactor, battle.BadgEff,
-                                          f.STAB, f.TypeEff, battle.RageEff);
-    hit.BoostsBaseDamage = f.BoostsBaseDamage;
+    const GSCHitFactors hit = MakeGSCHitFactors(s.Level, f.BaseGSCPow, f.WeatherFactor,
+                                                battle.BadgEff, f.STAB, f.TypeEff, battle.RageEff);
     const Gen2PassPairs pairs = Gen2Pairs(battle, move);
 
     for (const bool isCritical : {false, true}) {
         const StatPair pair = isCritical ? pairs.Critical : pairs.Normal;
-        const Damage beforeRandom =
-            GSCDamageBeforeRandom(hit, stat_steps::ToInt16(pair.Attacking),
-                                  stat_steps::ToInt16(pair.Defending), isCritical);
+        const std::int16_t a = stat_steps::ToInt16(pair.Attacking);
+        const std::int16_t d = stat_steps::ToInt16(pair.Defending);
+        const Damage beforeRandom = f.BoostsBaseDamage
+                                        ? GSCBoostedDamageBeforeRandom(hit, a, d, isCritical)
+                                        : GSCDamageBeforeRandom(hit, a, d, isCritical);
         ApplyRandoms(beforeRandom, factors, isCritical ? critical : normal);
     }
 }

@@ -65,7 +65,8 @@ BattleContext MakeBattleContext(const BattleSetup& setup) {
     battle.StagedDefense = staged(setup.Defense, battle.DefenseMultiplier);
     battle.StagedSpecialDefense = staged(setup.SpecialDefense, battle.SpecialDefenseMultiplier);
     battle.StagedEnemySpecialRBY = staged(setup.EnemySpecialRBY, battle.SpecialDefenseMultiplier);
-    if (setup.Rules == Rules::Cartridge) StageByCartridgeTable(battle);
+    if (setup.Rules == Rules::Cartridge) [[unlikely]]
+        StageByCartridgeTable(battle);
 
     battle.Item = FindHeldItem(setup.Item).value_or(HeldItem::None);
     battle.CurrentWeather = FindWeather(setup.Weather).value_or(Weather::None);

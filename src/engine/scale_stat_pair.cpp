@@ -30,16 +30,12 @@ std::int64_t AtLeastOne(std::int64_t value) {
     return value < 1 ? 1 : value;
 }
 
-// The arithmetic shift is the floor of value / 4, also below 0.
-std::int64_t QuarterDown(std::int64_t value) {
-    return value >> 2;
-}
+}  // namespace
 
-template <std::int64_t (*Quartered)(std::int64_t)>
-StatPair Scale(StatPair pair, GameMode mode) {
+StatPair ScaleStatPair(StatPair pair, GameMode mode) {
     if (pair.Attacking > 255 || pair.Defending > 255) {
-        pair.Attacking = Quartered(pair.Attacking);
-        pair.Defending = Quartered(pair.Defending);
+        pair.Attacking = Quarter(pair.Attacking);
+        pair.Defending = Quarter(pair.Defending);
         if (mode == GameMode::CartGame) {
             pair.Attacking = WrapBelow256(pair.Attacking);
             pair.Defending = WrapBelow256(pair.Defending);
@@ -48,14 +44,19 @@ StatPair Scale(StatPair pair, GameMode mode) {
     return {AtLeastOne(pair.Attacking), AtLeastOne(pair.Defending)};
 }
 
-}  // namespace
-
-StatPair ScaleStatPair(StatPair pair, GameMode mode) {
-    return Scale<&Quarter>(pair, mode);
-}
-
+// The cartridge's scaling: the same steps with the floor of the quarter (an arithmetic shift,
+// also below 0). Kept apart so that the classic one stays as short as it was.
 StatPair ScaleStatPair(StatPair pair, GameMode mode, Rules rules) {
-    return rules == Rules::Cartridge ? Scale<&QuarterDown>(pair, mode) : Scale<&Quarter>(pair, mode);
+    if (rules == Rules::Classic) return ScaleStatPair(pair, mode);
+    if (pair.Attacking > 255 || pair.Defending > 255) {
+        pair.Attacking >>= 2;
+        pair.Defending >>= 2;
+        if (mode == GameMode::CartGame) {
+            pair.Attacking = WrapBelow256(pair.Attacking);
+            pair.Defending = WrapBelow256(pair.Defending);
+        }
+    }
+    return {AtLeastOne(pair.Attacking), AtLeastOne(pair.Defending)};
 }
 
 }  // namespace vantorel

@@ -78,13 +78,14 @@ StatPair Screened(StatPair pair, bool screen) {
 }  // namespace
 
 StatPair Gen1Pair(const BattleContext& battle, const MoveContext& move, bool critical) {
-    if (battle.Setup->Rules == Rules::Cartridge) return CartridgeGen1Pair(battle, move, critical);
+    if (battle.Setup->Rules == Rules::Cartridge) [[unlikely]]
+        return CartridgeGen1Pair(battle, move, critical);
     return move.Class == DamageClass::Physical ? Gen1PhysicalPair(battle, move, critical)
                                                : Gen1SpecialPair(battle, critical);
 }
 
 StatPair Gen2Pair(const BattleContext& battle, const MoveContext& move, bool stages, bool screen) {
-    if (battle.Setup->Rules == Rules::Cartridge)
+    if (battle.Setup->Rules == Rules::Cartridge) [[unlikely]]
         return CartridgeGen2Pair(battle, move, stages, screen);
     const StatPair pair =
         Screened(Gen2Unscreened(battle, move, stages), screen && ScreenIsUp(battle, move));
@@ -92,7 +93,8 @@ StatPair Gen2Pair(const BattleContext& battle, const MoveContext& move, bool sta
 }
 
 Gen2PassPairs Gen2Pairs(const BattleContext& battle, const MoveContext& move) {
-    if (battle.Setup->Rules == Rules::Cartridge) return CartridgeGen2Pairs(battle, move);
+    if (battle.Setup->Rules == Rules::Cartridge) [[unlikely]]
+        return CartridgeGen2Pairs(battle, move);
     const GameMode mode = battle.Setup->Mode;
     const bool screen = ScreenIsUp(battle, move);
     const StatPair stagedUnscreened = Gen2Unscreened(battle, move, true);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/cartridge_pairs.h"
 #include "engine/cartridge_steps.h"
 #include "engine/dv_stat.h"
 #include "engine/max_stat.h"
@@ -203,7 +204,7 @@ TEST(CartridgeRules, PairsOfTheDefendingValuesOrder) {
     in.Attack = "1000";
     in.Defense = "1";
     const Prepared p(in);
-    EXPECT_EQ(Gen1Pair(p.Battle, p.Move("Explosion"), false), (StatPair{249, 1}));
+    EXPECT_EQ(CartridgeGen1Pair(p.Battle, p.Move("Explosion"), false), (StatPair{249, 1}));
     EXPECT_EQ(Gen2Pairs(p.Battle, p.Move("Explosion")).Critical, (StatPair{249, 1}));
 }
 
