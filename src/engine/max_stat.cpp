@@ -9,16 +9,15 @@
 #include <system_error>
 
 #include "data/base_stats.h"
-#include "engine/dv_stat.h"
 #include "engine/rounding.h"
 #include "engine/stat_formulas.h"
+#include "vantorel/set.h"
 
 namespace vantorel {
 namespace {
 
-constexpr std::int16_t kMaxDV = 15;
+constexpr std::int16_t kMaxStatDV = 15;
 constexpr std::int32_t kMaxStatExp = 65025;
-constexpr std::uint16_t kCartridgeMaxStatExp = 65535;
 
 using StatFormulaFn = double (*)(std::string_view, std::int16_t, std::int16_t, std::int32_t);
 
@@ -117,14 +116,17 @@ MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view lev
     outcome.Fill.LevelText = std::string(level);
     if (rules == Rules::Cartridge) {
         for (std::size_t i = 0; i < texts.Columns.size(); ++i) {
-            const std::int64_t stat = StatFromDV(BaseStat(species, texts.Columns[i]), parsed.Level,
-                                                 kMaxDV, kCartridgeMaxStatExp, i == 0);
+            const std::int32_t base = BaseStat(species, texts.Columns[i]);
+            const std::int32_t stat = i == 0 ? CartridgeHP(base, kMaxDV, kMaxStatExperience,
+                                                           parsed.Level)
+                                             : CartridgeStat(base, kMaxDV, kMaxStatExperience,
+                                                             parsed.Level);
             outcome.Fill.StatTexts[i] = std::to_string(stat);
         }
         return outcome;
     }
     for (std::size_t i = 0; i < texts.Formulas.size(); ++i) {
-        const double stat = texts.Formulas[i](species, parsed.Level, kMaxDV, kMaxStatExp);
+        const double stat = texts.Formulas[i](species, parsed.Level, kMaxStatDV, kMaxStatExp);
         outcome.Fill.StatTexts[i] = std::to_string(FloorToInt64(stat));
     }
     return outcome;

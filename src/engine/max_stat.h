@@ -35,7 +35,8 @@ struct MaxStatOutcome {
 // one that rounds outside -32768 ... 32767 stops with the side's out-of-range message.
 //
 // Under the cartridge's rules the stats come from the cartridge's formula with DV 15 and stat
-// experience 65535 instead (dv_stat.h), so that they agree with a set's at every level.
+// experience 65535 instead (CartridgeStat in set.h), so that they agree with a set's at every
+// level.
 MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view levelText,
                        Rules rules = Rules::Classic);
 

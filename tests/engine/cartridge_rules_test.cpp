@@ -8,7 +8,6 @@
 
 #include "engine/cartridge_pairs.h"
 #include "engine/cartridge_steps.h"
-#include "engine/dv_stat.h"
 #include "engine/max_stat.h"
 #include "engine/stat_pairs.h"
 #include "run_fixture.h"
@@ -206,45 +205,6 @@ TEST(CartridgeRules, PairsOfTheDefendingValuesOrder) {
     const Prepared p(in);
     EXPECT_EQ(CartridgeGen1Pair(p.Battle, p.Move("Explosion"), false), (StatPair{249, 1}));
     EXPECT_EQ(Gen2Pairs(p.Battle, p.Move("Explosion")).Critical, (StatPair{249, 1}));
-}
-
-TEST(StatFromDV, HandWorkedStats) {
-    const struct {
-        int base;
-        std::int16_t level;
-        std::int16_t dv;
-        std::uint16_t statExp;
-        bool hp;
-        std::int64_t stat;
-    } cases[] = {
-        // Mewtwo's Attack (110): (125 x 2 + 63) x 99 / 100 = 309.87 -> 309 + 5.
-        {110, 99, 15, 65535, false, 314},
-        {110, 100, 15, 65535, false, 318},
-        {110, 50, 15, 65535, false, 161},  // 313 x 50 / 100 = 156.5
-        {110, 1, 15, 65535, false, 8},
-        {110, 100, 0, 0, false, 225},
-        {110, 100, 15, 1, false, 255},      // ceil(sqrt 1) = 1, / 4 -> 0
-        {110, 100, 15, 2, false, 255},      // ceil(sqrt 2) = 2, / 4 -> 0
-        {110, 100, 15, 63504, false, 318},  // sqrt 63504 = 252 exactly -> 63
-        {110, 100, 15, 16, false, 256},     // 4 / 4 -> 1
-        {110, 100, 15, 17, false, 256},     // ceil(sqrt 17) = 5 -> 1
-        {110, 100, 15, 50, false, 257},     // ceil(sqrt 50) = 8 -> 2
-        // Chansey's HP (250): (265 x 2 + 63) x 100 / 100 + 100 + 10.
-        {250, 100, 15, 65535, true, 703},
-        {250, 99, 15, 65535, true, 696},  // 593 x 99 / 100 = 587.07 -> 587 + 99 + 10
-        {250, 5, 15, 65535, true, 44},
-        {250, 1, 0, 0, true, 16},         // 500 / 100 + 1 + 10
-        {45, -10, 15, 65535, false, -14},  // 183 x -10 / 100 = -18.3 -> -19, + 5
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(StatFromDV(c.base, c.level, c.dv, c.statExp, c.hp), c.stat)
-            << c.base << " at " << c.level << ", DV " << c.dv << ", " << c.statExp;
-    }
-    EXPECT_EQ(CeilSqrt(0), 0);
-    EXPECT_EQ(CeilSqrt(65535), 256);
-    EXPECT_EQ(CeilSqrt(65536), 256);
-    EXPECT_EQ(CeilSqrt(65537), 257);
-    EXPECT_EQ(CeilSqrt(4294967295u), 65536);
 }
 
 TEST(CartridgeRules, MaxStatFromDV15AndStatExperience65535) {
