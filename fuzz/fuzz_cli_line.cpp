@@ -45,6 +45,8 @@ Json FittingValue(cli::InputKey key, fuzz::FuzzInput& input) {
             return input.Choice(WeatherList());
         case ValueKind::Mode:
             return (input.Byte() & 1) != 0 ? "Stadium" : "CartGame";
+        case ValueKind::Rules:
+            return (input.Byte() & 1) != 0 ? "Cartridge" : "Classic";
         case ValueKind::MaxStats: {
             static constexpr const char* kSides[] = {"attacker", "defender", "both"};
             return kSides[input.Byte() % 3];

@@ -47,6 +47,7 @@ constexpr std::array<InputKey, kInputKeyCount> kHelpOrder = {
     KeyOf(Field::Item),
     KeyOf(Field::Weather),
     KeyOf(Field::GameMode),
+    kRules,
     kDetails,
 };
 
@@ -56,6 +57,12 @@ CalcOption OptionOf(InputKey key) {
         return {key, "--details",
                 "Also print a description line per move and column, with the knock-out chances",
                 true, kOutput};
+    }
+    if (key == kRules) {
+        return {key, "--rules",
+                "Classic (the default: the arithmetic as specified) or Cartridge (the "
+                "cartridge's numbers where they differ)",
+                false, kBattle};
     }
     if (!field) {
         return {key, "--max-stats",

@@ -61,6 +61,11 @@ const std::array<std::string_view, kMoveCount>& MoveNameList() {
 }
 
 constexpr std::array<std::string_view, 2> kModeNames = {"CartGame", "Stadium"};
+constexpr std::array<std::string_view, kAllRules.size()> kRulesNames = [] {
+    std::array<std::string_view, kAllRules.size()> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = RulesName(kAllRules[i]);
+    return names;
+}();
 constexpr std::array<std::string_view, 3> kSideNames = {"attacker", "defender", "both"};
 constexpr std::array<MaxStatSides, 3> kSides = {MaxStatSides::Attacker, MaxStatSides::Defender,
                                                 MaxStatSides::Both};
@@ -172,6 +177,13 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
                 return true;
             }
             error = OneOf(info, text, kSideNames);
+            return false;
+        case ValueKind::Rules:
+            if (const auto name = FindIgnoringCase(text, kRulesNames)) {
+                form_.SetRules(*FindRules(*name));
+                return true;
+            }
+            error = OneOf(info, text, kRulesNames);
             return false;
         case ValueKind::Flag:
             break;

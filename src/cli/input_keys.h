@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The keys of one calculation request: one per field of the form, named and ordered as the
-// field table has them, then the "Max Stat" request; each with the kind of value the window
-// lets it hold.
+// field table has them, then the "Max Stat" request, the details and the rules; each with the
+// kind of value the window lets it hold.
 
 #include <array>
 #include <cstddef>
@@ -14,19 +14,21 @@
 
 namespace vantorel::cli {
 
-// 0 ... kFieldCount - 1: the fields, by their own values; then kFillMaxStats and kDetails.
+// 0 ... kFieldCount - 1: the fields, by their own values; then kFillMaxStats, kDetails, kRules.
 enum class InputKey : std::uint8_t {};
 
-inline constexpr std::size_t kInputKeyCount = kFieldCount + 2;
+inline constexpr std::size_t kInputKeyCount = kFieldCount + 3;
 inline constexpr InputKey kFillMaxStats{static_cast<std::uint8_t>(kFieldCount)};
 // Adds every roll and the knock-out chances to the answer.
 inline constexpr InputKey kDetails{static_cast<std::uint8_t>(kFieldCount + 1)};
+// The arithmetic: "Classic" (the fresh window's) or "Cartridge". Not a field: the form holds it.
+inline constexpr InputKey kRules{static_cast<std::uint8_t>(kFieldCount + 2)};
 
 constexpr InputKey KeyOf(Field field) {
     return InputKey{static_cast<std::uint8_t>(field)};
 }
 
-// The field a key sets; nullopt for kFillMaxStats and kDetails.
+// The field a key sets; nullopt for kFillMaxStats, kDetails and kRules.
 constexpr std::optional<Field> FieldOf(InputKey key) {
     const auto index = static_cast<std::size_t>(key);
     if (index >= kFieldCount) return std::nullopt;
@@ -44,6 +46,7 @@ enum class ValueKind : std::uint8_t {
     Weather,   // a weather list entry
     Mode,      // "CartGame" or "Stadium"
     MaxStats,  // "attacker", "defender" or "both"
+    Rules,     // "Classic" or "Cartridge"
 };
 
 struct InputKeyInfo {

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// The "Rules" key and the --rules option choose the cartridge's arithmetic for one request only.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "run_program.h"
+
+namespace vantorel::cli::testing {
+namespace {
+
+constexpr const char* kMewtwo =
+    R"("AttackPokemon":"Mewtwo","DefendPokemon":"Chansey","Skill":"Psychic","FillMaxStats":"both")";
+
+std::string Line(const std::string& extra) {
+    return std::string("{") + kMewtwo + extra + "}\n";
+}
+
+TEST(Rules, JsonLinesKeyChoosesTheArithmeticOfItsLineOnly) {
+    const ProgramRun run = RunCalc({"--jsonl"}, Line(R"(,"Rules":"Cartridge")") + Line("") +
+                                                    Line(R"(,"Rules":"classic")") +
+                                                    Line(R"(,"Rules":"cartridge","Level":99)"));
+    ASSERT_EQ(run.ExitStatus, 0) << run.Out;
+    const auto lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 4u);
+    const auto cartridge = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(cartridge["RBYMinDamage"], 128);
+    EXPECT_EQ(cartridge["RBYMaxDamage"], 151);
+    EXPECT_EQ(cartridge["RBYCHMinDamage"], 248);
+    EXPECT_EQ(cartridge["RBYCHMaxDamage"], 292);
+    EXPECT_EQ(cartridge["GSCCHMaxDamage"], 300);
+    EXPECT_EQ(cartridge["Texts"]["RBYMinDamage"], "128, 18%");
+    // The next line starts from the fresh window, whose rules are the classic ones.
+    const auto classic = nlohmann::json::parse(lines[1]);
+    EXPECT_EQ(classic["RBYMinDamage"], 130);
+    EXPECT_EQ(classic["RBYCHMaxDamage"], 303);
+    EXPECT_EQ(lines[2], lines[1]);
+    // "Max Stat" follows the rules too: Mewtwo's Attack at level 99 is 314 (classic 315).
+    const auto level99 = nlohmann::json::parse(lines[3]);
+    EXPECT_EQ(level99["MaxStats"]["Text3"], "314");
+}
+
+TEST(Rules, OnlyTheTwoNamesAndOnlyOnce) {
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {R"({"Rules":"Gameboy"})", R"(Rules: \"Gameboy\" is not allowed; allowed: \"Classic\", \"Cartridge\")"},
+        {R"({"Rules":true})", "Rules: expected a string, got true"},
+        {R"({"Rules":1})", "Rules: expected a string, got a number"},
+        {R"({"Rules":"Classic","Rules":"Cartridge"})", "Rules: given more than once"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunCalc({"--jsonl"}, std::string(c.line) + "\n");
+        EXPECT_EQ(run.ExitStatus, 1) << c.line;
+        EXPECT_NE(run.Out.find(c.error), std::string::npos) << run.Out;
+    }
+}
+
+TEST(Rules, OptionChoosesTheArithmetic) {
+    const std::vector<std::string> mewtwo = {"--attacker", "Mewtwo",     "--defender", "Chansey",
+                                             "--move",     "Psychic",    "--max-stats", "both"};
+    std::vector<std::string> cartridge = mewtwo;
+    cartridge.insert(cartridge.end(), {"--rules", "Cartridge"});
+    const ProgramRun run = RunCalc(cartridge);
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+    EXPECT_NE(run.Out.find("Minimum  Psychic  128, 18%    248, 35%"), std::string::npos) << run.Out;
+
+    std::vector<std::string> classic = mewtwo;
+    classic.insert(classic.end(), {"--rules", "classic"});
+    EXPECT_EQ(RunCalc(classic).Out, RunCalc(mewtwo).Out);
+
+    std::vector<std::string> wrong = mewtwo;
+    wrong.insert(wrong.end(), {"--rules", "gb"});
+    const ProgramRun refused = RunCalc(wrong);
+    EXPECT_EQ(refused.ExitStatus, 2);
+    EXPECT_NE(refused.Err.find(R"(--rules: "gb" is not allowed)"), std::string::npos)
+        << refused.Err;
+}
+
+}  // namespace
+}  // namespace vantorel::cli::testing
