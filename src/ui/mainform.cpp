@@ -20,6 +20,7 @@
 #include "ui/message_box.h"
 #include "ui/notice.h"
 #include "ui/qt_text.h"
+#include "ui/rules_menu.h"
 #include "ui/twips.h"
 #include "ui/updown.h"
 #include "vantorel/lists.h"
@@ -90,6 +91,7 @@ void Mainform::BuildMenu() {
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("Exit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
+    AddRulesMenu(*menuBar(), form_);
 }
 
 // Each field's control, found once by its objectName and checked to be of its kind.

@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     using namespace vantorel::ui::test;
     int failures = 0;
     for (auto* run : {&RunMainformTests, &RunMaxStatTests, &RunCalculationTests,
-                      &RunAccessibilityTests, &RunDetailsTests})
+                      &RunAccessibilityTests, &RunDetailsTests, &RunRulesTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -9,5 +9,6 @@ int RunMaxStatTests(int argc, char* argv[]);
 int RunCalculationTests(int argc, char* argv[]);
 int RunAccessibilityTests(int argc, char* argv[]);
 int RunDetailsTests(int argc, char* argv[]);
+int RunRulesTests(int argc, char* argv[]);
 
 }  // namespace vantorel::ui::test
