@@ -18,6 +18,7 @@
 #include "ui/list_accessible.h"
 #include "ui/program_icon.h"
 #include "ui/message_box.h"
+#include "ui/sweep_form.h"
 #include "ui/notice.h"
 #include "ui/qt_text.h"
 #include "ui/rules_menu.h"
@@ -91,7 +92,29 @@ void Mainform::BuildMenu() {
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("Exit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* sets = menuBar()->addMenu(QStringLiteral("&Sets"));
+    sets->setObjectName(QStringLiteral("Sets"));
+    QAction* sweep = sets->addAction(QStringLiteral("Against Every &Defender…"));
+    sweep->setObjectName(QStringLiteral("AgainstEveryDefender"));
+    sweep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
+    connect(sweep, &QAction::triggered, this, &Mainform::OpenSweep);
     AddRulesMenu(*menuBar(), form_);
+}
+
+// One table window at a time: opening it again brings it to the front, filled afresh.
+void Mainform::OpenSweep() {
+    if (sweepform_ == nullptr) {
+        sweepform_ = new SweepForm(this, [this] {
+            CopyIntoForm();
+            return form_;
+        });
+        sweepform_->show();
+    } else {
+        sweepform_->Refresh();
+    }
+    sweepform_->raise();
+    sweepform_->activateWindow();
 }
 
 // Each field's control, found once by its objectName and checked to be of its kind.

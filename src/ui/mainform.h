@@ -17,6 +17,7 @@ class QAbstractButton;
 namespace vantorel::ui {
 
 class Damageform;
+class SweepForm;
 
 class Mainform : public QMainWindow {
     Q_OBJECT
@@ -50,12 +51,14 @@ private:
     void StepBox(Field box, StepDirection direction);
     void CalculateDamage();
     void ShowResults(const RunDetails& details);
+    void OpenSweep();
 
     QWidget* client_;
     Form form_;
     std::array<QWidget*, kFieldCount> controls_{};  // by Field
     QAbstractButton* stadium_ = nullptr;            // the game option's second button
     QPointer<Damageform> damageform_;               // at most one; it deletes itself when closed
+    QPointer<SweepForm> sweepform_;                 // the same
 };
 
 }  // namespace vantorel::ui

@@ -11,7 +11,8 @@ int main(int argc, char* argv[]) {
     using namespace vantorel::ui::test;
     int failures = 0;
     for (auto* run : {&RunMainformTests, &RunMaxStatTests, &RunCalculationTests,
-                      &RunAccessibilityTests, &RunDetailsTests, &RunRulesTests})
+                      &RunAccessibilityTests, &RunDetailsTests, &RunRulesTests,
+                      &RunSweepTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -10,5 +10,6 @@ int RunCalculationTests(int argc, char* argv[]);
 int RunAccessibilityTests(int argc, char* argv[]);
 int RunDetailsTests(int argc, char* argv[]);
 int RunRulesTests(int argc, char* argv[]);
+int RunSweepTests(int argc, char* argv[]);
 
 }  // namespace vantorel::ui::test
