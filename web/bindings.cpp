@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The engine as the web page calls it: a thin adapter over the form model. Every command takes
 // the page's controls as one object, keyed by the desktop window's objectNames
-// ("attpokecombo", "Text1", "Check1", "Option5_0"): texts for boxes and lists, booleans for
-// check boxes and option buttons. It copies them into the form, runs, and answers {message}
+// ("attpokecombo", "Text1", "Check1", "Option5_0"; "RulesCartridge" for the rules beside them):
+// texts for boxes and lists, booleans for check boxes and option buttons. It copies them into the form, runs, and answers {message}
 // when the form refused, or the controls it wrote ({written}) and, for a run, the results
 // window's caption and cells and the run's details.
 
@@ -37,6 +37,8 @@ using vantorel::FieldSet;
 
 // The second option button of the game choice; the field's own control is the first.
 constexpr std::string_view kStadiumOption = "Option5_1";
+// The rules are no field: the page's choice beside the games holds them.
+constexpr std::string_view kCartridgeRulesOption = "RulesCartridge";
 
 std::string Key(std::string_view text) { return std::string(text); }
 
@@ -83,6 +85,8 @@ vantorel::Form& CopyIntoForm(const val& controls) {
                 break;
         }
     }
+    form.SetRules(TickedIn(controls, kCartridgeRulesOption) ? vantorel::Rules::Cartridge
+                                                            : vantorel::Rules::Classic);
     return form;
 }
 

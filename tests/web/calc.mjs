@@ -46,6 +46,7 @@ export function requestOf(controls, fillMaxStats) {
     if (!overwritten.has(id)) request[key] = controls[id];
   for (const [id, key] of Object.entries(flagKeys)) request[key] = controls[id];
   request.GameMode = controls.Option5_0 ? 'CartGame' : 'Stadium';
+  request.Rules = controls.RulesCartridge ? 'Cartridge' : 'Classic';
   if (fillMaxStats) request.FillMaxStats = fillMaxStats;
   request.Details = true;
   return request;

@@ -60,6 +60,8 @@ function setupOf(rng, lists) {
   controls.Combo3 = rng.pick(lists.Combo3);
   controls.Option5_0 = rng.next() < 0.75;
   controls.Option5_1 = !controls.Option5_0;
+  controls.RulesCartridge = rng.next() < 0.3;
+  controls.RulesClassic = !controls.RulesCartridge;
   return { controls, fill: rng.pick([undefined, undefined, 'attacker', 'defender', 'both']) };
 }
 

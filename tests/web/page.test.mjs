@@ -55,6 +55,7 @@ describe('the freshly loaded page', () => {
     assert.deepEqual(await values(page, stepBoxes), ['0', '0', '0', '0', '1', '4', '1']);
     assert.deepEqual(await values(page, checks), checks.map(() => false));
     assert.deepEqual(await values(page, ['Option5_0', 'Option5_1']), [true, false]);
+    assert.deepEqual(await values(page, ['RulesClassic', 'RulesCartridge']), [true, false]);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'attpokecombo');
     assert.equal(await page.$eval('#Damageform', (results) => results.hidden), true);
     assert.deepEqual(page.errors, []);
@@ -103,7 +104,9 @@ describe('the freshly loaded page', () => {
   test('Tab moves through every control of the window in the document\'s order', async () => {
     const page = await shared.open();
     const { order, positive } = await page.evaluate(() => {
-      const ids = window.vantorel.engine.tabOrder().filter((id) => id !== 'Option5_1');
+      // The window's controls, and the page's choice of rules, which the menu is in the window.
+      const ids = [...window.vantorel.engine.tabOrder().filter((id) => id !== 'Option5_1'),
+        'RulesClassic'];
       const elements = ids.map((id) => document.getElementById(id));
       elements.sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
       return { order: elements.map((element) => element.id),
@@ -314,6 +317,7 @@ describe('commands', () => {
     await choose(page, 'Combo2', 'Magnet');
     await choose(page, 'Combo3', 'Rain Dance');
     await page.click('#Option5_1');
+    await page.click('#RulesCartridge');
 
     await page.click('#Command1');
     assert.deepEqual(await values(page, ['Text1', 'Text2', 'Text3', 'Text5', 'Text12']),
@@ -334,6 +338,30 @@ describe('commands', () => {
     assert.deepEqual(await values(page, ['Option5_0', 'Option5_1']), [true, false]);
     assert.deepEqual(await values(page, ['attpokecombo', 'Combo7', 'attcomb', 'Combo4', 'Text23']),
       ['Gengar', 'Snorlax', 'Thunder', 'Surf', '7']);
+    // The rules are no battle condition: every reset keeps them.
+    assert.deepEqual(await values(page, ['RulesClassic', 'RulesCartridge']), [false, true]);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
+describe('the rules beside the game choice', () => {
+  test('"Cartridge Rules" gives the cartridge\'s numbers, "Max Stat" included', async () => {
+    const page = await shared.open();
+    const labels = await page.$$eval('#RulesChoice label', (all) => all.map((l) => l.textContent.trim()));
+    assert.deepEqual(labels, ['Classic Rules', 'Cartridge Rules']);
+    await page.click('#RulesCartridge');
+    await enterMewtwoAgainstChansey(page);
+    await page.click('#Command5');
+    const shown = await cells(page);
+    assert.deepEqual([shown[11], shown[18], shown[21]], ['128, 18%', '248, 35%', '292, 41%']);
+    await page.click('#RulesClassic');
+    await page.click('#Command5');
+    assert.equal((await cells(page))[11], '130, 18%');
+    await page.click('#RulesCartridge');
+    await typeInto(page, 'Text1', '99');
+    await page.click('#Command7');
+    assert.equal(await value(page, 'Text3'), '314');
     assert.deepEqual(page.errors, []);
     await page.close();
   });
