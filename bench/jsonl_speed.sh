@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# vantorel-calc --jsonl throughput and peak memory, for one or more programs side by side: each
-# run on one core, the programs taking turns, medians of the wall times.
-#   bench/jsonl_speed.sh [-r runs] [-c core] PROGRAM...
+# vantorel-calc --jsonl throughput and peak memory, for one or more programs side by side, the
+# programs taking turns, medians of the wall times.
+#   bench/jsonl_speed.sh [-r runs] [-c core] [-j "1 2 4 8"] PROGRAM...
+# Without -j each run is on one core (the program's default of one job). With -j each program
+# also runs with --jobs N for each N given, pinned to N cores from the first one, and the table
+# shows each figure beside N x its program's one-job figure.
 # Lines: bench/make_jsonl.py's 100,000 (default mix and --heavy); peak RSS on 1,000 and on
 # 1,000,000 lines of the default mix.
 set -euo pipefail
 runs=9
 core=0
-while getopts "r:c:" option; do
+jobs=""
+while getopts "r:c:j:" option; do
     case $option in
         r) runs=$OPTARG ;;
         c) core=$OPTARG ;;
+        j) jobs=$OPTARG ;;
         *) exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
 if [[ $# -eq 0 ]]; then
-    echo "usage: bench/jsonl_speed.sh [-r runs] [-c core] PROGRAM..." >&2
+    echo "usage: bench/jsonl_speed.sh [-r runs] [-c core] [-j \"1 2 4 8\"] PROGRAM..." >&2
     exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,10 +34,31 @@ trap 'rm -rf "$work"' EXIT
 "$here/make_jsonl.py" 1000 >"$work/small.jsonl"
 "$here/make_jsonl.py" 1000000 >"$work/million.jsonl"
 
-seconds() {  # one timed run: program, input
-    local start end
+# The configurations: "program" or "program jobs".
+configs=()
+for program in "$@"; do
+    if [[ -z $jobs ]]; then
+        configs+=("$program")
+    else
+        for n in $jobs; do configs+=("$program $n"); done
+    fi
+done
+
+cores() {  # the cores of a configuration's run
+    local n=${2:-1}
+    echo "$core-$((core + n - 1))"
+}
+
+command_of() {  # the command line of a configuration
+    if [[ $# -eq 1 ]]; then echo "$1 --jsonl"; else echo "$1 --jsonl --jobs $2"; fi
+}
+
+seconds() {  # one timed run: input, configuration
+    local input=$1 start end
+    shift
     start=$(date +%s%N)
-    taskset -c "$core" "$1" --jsonl <"$2" >/dev/null || true
+    # shellcheck disable=SC2046
+    taskset -c "$(cores "$@")" $(command_of "$@") <"$input" >/dev/null || true
     end=$(date +%s%N)
     echo $(((end - start) / 1000))
 }
@@ -41,21 +67,39 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 for mix in default heavy; do
     for ((i = 0; i < runs; ++i)); do
-        for ((p = 1; p <= $#; ++p)); do
-            seconds "${!p}" "$work/$mix.jsonl" >>"$work/times.$mix.$p"
+        for c in "${!configs[@]}"; do
+            # shellcheck disable=SC2086
+            seconds "$work/$mix.jsonl" ${configs[$c]} >>"$work/times.$mix.$c"
         done
     done
-    for ((p = 1; p <= $#; ++p)); do
-        us=$(median <"$work/times.$mix.$p")
-        printf '%-8s %-50s %8.3f s %9d lines/s\n' "$mix" "${!p}" "$(echo "$us / 1000000" | bc -l)" \
-            "$((100000 * 1000000 / us))"
+    declare -A single=()
+    for c in "${!configs[@]}"; do
+        read -r program n <<<"${configs[$c]}"
+        us=$(median <"$work/times.$mix.$c")
+        rate=$((100000 * 1000000 / us))
+        if [[ -z ${n:-} ]]; then
+            printf '%-8s %-50s %8.3f s %9d lines/s\n' "$mix" "$program" \
+                "$(echo "$us / 1000000" | bc -l)" "$rate"
+        else
+            [[ $n -eq 1 ]] && single[$program]=$rate
+            one=${single[$program]:-0}
+            ratio=$([[ $one -gt 0 ]] && echo "scale=2; $rate / ($n * $one)" | bc || echo "?")
+            printf '%-8s %-50s --jobs %-2s on cores %-5s %8.3f s %9d lines/s  %s x (%s x one job)\n' \
+                "$mix" "$program" "$n" "$(cores "$program" "$n")" \
+                "$(echo "$us / 1000000" | bc -l)" "$rate" "$ratio" "$n"
+        fi
     done
 done
 
-peak() {  # peak resident set in kB: program, input
-    /usr/bin/time -f '%M' taskset -c "$core" "$1" --jsonl <"$2" 2>&1 >/dev/null | tail -n 1
+peak() {  # peak resident set in kB: input, configuration
+    local input=$1
+    shift
+    # shellcheck disable=SC2046
+    /usr/bin/time -f '%M' taskset -c "$(cores "$@")" $(command_of "$@") <"$input" 2>&1 \
+        >/dev/null | tail -n 1
 }
-for ((p = 1; p <= $#; ++p)); do
-    printf 'peak RSS %-50s %6d kB on 1,000 lines, %6d kB on 1,000,000\n' "${!p}" \
-        "$(peak "${!p}" "$work/small.jsonl")" "$(peak "${!p}" "$work/million.jsonl")"
+for c in "${!configs[@]}"; do
+    # shellcheck disable=SC2086
+    printf 'peak RSS %-58s %6d kB on 1,000 lines, %6d kB on 1,000,000\n' "$(command_of ${configs[$c]})" \
+        "$(peak "$work/small.jsonl" ${configs[$c]})" "$(peak "$work/million.jsonl" ${configs[$c]})"
 done

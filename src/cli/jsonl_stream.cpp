@@ -9,17 +9,13 @@
 #include <vector>
 
 #include "cli/json_line.h"
+#include "cli/jsonl_limits.h"
 
 namespace vantorel::cli {
 namespace {
 
 constexpr std::size_t kReadSize = std::size_t{1} << 20;
 constexpr std::size_t kWriteThreshold = std::size_t{1} << 16;
-// No real request comes near this; a longer line is answered without being kept, so that memory
-// does not follow the input.
-constexpr std::size_t kMaxLineSize = std::size_t{1} << 20;
-constexpr std::string_view kLineTooLong =
-    R"({"error":"line longer than 1 MiB (1048576 bytes); skipped"})";
 
 bool WriteAll(int fd, std::string& data) {
     std::size_t written = 0;

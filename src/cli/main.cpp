@@ -15,6 +15,7 @@
 
 #include "cli/calc_options.h"
 #include "cli/calc_request.h"
+#include "cli/jsonl_parallel.h"
 #include "cli/jsonl_stream.h"
 #include "vantorel/version.h"
 
@@ -49,7 +50,14 @@ int main(int argc, char** argv) {
     bool jsonl = false;
     app.add_flag("--jsonl", jsonl,
                  "Answer JSON Lines from standard input on standard output; takes no other "
-                 "option");
+                 "option but --jobs");
+    unsigned jobs = 1;
+    CLI::Option* jobsOption =
+        app.add_option("-j,--jobs", jobs,
+                       "With --jsonl: answer with N workers (0: one per core), in input order "
+                       "(default 1)")
+            ->check(CLI::Range(0u, 1024u))
+            ->option_text("N");
     bool rolls = false;
     CLI::Option* rollsOption =
         app.add_flag("--rolls", rolls, "Also print each column's 39 damage rolls")->group("Output");
@@ -88,7 +96,13 @@ int main(int argc, char** argv) {
                       << "\nRun with --help for more information.\n";
             return kBadOptions;
         }
-        return vantorel::cli::AnswerJsonLines(STDIN_FILENO, STDOUT_FILENO);
+        if (jobs == 0) jobs = vantorel::cli::JobsForEveryCore();
+        if (jobs == 1) return vantorel::cli::AnswerJsonLines(STDIN_FILENO, STDOUT_FILENO);
+        return vantorel::cli::AnswerJsonLinesInParallel(STDIN_FILENO, STDOUT_FILENO, jobs);
+    }
+    if (jobsOption->count() != 0) {
+        std::cerr << "--jobs needs --jsonl\nRun with --help for more information.\n";
+        return kBadOptions;
     }
 
     vantorel::cli::CalcRequest request;

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+// vantorel-calc --jsonl --jobs N: the answers and the exit status of one job, in input order,
+// whatever the number of workers; still line by line for a script that waits for each answer.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+extern char** environ;
+
+namespace vantorel::cli::testing {
+namespace {
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// Lines of every kind: completed runs (with "Max Stat" and the details too), messages, errors.
+std::string Request(int i) {
+    const std::string level = std::to_string(1 + i % 100);
+    switch (i % 6) {
+        case 0:
+            return R"({"AttackPokemon":"Pikachu","DefendPokemon":"Onix","Skill":"Thunderbolt",)"
+                   R"("Skill2":"Body Slam","Level":)" +
+                   level + R"(,"FillMaxStats":"both"})";
+        case 1:
+            return R"({"AttackPokemon":"Mewtwo","DefendPokemon":"Chansey","Skill":"Psychic",)"
+                   R"("EnemyLevel":")" +
+                   level + R"(","FillMaxStats":"both","Details":true})";
+        case 2:
+            return R"({"AttackPokemon":"Snorlax","Skill":"Body Slam","Level":)" + level + "}";
+        case 3:
+            return R"({"Level":)" + level + R"(,"Turn":9})";
+        case 4:
+            return R"({"AttackPokemon":"Gengar","DefendPokemon":"Starmie","Skill":"Thunder",)"
+                   R"("Level":")" +
+                   level +
+                   R"(","HP":"200","Attack":"150","SpecialAttack":"250","SpecialRBY":"250",)"
+                   R"("EnemyHP":"250","Defense":"200","SpecialDefense":"200",)"
+                   R"("EnemySpecialRBY":"200","Weather":"Rain Dance","Reflect":true})";
+        default:
+            return i % 12 == 5 ? R"({"Level":)" : "{}";
+    }
+}
+
+std::string Requests(int count, bool withErrors) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (!withErrors && (i % 6 == 3 || i % 12 == 5)) continue;
+        text += Request(i);
+        text += '\n';
+    }
+    return text;
+}
+
+TEST(JsonLinesJobs, SameAnswersAndExitStatusAsOneJob) {
+    const std::string longLine = R"({"Happiness":")" + std::string(2 * kMiB, '7') + "\"}";
+    const std::string oneMiB = R"({"Happiness":")" + std::string(kMiB - 16, '7') + "\"}";
+    struct Case {
+        const char* Name;
+        std::string Input;
+        int ExitStatus;
+    };
+    const Case cases[] = {
+        {"no input", "", 0},
+        {"one line without its line break", "{}", 0},
+        {"many lines without an error", Requests(4000, false), 0},
+        {"many lines with errors", Requests(4000, true), 1},
+        {"lines of 1 MiB and over among others",
+         Requests(300, false) + longLine + "\n" + oneMiB + "\n" + Requests(300, false) +
+             std::string(kMiB + 1, ' ') + "\n{}\r\n\n" + longLine,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const ProgramRun one = RunCalc({"--jsonl"}, c.Input);
+        EXPECT_EQ(one.ExitStatus, c.ExitStatus);
+        for (const char* jobs : {"2", "3", "8", "0"}) {
+            SCOPED_TRACE(jobs);
+            const ProgramRun many = RunCalc({"--jsonl", "--jobs", jobs}, c.Input);
+            EXPECT_EQ(many.ExitStatus, one.ExitStatus);
+            EXPECT_TRUE(many.Out == one.Out) << "the answers differ";
+            EXPECT_EQ(many.Err, "");
+        }
+    }
+    const ProgramRun shortOption = RunCalc({"--jsonl", "-j", "4"}, "{}\n");
+    EXPECT_EQ(shortOption.ExitStatus, 0);
+    EXPECT_EQ(Lines(shortOption.Out).size(), 1u);
+}
+
+TEST(JsonLinesJobs, BadJobCountsAndJobsWithoutJsonLines) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--jsonl", "--jobs", "-1"},
+                                               {"--jsonl", "--jobs", "x"},
+                                               {"--jsonl", "--jobs", "2.5"},
+                                               {"--jsonl", "--jobs", "1025"},
+                                               {"--jsonl", "--jobs"},
+                                               {"--jobs", "2", "--attacker", "Pikachu"}}) {
+        const ProgramRun run = RunCalc(arguments, "{}\n");
+        EXPECT_EQ(run.ExitStatus, 2) << arguments[1];
+        EXPECT_EQ(run.Out, "") << arguments[1];
+        EXPECT_NE(run.Err, "") << arguments[1];
+    }
+}
+
+// A script writes a line and waits for its answer before it writes the next.
+TEST(JsonLinesJobs, AnswersEachLineBeforeTheNextArrives) {
+    int toProgram[2];
+    int fromProgram[2];
+    ASSERT_EQ(::pipe(toProgram), 0);
+    ASSERT_EQ(::pipe(fromProgram), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toProgram[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromProgram[1], STDOUT_FILENO);
+    for (int fd : {toProgram[0], toProgram[1], fromProgram[0], fromProgram[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
+    std::string program = VANTOREL_CALC_PATH;
+    std::string jsonl = "--jsonl";
+    std::string jobs = "--jobs=4";
+    char* argv[] = {program.data(), jsonl.data(), jobs.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(toProgram[0]);
+    ::close(fromProgram[1]);
+
+    const ProgramRun expected = RunCalc({"--jsonl"}, Requests(12, true));
+    const std::vector<std::string> answers = Lines(expected.Out);
+    std::string received;
+    for (int i = 0; i < 12; ++i) {
+        const std::string line = Request(i) + "\n";
+        ASSERT_EQ(::write(toProgram[1], line.data(), line.size()),
+                  static_cast<ssize_t>(line.size()));
+        // Read up to this line's answer; a program that waits for more input never sends it
+        // (the limit only keeps a broken build from hanging the suite).
+        while (std::count(received.begin(), received.end(), '\n') < i + 1) {
+            pollfd ready{fromProgram[0], POLLIN, 0};
+            ASSERT_EQ(::poll(&ready, 1, 60'000), 1) << "no answer to line " << i;
+            char buffer[65536];
+            const ssize_t n = ::read(fromProgram[0], buffer, sizeof buffer);
+            ASSERT_GT(n, 0);
+            received.append(buffer, static_cast<std::size_t>(n));
+        }
+        EXPECT_EQ(Lines(received).back(), answers[static_cast<std::size_t>(i)]);
+    }
+    ::close(toProgram[1]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    ::close(fromProgram[0]);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), expected.ExitStatus);
+}
+
+}  // namespace
+}  // namespace vantorel::cli::testing
