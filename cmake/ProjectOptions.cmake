@@ -18,7 +18,8 @@ endif()
 # fuzz executables add libFuzzer's main (see fuzz/CMakeLists.txt).
 if(VANTOREL_BUILD_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
-                        -fno-omit-frame-pointer)
+                        -fno-omit-frame-pointer
+                        -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
