@@ -3,7 +3,8 @@
 # Start-up to the first Expose of a program's window under Xvfb with openbox, watched from outside
 # (bench/startup/first_expose.cpp), for a bare Qt Widgets program, one that shows a line of text
 # and one or more others: the programs take turns, each run on one core, and the medians are
-# compared with the bare one's.
+# compared with both: the window with a line of text is the fair yardstick, as it loads the fonts
+# that any window with text needs.
 #   bench/startup.sh [-n runs] [-c core] BUILD-DIR [PROGRAM...]
 # BUILD-DIR holds bench/first_expose and the two yardsticks; the programs default to
 # BUILD-DIR/src/app/vantorel.
@@ -58,8 +59,10 @@ for ((i = 0; i < runs; ++i)); do
     done
 done
 bare=$(median <"$work/times.0")
+label=$(median <"$work/times.1")
 for ((p = 0; p < ${#programs[@]}; ++p)); do
     us=$(median <"$work/times.$p")
-    printf '%-55s median %6.1f ms  %.2fx the bare widget  (%d runs)\n' "${programs[p]}" \
-        "$(echo "$us / 1000" | bc -l)" "$(echo "$us / $bare" | bc -l)" "$runs"
+    printf '%-55s median %6.1f ms  %.2fx the bare widget  %.2fx the line of text  (%d runs)\n' \
+        "${programs[p]}" "$(echo "$us / 1000" | bc -l)" "$(echo "$us / $bare" | bc -l)" \
+        "$(echo "$us / $label" | bc -l)" "$runs"
 done

@@ -79,11 +79,12 @@ struct Batch {
 };
 
 // Batch n lives in slot n % slots. The reader fills a free slot, a worker answers it, the
-// writer writes the slots in order and frees them again.
+// writer writes the slots in order and frees them again. Four slots a worker keep the others
+// busy while the batch to be written next waits for a worker that the system has put aside.
 class Pipeline {
 public:
     explicit Pipeline(unsigned jobs, int output)
-        : output_(output), slots_(2 * std::size_t{jobs} + 2), states_(slots_.size(), State::Free) {
+        : output_(output), slots_(4 * std::size_t{jobs} + 4), states_(slots_.size(), State::Free) {
         writer_ = std::thread([this] { Write(); });
         for (unsigned i = 0; i < jobs; ++i) workers_.emplace_back([this] { Work(); });
     }
