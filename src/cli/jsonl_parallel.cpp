@@ -47,6 +47,7 @@ struct Batch {
         std::uint32_t Size;  // kTooLong: answered with the too-long error
     };
     std::vector<Line> Lines;
+    std::size_t FirstLine = 1;  // the first line's number in the input, as an editor counts them
     std::string Out;
     bool AllAnswered = true;
 
@@ -65,15 +66,17 @@ struct Batch {
     bool Full() const { return Lines.size() >= kBatchLines || Text.size() >= kBatchBytes; }
 
     void Answer(JsonLineAnswerer& answerer) {
+        std::size_t lineNumber = FirstLine;
         for (const Line& line : Lines) {
             if (line.Size == kTooLong) {
                 AllAnswered = false;
                 Out += kLineTooLong;
             } else {
                 const std::string_view text(Text.data() + line.Start, line.Size);
-                AllAnswered = answerer.Answer(text, Out) && AllAnswered;
+                AllAnswered = answerer.Answer(text, Out, lineNumber) && AllAnswered;
             }
             Out += '\n';
+            ++lineNumber;
         }
     }
 };
@@ -199,13 +202,16 @@ int AnswerJsonLinesInParallel(int input, int output, unsigned jobs) {
     std::string pending;    // the start of a line that the last read cut off
     bool skipping = false;  // inside a line already answered as too long
     bool readFailed = false;
+    std::size_t linesRead = 0;
     Batch* batch = pipeline.NextSlot();
     // Hands the batch over (when it holds lines) and takes the next slot; false once writing
     // has failed.
     const auto submit = [&] {
         if (batch->Lines.empty()) return true;
+        linesRead += batch->Lines.size();
         pipeline.Submit();
         batch = pipeline.NextSlot();
+        if (batch != nullptr) batch->FirstLine = linesRead + 1;
         return batch != nullptr;
     };
     const auto tooLong = [&] {
