@@ -38,6 +38,15 @@ int RosterLevel(const Form& form);
 // only.
 std::vector<SweepDefender> RosterDefenders(const Form& form);
 
+// The sets of a team-export text as defenders: each set's level, its stats from its DVs and
+// stat experience, its item; "Ditto + Metal Powder" for a Ditto holding "Metal Powder".
+struct TeamDefenders {
+    std::string Error;               // the reader's ("line 4: IVs: 32 is above 31"); then no sets
+    std::vector<SweepDefender> Sets;
+    std::vector<std::string> Notes;  // the reader's notes, set by set
+};
+TeamDefenders ReadTeamDefenders(std::string_view text);
+
 // One generation's cell of a row.
 struct SweepGeneration {
     bool InGeneration = true;  // false: the species or the move is not in generation 1

@@ -24,7 +24,8 @@ inline constexpr std::string_view kNotInRBY = "not in RBY";
 
 SweepKey SweepKeyOf(std::size_t column);
 
-// "Mewtwo's Psychic & Ice Beam vs. every species at level 100 (Max Stat)".
+// "Mewtwo's Psychic & Ice Beam vs. every species at level 100 (Max Stat)", and " (cartridge
+// rules)" after it under those rules.
 std::string RosterCaption(const Form& form, int level);
 // "Mewtwo's Psychic & Ice Beam vs. the team (3 sets)".
 std::string TeamCaption(const Form& form, std::size_t sets);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "vantorel/report.h"
+#include "vantorel/rules.h"
 
 namespace vantorel {
 
@@ -71,12 +72,13 @@ SweepKey SweepKeyOf(std::size_t column) {
 }
 
 std::string RosterCaption(const Form& form, int level) {
-    return CaptionStart(form) + "every species at level " + std::to_string(level) + " (Max Stat)";
+    return CaptionStart(form) + "every species at level " + std::to_string(level) + " (Max Stat)" +
+           std::string(RulesSuffix(form.Rules()));
 }
 
 std::string TeamCaption(const Form& form, std::size_t sets) {
     return CaptionStart(form) + "the team (" + std::to_string(sets) +
-           (sets == 1 ? " set)" : " sets)");
+           (sets == 1 ? " set)" : " sets)") + std::string(RulesSuffix(form.Rules()));
 }
 
 std::string SweepRangeText(const SweepGeneration& cell, std::int16_t hp) {

@@ -78,7 +78,10 @@ SweepForm::SweepForm(QWidget* owner, std::function<Form()> currentForm)
     team_->setAccessibleName(QStringLiteral("Team"));
     team_->setPlaceholderText(QStringLiteral("Paste a team in team-export form"));
     team_->setTabChangesFocus(true);
-    connect(source_, &QComboBox::currentIndexChanged, this, [this] { UpdateTeamBox(); });
+    connect(source_, &QComboBox::currentIndexChanged, this, [this] {
+        UpdateTeamBox();
+        Refresh();
+    });
 
     message_->setObjectName(QStringLiteral("SweepMessage"));
     message_->setWordWrap(true);
@@ -133,16 +136,29 @@ void SweepForm::UpdateTeamBox() {
 
 void SweepForm::Refresh() {
     const Form form = currentForm_();
-    SweepOutcome outcome;
     caption_.clear();
-    // Only the roster until a team is read from the box.
-    outcome = Sweep(form, RosterDefenders(form));
-    if (!outcome.Refusal) caption_ = RosterCaption(form, RosterLevel(form));
-    if (outcome.Refusal) {
-        message_->setText(ToQString(RefusalMessage(*outcome.Refusal)).replace("\r\n", "\n"));
+    QString message;
+    SweepOutcome outcome;
+    if (source_->currentIndex() == 1) {
+        const TeamDefenders team = ReadTeamDefenders(ToStdString(team_->toPlainText()));
+        if (!team.Error.empty()) {
+            message = ToQString(team.Error);
+        } else {
+            outcome = Sweep(form, team.Sets);
+            caption_ = TeamCaption(form, team.Sets.size());
+            for (const std::string& note : team.Notes) message += '\n' + ToQString(note);
+        }
     } else {
-        message_->setText(ToQString(caption_));
+        outcome = Sweep(form, RosterDefenders(form));
+        caption_ = RosterCaption(form, RosterLevel(form));
     }
+    if (outcome.Refusal) {
+        caption_.clear();
+        message = ToQString(RefusalMessage(*outcome.Refusal)).replace("\r\n", "\n");
+    } else if (!caption_.empty()) {
+        message.prepend(ToQString(caption_));
+    }
+    message_->setText(message);
     model_->SetRows(std::move(outcome.Rows));
     table_->resizeColumnsToContents();
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "vantorel/lists.h"
+#include "vantorel/rules.h"
+#include "vantorel/set.h"
 #include "vantorel/report.h"
 #include "vantorel/sweep_report.h"
 
@@ -299,6 +301,92 @@ TEST(SweepReport, CellsCopyTextAndCsv) {
     EXPECT_NE(csv.find("\"Mr. \"\"Mime\"\", Jr\",Body Slam,"), std::string::npos) << csv;
     // Quoted cells keep the commas of the chances' texts inside them.
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 5);
+}
+
+}  // namespace
+}  // namespace vantorel
+
+namespace vantorel {
+namespace {
+
+constexpr std::string_view kTeam = R"(=== [gen2ou] Sample ===
+
+Snorlax @ Leftovers
+Level: 100
+- Body Slam
+
+Zapdos
+Level: 80
+EVs: 252 HP / 252 Def
+IVs: 26 Def
+
+Ditto @ Metal Powder
+Level: 50
+)";
+
+TEST(SweepTeam, EachSetIsADefenderWithItsOwnStatsLevelAndItem) {
+    const TeamDefenders team = ReadTeamDefenders(kTeam);
+    ASSERT_EQ(team.Error, "");
+    ASSERT_EQ(team.Sets.size(), 3u);
+    const TeamReading reading = ReadTeam(kTeam);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Set& set = reading.Sets[i].Set;
+        const SetStats stats = StatsOf(set);
+        const SweepDefender& defender = team.Sets[i];
+        EXPECT_EQ(defender.Species, set.Species);
+        EXPECT_EQ(defender.LevelText, std::to_string(set.Level));
+        EXPECT_EQ(defender.HP, std::to_string(stats.HP));
+        EXPECT_EQ(defender.Defense, std::to_string(stats.Defense));
+        EXPECT_EQ(defender.SpecialDefense, std::to_string(stats.SpecialDefense));
+        EXPECT_EQ(defender.SpecialRBY, std::to_string(stats.Special));
+    }
+    // Zapdos: DV 13 Defense, no stat experience in Special, at level 80.
+    EXPECT_EQ(team.Sets[1].LevelText, "80");
+    EXPECT_EQ(team.Sets[1].SpecialRBY, std::to_string(CartridgeStat(125, 15, 0, 80)));
+    EXPECT_EQ(team.Sets[1].Defense, std::to_string(CartridgeStat(85, 13, 63504, 80)));
+    EXPECT_EQ(team.Sets[0].Item, "Leftovers");
+    EXPECT_EQ(team.Sets[1].Item, "None");
+    EXPECT_FALSE(team.Sets[0].DittoMetalPowder);
+    EXPECT_TRUE(team.Sets[2].DittoMetalPowder);
+
+    const SweepOutcome outcome = Sweep(TaurosBodySlam(), team.Sets);
+    ASSERT_FALSE(outcome.Refusal);
+    // The level-50 Ditto is a guaranteed OHKO (its Metal Powder only in generation 2: 183-216
+    // there, 271-319 in generation 1), Zapdos a guaranteed 3HKO, Snorlax a 42.3% 4HKO.
+    EXPECT_EQ(Order(outcome), (std::vector<std::string>{"Ditto Body Slam", "Zapdos Body Slam",
+                                                        "Snorlax Body Slam"}));
+    EXPECT_EQ(outcome.Rows[0].DefenderLevel, 50);
+    EXPECT_EQ(outcome.Rows[1].DefenderLevel, 80);
+    EXPECT_EQ(SweepRangeText(outcome.Rows[0].Of(Generation::GSC), outcome.Rows[0].DefenderHP),
+              "183-216 (118.8 - 140.2%)");
+    EXPECT_EQ(SweepRangeText(outcome.Rows[0].Of(Generation::RBY), outcome.Rows[0].DefenderHP),
+              "271-319 (175.9 - 207.1%)");
+}
+
+TEST(SweepTeam, ATeamThatDoesNotReadGivesTheReadersErrorAndNoSets) {
+    EXPECT_EQ(ReadTeamDefenders("Snorlax\nIVs: 32 Atk\n").Error, ReadTeam("Snorlax\nIVs: 32 Atk\n").Error);
+    EXPECT_NE(ReadTeamDefenders("Snorlax\nIVs: 32 Atk\n").Error, "");
+    EXPECT_TRUE(ReadTeamDefenders("Snorlax\nIVs: 32 Atk\n").Sets.empty());
+    EXPECT_NE(ReadTeamDefenders("").Error, "");
+    EXPECT_NE(ReadTeamDefenders("Pikachoo\n").Error, "");
+}
+
+TEST(SweepReport, CaptionsSayWhenTheCartridgesRulesWereUsed) {
+    Form form = TaurosBodySlam();
+    form.SetRules(Rules::Cartridge);
+    EXPECT_EQ(RosterCaption(form, 99),
+              "Tauros's Body Slam vs. every species at level 99 (Max Stat) (cartridge rules)");
+    EXPECT_EQ(TeamCaption(form, 2), "Tauros's Body Slam vs. the team (2 sets) (cartridge rules)");
+    // "Max Stat" of the roster follows the rules: Mewtwo's Special at level 99.
+    form.Set(Field::EnemyLevel, "99");
+    const std::vector<SweepDefender> cartridge = RosterDefenders(form);
+    Form classic = form;
+    classic.SetRules(Rules::Classic);
+    const std::vector<SweepDefender> specified = RosterDefenders(classic);
+    const std::size_t mewtwo = 149;
+    ASSERT_EQ(cartridge[mewtwo].Species, "Mewtwo");
+    EXPECT_EQ(cartridge[mewtwo].Defense, std::to_string(CartridgeStat(90, 15, 65535, 99)));
+    EXPECT_NE(cartridge[mewtwo].SpecialRBY, specified[mewtwo].SpecialRBY);
 }
 
 }  // namespace

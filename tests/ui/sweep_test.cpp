@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -18,6 +20,7 @@
 #include "mainform_fixture.h"
 #include "test_suites.h"
 #include "vantorel/report.h"
+#include "vantorel/set.h"
 #include "vantorel/sweep_report.h"
 
 namespace vantorel::ui::test {
@@ -31,6 +34,7 @@ private slots:
     void copyPutsTheRowsAsShown();
     void refusesTheAttackerWithTheRunsMessage();
     void refreshReadsTheFormAgain();
+    void teamTakesThePastedSets();
 
 private:
     QDialog* Open();
@@ -211,6 +215,42 @@ void SweepTest::refreshReadsTheFormAgain() {
     form.Set(Field::EnemyLevel, "50");
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("SweepMessage"))->text(),
              QString::fromStdString(RosterCaption(form, 50)));
+    window->close();
+}
+
+void SweepTest::teamTakesThePastedSets() {
+    Choose(QStringLiteral("attpokecombo"), QStringLiteral("Tauros"));
+    Click(QStringLiteral("Command7"));
+    Choose(QStringLiteral("attcomb"), QStringLiteral("Body Slam"));
+    QDialog* window = Open();
+    QVERIFY(window != nullptr);
+    auto* source = window->findChild<QComboBox*>(QStringLiteral("SweepSource"));
+    auto* team = window->findChild<QPlainTextEdit*>(QStringLiteral("SweepTeam"));
+    auto* message = window->findChild<QLabel*>(QStringLiteral("SweepMessage"));
+    QVERIFY(source != nullptr && team != nullptr);
+    QVERIFY(!team->isVisible());
+    source->setCurrentIndex(1);
+    QVERIFY(team->isVisible());
+    QCOMPARE(Table()->model()->rowCount(), 0);  // an empty box is no team
+    QVERIFY(!message->text().isEmpty());
+
+    team->setPlainText(QStringLiteral("Snorlax @ Leftovers\n- Body Slam\n\nGengar\nLevel: 60\n"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("SweepRefresh")),
+                      Qt::LeftButton);
+    QCOMPARE(Table()->model()->rowCount(), 2);
+    QCOMPARE(Cell(0, 0), QString("Snorlax"));
+    QCOMPARE(Cell(1, 0), QString("Gengar"));
+    Form form;
+    form.Set(Field::AttackPokemon, "Tauros");
+    form.Set(Field::Skill, "Body Slam");
+    QVERIFY(message->text().startsWith(QString::fromStdString(TeamCaption(form, 2))));
+
+    // A set that does not read: the reader's message, and no rows.
+    team->setPlainText(QStringLiteral("Snorlax\nIVs: 32 Atk\n"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("SweepRefresh")),
+                      Qt::LeftButton);
+    QCOMPARE(Table()->model()->rowCount(), 0);
+    QCOMPARE(message->text(), QString::fromStdString(ReadTeam("Snorlax\nIVs: 32 Atk\n").Error));
     window->close();
 }
 
