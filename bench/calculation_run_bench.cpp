@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The whole "Calculate Damage" run, from the control texts to the rewritten results.
+// The whole "Calculate Damage" run, from the control texts to the rewritten result, and the
+// result's details.
 
 #include <benchmark/benchmark.h>
 
@@ -8,14 +9,13 @@
 
 #include "engine/battle_inputs.h"
 #include "engine/calculation_run.h"
-#include "engine/damage_results.h"
-#include "engine/run_details.h"
 #include "vantorel/form.h"
+#include "vantorel/run_result.h"
 
 namespace {
 
 using vantorel::BattleInputs;
-using vantorel::DamageResults;
+using vantorel::RunResult;
 
 // Two moves with every condition in play: stages on all four stats, Rage builds, both
 // screens, burn, badge, Metal Powder, Defense Curl, a boosting item, weather, Stadium, and a
@@ -75,16 +75,16 @@ BattleInputs OneMove() {
 }
 
 void RunOnce(benchmark::State& state, const BattleInputs& inputs) {
-    DamageResults results;
-    if (vantorel::CalculateDamage(inputs, results)) {
+    RunResult result;
+    if (vantorel::RunCalculation(inputs, result)) {
         state.SkipWithError("the benchmark's inputs are refused");
         return;
     }
     for (auto _ : state) {
         benchmark::DoNotOptimize(&inputs);
-        auto message = vantorel::CalculateDamage(inputs, results);
-        benchmark::DoNotOptimize(message);
-        benchmark::DoNotOptimize(results);
+        auto refusal = vantorel::RunCalculation(inputs, result);
+        benchmark::DoNotOptimize(refusal);
+        benchmark::DoNotOptimize(result);
         benchmark::ClobberMemory();
     }
 }
@@ -146,17 +146,19 @@ BENCHMARK(BM_TwoMovesEveryCondition);
 BENCHMARK(BM_OneMove);
 BENCHMARK(BM_FormTwoMovesEveryCondition);
 
-// The run's details on demand: every roll of each column and every knock-out chance, without
-// and with critical hits.
+// A run and its details asked for: every roll of each column and every knock-out chance,
+// without and with critical hits.
 void RunDetails(benchmark::State& state, const BattleInputs& inputs) {
-    if (vantorel::CalculateDetails(inputs).Refusal) {
+    if (RunResult probe; vantorel::RunCalculation(inputs, probe)) {
         state.SkipWithError("the benchmark's inputs are refused");
         return;
     }
     for (auto _ : state) {
         benchmark::DoNotOptimize(&inputs);
-        vantorel::DetailsOutcome outcome = vantorel::CalculateDetails(inputs);
-        benchmark::DoNotOptimize(outcome);
+        RunResult result;
+        auto refusal = vantorel::RunCalculation(inputs, result);
+        benchmark::DoNotOptimize(refusal);
+        benchmark::DoNotOptimize(result.Details());
     }
 }
 

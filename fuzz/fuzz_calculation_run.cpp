@@ -15,13 +15,12 @@
 #include "data/weather.h"
 #include "engine/battle_inputs.h"
 #include "engine/calculation_run.h"
-#include "engine/damage_results.h"
 #include "engine/form_inputs.h"
-#include "engine/run_details.h"
 #include "fuzz_input.h"
 #include "known_messages.h"
 #include "vantorel/form.h"
 #include "vantorel/report.h"
+#include "vantorel/run_result.h"
 
 namespace {
 
@@ -121,31 +120,67 @@ bool Consistent(const KoChance& ko) {
     return true;
 }
 
-// The details refuse as the run does, and otherwise hold the run's three numbers at 217, 236
-// and 255.
-void CheckDetails(const BattleInputs& in, const std::optional<std::string>& message,
-                  const DamageResults& results) {
-    const DetailsOutcome outcome = CalculateDetails(in);
-    Require(outcome.Refusal.has_value() == message.has_value());
-    if (message) {
-        Require(RefusalMessage(*outcome.Refusal) == *message);
-        return;
+// A completed result of a fixed setup, for a refusal to leave untouched.
+RunResult EarlierResult() {
+    BattleInputs in;
+    in.AttackPokemon = "Mewtwo";
+    in.DefendPokemon = "Chansey";
+    in.Skill = "Psychic";
+    in.Skill2 = "Ice Beam";
+    in.Level = "100";
+    in.Attack = "318";
+    in.SpecialAttack = "406";
+    in.SpecialRBY = "406";
+    in.EnemyHP = "703";
+    in.Defense = "108";
+    in.SpecialDefense = "308";
+    in.EnemySpecialRBY = "308";
+    RunResult result;
+    Require(!RunCalculation(in, result).has_value());
+    return result;
+}
+
+bool SameResult(const RunResult& a, const RunResult& b) {
+    if (a.AttackPokemon() != b.AttackPokemon() || a.DefendPokemon() != b.DefendPokemon() ||
+        a.EnemyHP() != b.EnemyHP() || a.MoveCount() != b.MoveCount())
+        return false;
+    for (std::size_t move = 0; move < a.MoveCount(); ++move) {
+        if (a.Move(move).Name != b.Move(move).Name) return false;
+        for (const Column column : kColumns) {
+            const ColumnDamage& x = a.Move(move).Of(column);
+            const ColumnDamage& y = b.Move(move).Of(column);
+            if (x.BeforeRandom != y.BeforeRandom || x.Shown != y.Shown) return false;
+        }
     }
-    const RunDetails& details = outcome.Details;
-    Require(details.Moves.size() == (in.Skill2.empty() ? 1u : 2u));
+    return true;
+}
+
+// The details hold the run's three numbers at 217, 236 and 255, and consistent chances.
+void CheckDetails(const RunResult& result, const DamageResults& results, bool twoMoves) {
+    const RunDetails& details = result.Details();
+    Require(details.Moves.size() == (twoMoves ? 2u : 1u));
     for (std::size_t move = 0; move < details.Moves.size(); ++move) {
         for (std::size_t c = 0; c < kColumns.size(); ++c) {
-            const ColumnDamage& damage = details.Moves[move].Damage.Of(kColumns[c]);
+            const Rolls& rolls = details.Moves[move].RollsOf(kColumns[c]);
             for (std::size_t r = 0; r < kRunRollIndex.size(); ++r)
-                Require(damage.Rolls[kRunRollIndex[r]] ==
+                Require(rolls[kRunRollIndex[r]] ==
                         results.*kDamageFields[move * 12 + c * 3 + r].Member);
             Require(Consistent(details.Moves[move].KoOf(kColumns[c])));
-            Require(!CellTooltip(details, move, kColumns[c]).empty());
+            Require(!CellTooltip(result, move, kColumns[c]).empty());
         }
         for (const GenerationDetails& generation : details.Moves[move].Generations)
             Require(Consistent(generation.WithCriticals));
     }
-    Require(DescriptionLines(details).size() == 4 * details.Moves.size());
+    Require(DescriptionLines(result).size() == 4 * details.Moves.size());
+}
+
+// The run into `result` as the window makes it: the record rewritten from it, or the message.
+std::optional<std::string> Calculate(const BattleInputs& in, RunResult& result,
+                                     DamageResults& results) {
+    if (const std::optional<Refusal> refusal = RunCalculation(in, result))
+        return RefusalMessage(*refusal);
+    result.WriteRecord(results);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -159,21 +194,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& skill = texts[IndexOf(Field::Skill)];
     const std::string& skill2 = texts[IndexOf(Field::Skill2)];
 
+    static const RunResult earlier = EarlierResult();
     const DamageResults before = Sentinel();
     DamageResults results = before;
-    const std::optional<std::string> message = CalculateDamage(in, results);
-    CheckDetails(in, message, results);
+    RunResult result = earlier;
+    const std::optional<std::string> message = Calculate(in, result, results);
 
     if (message) {
         Require(fuzz::IsCalculationMessage(*message));
-        Require(results == before);
+        Require(results == before && SameResult(result, earlier));
         Form form;
         for (std::size_t i = 0; i < kFieldCount; ++i) form.Set(FieldAt(i), texts[i]);
         const std::optional<Refusal> refusal = form.Calculate();
         Require(refusal.has_value() && RefusalMessage(*refusal) == *message);
-        Require(form.Results() == DamageResults{});
+        Require(form.Results() == DamageResults{} && form.Result().MoveCount() == 0);
         return 0;
     }
+    CheckDetails(result, results, !skill2.empty());
     Require(results.AttackPokemon == attacker && results.DefendPokemon == defender);
     Require(results.Skill == skill && results.Skill2 == skill2);
     Require(results.EnemyHP != 0);
@@ -187,13 +224,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The run is a pure function of its inputs.
     DamageResults again = before;
-    Require(!CalculateDamage(in, again).has_value() && again == results);
+    RunResult fresh;
+    Require(!Calculate(in, fresh, again).has_value() && again == results &&
+            SameResult(fresh, result));
 
     // The form model, given the same texts, runs the same calculation.
     Form form;
     for (std::size_t i = 0; i < kFieldCount; ++i) form.Set(FieldAt(i), texts[i]);
     Require(!form.Calculate().has_value());
     DamageResults fromZero;
-    Require(!CalculateDamage(in, fromZero).has_value() && form.Results() == fromZero);
+    RunResult fromNothing;
+    Require(!Calculate(in, fromNothing, fromZero).has_value() && form.Results() == fromZero &&
+            SameResult(form.Result(), fromNothing));
     return 0;
 }

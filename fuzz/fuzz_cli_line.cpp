@@ -20,9 +20,10 @@
 #include "data/moves.h"
 #include "data/species.h"
 #include "data/weather.h"
-#include "engine/damage_results.h"
 #include "fuzz_input.h"
 #include "known_messages.h"
+#include "vantorel/report.h"
+#include "vantorel/results.h"
 
 namespace {
 

@@ -103,12 +103,9 @@ function showResults(answer) {
   }
 }
 
-// The table's rows as shown, a row with nothing in it left out, for the window's Copy text.
+// The window's Copy text of the latest completed run, made by the engine.
 function summary() {
-  const rows = [...document.querySelectorAll('#Damageform tr')]
-    .map((row) => [...row.cells].map((cell) => cell.textContent))
-    .filter((cells) => cells.some((text) => text !== ''));
-  return engine.summary(byId('DamageformCaption').textContent, rows);
+  return engine.summary();
 }
 
 // The clipboard API needs a secure context (HTTPS or this machine); elsewhere, a selection.

@@ -4,7 +4,8 @@
 // ("attpokecombo", "Text1", "Check1", "Option5_0"; "RulesCartridge" for the rules beside them):
 // texts for boxes and lists, booleans for check boxes and option buttons. It copies them into the form, runs, and answers {message}
 // when the form refused, or the controls it wrote ({written}) and, for a run, the results
-// window's caption and cells and the run's details.
+// window's caption and cells and the run's details, every text made by the report module from
+// the form's one result.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -14,14 +15,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "ui/damageform_layout.h"
 #include "ui/mainform_commands.h"
 #include "ui/mainform_layout.h"
 #include "ui/notice.h"
-#include "vantorel/details.h"
+#include "vantorel/run_result.h"
 #include "vantorel/fields.h"
 #include "vantorel/form.h"
 #include "vantorel/lists.h"
@@ -221,31 +220,25 @@ val Command(const std::string& button, const val& controls) {
     return Written({});
 }
 
-// The details of the latest completed run: every roll, the knock-out chances, the lines.
-vantorel::RunDetails& LatestDetails() {
-    static vantorel::RunDetails details;
-    return details;
-}
-
 // Each move's four columns (rolls and knock-out chances as the window's tooltips tell them,
 // and the same chances a statement each, in their groups),
 // each number cell's tooltip by index, and the description lines.
-val DetailsOf(const vantorel::RunDetails& details) {
+val DetailsOf(const vantorel::RunResult& result) {
     val columns = val::array();
-    for (std::size_t move = 0; move < details.Moves.size(); ++move) {
-        const vantorel::MoveResult& damage = details.Moves[move].Damage;
+    for (std::size_t move = 0; move < result.MoveCount(); ++move) {
+        const vantorel::MoveDetails& details = result.Details().Moves[move];
         for (const vantorel::Column column : vantorel::kColumns) {
             val rolls = val::array();
-            for (const std::int32_t roll : damage.Of(column).Rolls) rolls.call<void>("push", roll);
+            for (const std::int32_t roll : details.RollsOf(column)) rolls.call<void>("push", roll);
             val entry = val::object();
             entry.set("move", move);
             entry.set("column", Key(vantorel::ColumnName(column)));
-            entry.set("skill", damage.Name);
+            entry.set("skill", result.Move(move).Name);
             entry.set("rolls", rolls);
-            entry.set("text", vantorel::CellTooltip(details, move, column));
-            entry.set("headline", vantorel::KoHeadline(details.Moves[move].KoOf(column)));
+            entry.set("text", vantorel::CellTooltip(result, move, column));
+            entry.set("headline", vantorel::KoHeadline(details.KoOf(column)));
             val groups = val::array();
-            for (const vantorel::KoGroup& group : vantorel::KoGroups(details, move, column)) {
+            for (const vantorel::KoGroup& group : vantorel::KoGroups(result, move, column)) {
                 val shown = val::object();
                 shown.set("heading", group.Heading);
                 shown.set("statements", ArrayOf(vantorel::KoStatements(group.Ko)));
@@ -257,45 +250,28 @@ val DetailsOf(const vantorel::RunDetails& details) {
     }
     val tooltips = val::object();
     for (const vantorel::ui::GridLabel& cell : vantorel::ui::DamageformGrid()) {
-        if (cell.Fill != vantorel::ui::GridFill::Damage || cell.Cell.Move >= details.Moves.size())
+        if (cell.Fill != vantorel::ui::GridFill::Damage || !result.HasMove(cell.Cell.Move))
             continue;
-        tooltips.set(cell.Index, vantorel::CellTooltip(details, cell.Cell.Move, cell.Cell.Column));
+        tooltips.set(cell.Index, vantorel::CellTooltip(result, cell.Cell.Move, cell.Cell.Column));
     }
     val answer = val::object();
     answer.set("columns", columns);
     answer.set("tooltips", tooltips);
-    answer.set("lines", ArrayOf(vantorel::DescriptionLines(details)));
+    answer.set("lines", ArrayOf(vantorel::DescriptionLines(result)));
     return answer;
 }
 
-// What "Copy" puts on the clipboard, as the window's Copy does: the caption, the table's rows
-// as the page shows them (cells by tabs) and the description lines. Anything but an array of
-// arrays of strings gives what it holds of them.
-std::string Summary(const std::string& caption, const val& rows) {
-    const val array = val::global("Array");
-    std::vector<std::vector<std::string>> table;
-    const std::size_t count = rows.instanceof(array) ? rows["length"].as<std::size_t>() : 0;
-    for (std::size_t r = 0; r < count; ++r) {
-        const val row = rows[r];
-        std::vector<std::string> cells;
-        const std::size_t width = row.instanceof(array) ? row["length"].as<std::size_t>() : 0;
-        for (std::size_t c = 0; c < width; ++c)
-            cells.push_back(row[c].isString() ? row[c].as<std::string>() : std::string());
-        table.push_back(std::move(cells));
-    }
-    return vantorel::PlainTextSummary(caption, table, LatestDetails());
-}
+// What "Copy" puts on the clipboard for the latest completed run, as the window's Copy does.
+std::string Summary() { return vantorel::PlainTextSummary(PageForm().Result()); }
 
-std::string CellText(const vantorel::ui::GridLabel& cell, const vantorel::DamageResults& results) {
+std::string CellText(const vantorel::ui::GridLabel& cell, const vantorel::RunResult& result) {
     using enum vantorel::ui::GridFill;
     switch (cell.Fill) {
         case Caption: return Key(cell.Caption);
-        case Skill: return results.Skill;
-        case Skill2: return results.Skill2;
+        case Skill: return Key(result.MoveName(0));
+        case Skill2: return Key(result.MoveName(1));
         case Damage:
-            // Without a second move its numbers are an earlier run's: they stay unshown.
-            if (cell.Cell.Move == 1 && results.Skill2.empty()) return {};
-            return vantorel::CellText(results, cell.Cell.Move, cell.Cell.Column,
+            return vantorel::CellText(result, cell.Cell.Move, cell.Cell.Column,
                                       cell.Cell.Statistic);
     }
     return {};
@@ -305,16 +281,15 @@ std::string CellText(const vantorel::ui::GridLabel& cell, const vantorel::Damage
 val Calculate(const val& controls) {
     vantorel::Form& form = CopyIntoForm(controls);
     if (const std::optional<vantorel::Refusal> refusal = form.Calculate()) return Message(*refusal);
-    const vantorel::DamageResults& results = form.Results();
+    const vantorel::RunResult& result = form.Result();
     val cells = val::array();
     for (std::size_t i = 0; i < vantorel::ui::kDamageLabelCount; ++i) cells.call<void>("push", 0);
     for (const vantorel::ui::GridLabel& cell : vantorel::ui::DamageformGrid())
-        cells.set(cell.Index, CellText(cell, results));
+        cells.set(cell.Index, CellText(cell, result));
     val answer = val::object();
-    answer.set("caption", vantorel::ResultsCaption(results));
+    answer.set("caption", vantorel::ResultsCaption(result));
     answer.set("cells", cells);
-    LatestDetails() = vantorel::CalculateDetails(form).Details;
-    answer.set("details", DetailsOf(LatestDetails()));
+    answer.set("details", DetailsOf(result));
     return answer;
 }
 

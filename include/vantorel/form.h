@@ -15,6 +15,7 @@
 #include "vantorel/refusal.h"
 #include "vantorel/results.h"
 #include "vantorel/rules.h"
+#include "vantorel/run_result.h"
 
 namespace vantorel {
 
@@ -59,15 +60,20 @@ public:
     // their initial texts, the cartridge games, check boxes unticked.
     FieldSet ResetConditions();
 
-    // "Calculate Damage": on success rewrites the results (the second move's numbers only
-    // when one is chosen); on a refusal leaves them as they were.
+    // "Calculate Damage", the one call of a front end's click: validates the texts once and
+    // on success makes a new Result() and rewrites the record Results() from it (the second
+    // move's numbers only when one is chosen); on a refusal leaves both as they were.
     std::optional<vantorel::Refusal> Calculate();
+    // The latest completed run, from which every text shown is made (report.h).
+    const RunResult& Result() const { return result_; }
+    // The results window's record, as the window keeps it across runs.
     const DamageResults& Results() const { return results_; }
 
 private:
     FieldSet Write(Field field, std::string_view text);
 
     std::array<std::string, kFieldCount> texts_;
+    RunResult result_;
     DamageResults results_;
     vantorel::Rules rules_ = vantorel::Rules::Classic;
 };

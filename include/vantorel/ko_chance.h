@@ -19,9 +19,6 @@ inline constexpr int kExactHits = 10;
 // Critical-hit chances are counted in 256ths.
 inline constexpr std::int32_t kCriticalChanceDenominator = 256;
 
-// One column's damage for the random factors 217 ... 255, each as likely as the next.
-using Rolls = std::array<std::int32_t, kRollCount>;
-
 // Numerator / Denominator, exact; the denominator is the number of equally likely outcomes.
 struct Probability {
     WideCount Numerator;

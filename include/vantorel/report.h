@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Every text shown from results, for the window, vantorel-calc and any other front end.
+// Every text shown from a completed run, for the window, vantorel-calc and the web page
+// alike: the front ends only display what these give.
 
 #include <array>
 #include <cstddef>
@@ -11,6 +12,7 @@
 
 #include "vantorel/details.h"
 #include "vantorel/results.h"
+#include "vantorel/run_result.h"
 
 namespace vantorel {
 
@@ -20,35 +22,38 @@ inline constexpr std::array<std::string_view, kColumnCount> kColumnHeaders = {
 inline constexpr std::array<std::string_view, kStatisticCount> kRowLabels = {"Minimum", "Average",
                                                                              "Maximum"};
 
-// Writes `value` in decimal at `out`, which has room for 20 characters, and returns the end:
-// the digits of every number in a results text. Numbers below 10,000 (damage, HP, percentages)
-// take a short path of digit pairs.
-char* WriteWholeNumber(char* out, std::int64_t value);
-
 // The share of the defender's HP, in whole percent: floor(damage x 100 / enemyHP), exact.
 // Precondition: enemyHP != 0 (a completed run guarantees it).
 std::int64_t DamagePercent(std::int32_t damage, std::int16_t enemyHP);
 
 // "damage, percent%", as the results window shows a cell: "19, 12%".
 std::string DamageCellText(std::int32_t damage, std::int16_t enemyHP);
-// The same written into `cell`, for callers that write many cells without a string each.
-using CellBuffer = std::array<char, 48>;
-std::string_view DamageCellText(std::int32_t damage, std::int16_t enemyHP, CellBuffer& cell);
 
-// The cell of move 0 or 1 in `column`, row `statistic`.
-std::string CellText(const DamageResults& results, std::size_t move, Column column,
-                     Statistic statistic);
+// The results window's caption: "Pikachu's Thunderbolt & Body Slam vs. Onix" (with no
+// second move: "Pikachu's Thunderbolt &  vs. Onix").
+std::string ResultsCaption(const RunResult& result);
+
+// The cell of move 0 or 1 in `column`, row `statistic`; "" for a move that was not chosen.
+std::string CellText(const RunResult& result, std::size_t move, Column column, Statistic statistic);
 
 // A cell's name for assistive technology: row, move, column ("Minimum, Psychic, RBY Damage");
 // a move not chosen is called "first move" or "second move".
-std::string CellAccessibleName(const DamageResults& results, std::size_t move, Column column,
+std::string CellAccessibleName(const RunResult& result, std::size_t move, Column column,
                                Statistic statistic);
 
-// The results window's caption: "Pikachu's Thunderbolt & Body Slam vs. Onix" (with an empty
-// second move: "Pikachu's Thunderbolt &  vs. Onix").
-std::string ResultsCaption(const DamageResults& results);
+// The results table as shown, row by row: the headers' row ("", "", the four headers), then
+// for each row label the first move's row (label, name, its four cells) and, when a second
+// move was chosen, the second's ("", name, cells).
+inline constexpr std::size_t kTableWidth = 2 + kColumnCount;
+using TableRow = std::array<std::string, kTableWidth>;
+std::vector<TableRow> ResultsTable(const RunResult& result);
+
+// The caption, a blank line and the table with its columns aligned by spaces, as a terminal
+// shows it. Ends with a line break.
+std::string ResultsTableText(const RunResult& result);
 
 // The details' texts: knock-out statements, description lines, tooltips (details_report.cpp).
+// Those that take a RunResult ask it for its details, which counts them once.
 
 // "RBY", "RBY CH", "GSC", "GSC CH".
 std::string_view ColumnName(Column column);
@@ -81,32 +86,34 @@ struct KoGroup {
     std::string Heading;
     const KoChance& Ko;
 };
-std::vector<KoGroup> KoGroups(const RunDetails& details, std::size_t move, Column column);
+std::vector<KoGroup> KoGroups(const RunResult& result, std::size_t move, Column column);
 
 // "RBY: Mewtwo Psychic vs. Chansey: 130-153 (18.4 - 21.7%) -- 58.9% chance to 5HKO; 8.4%
 // chance to 3HKO with critical hits", and for a CH column "... vs. Chansey on a critical hit:
-// ..." with the chance that every hit is one.
-std::string DescriptionLine(const RunDetails& details, std::size_t move, Column column);
+// ..." with the chance that every hit is one. Precondition: result.HasMove(move).
+std::string DescriptionLine(const RunResult& result, std::size_t move, Column column);
 
 // Every move's four lines, in column order.
-std::vector<std::string> DescriptionLines(const RunDetails& details);
+std::vector<std::string> DescriptionLines(const RunResult& result);
 
 // "RBY Psychic: 130, 130, 131, ..., 153": a column's rolls on one line.
-std::string RollsLine(const RunDetails& details, std::size_t move, Column column);
+std::string RollsLine(const RunResult& result, std::size_t move, Column column);
+
+// "Rolls (random factor 217 to 255):" and every move's four RollsLines, each line ending
+// with a line break.
+std::string RollsText(const RunResult& result);
 
 // The cell's column: its 39 rolls and its knock-out chances, lines joined by "\n".
-std::string CellTooltip(const RunDetails& details, std::size_t move, Column column);
+std::string CellTooltip(const RunResult& result, std::size_t move, Column column);
 
 // Everything the details tell, to read and copy as text: the caption, then for each move and
 // column its rolls and knock-out chances (the tooltip's lines), then the description lines;
 // blocks separated by a blank line, every line ending with "\n".
-std::string DetailsText(std::string_view caption, const RunDetails& details);
+std::string DetailsText(const RunResult& result);
 
-// Plain text to paste elsewhere: the caption, the table's rows with their cells separated by
-// tabs (so that it pastes into a spreadsheet), a blank line and the description lines; every
-// line ends with "\n".
-std::string PlainTextSummary(std::string_view caption,
-                             const std::vector<std::vector<std::string>>& table,
-                             const RunDetails& details);
+// What "Copy" puts on the clipboard: the caption, the table's rows with their cells
+// separated by tabs (so that it pastes into a spreadsheet), a blank line and the description
+// lines; every line ends with "\n".
+std::string PlainTextSummary(const RunResult& result);
 
 }  // namespace vantorel

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What a completed calculation answers: DamageResults, the record the results window shows
-// (kept across runs as the window keeps it), and the same numbers per move and column.
+// The numbers of a completed calculation: DamageResults, the record the results window shows
+// (kept across runs as the window keeps it), and per move and column what every roll of the
+// random factor derives from.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +42,18 @@ extern const std::array<DamageField, 24> kDamageFields;
 // The results window's four columns.
 enum class Column : std::uint8_t { RBY, RBYCritical, GSC, GSCCritical };
 inline constexpr std::size_t kColumnCount = 4;
+inline constexpr std::array<Column, kColumnCount> kColumns = {Column::RBY, Column::RBYCritical,
+                                                              Column::GSC, Column::GSCCritical};
+
+enum class Generation : std::uint8_t { RBY, GSC };
+
+constexpr Generation GenerationOf(Column column) {
+    return column == Column::RBY || column == Column::RBYCritical ? Generation::RBY
+                                                                  : Generation::GSC;
+}
+constexpr bool IsCritical(Column column) {
+    return column == Column::RBYCritical || column == Column::GSCCritical;
+}
 
 // Its three rows: the lowest, middle and highest random factor.
 enum class Statistic : std::uint8_t { Minimum, Average, Maximum };
@@ -53,25 +65,35 @@ inline constexpr int kHighestFactor = 255;
 inline constexpr int kAverageFactor = 236;
 inline constexpr std::size_t kRollCount = kHighestFactor - kLowestFactor + 1;
 
-// One column's damage. The plain run knows only the rolls of factors 217, 236 and 255 (the
-// others read 0); a run that computes every roll says so in AllRolls.
+// The random factor of each row.
+inline constexpr std::array<int, kStatisticCount> kStatisticFactors = {
+    kLowestFactor, kAverageFactor, kHighestFactor};
+
+// One column's damage for the random factors 217 ... 255, each as likely as the next.
+using Rolls = std::array<std::int32_t, kRollCount>;
+
+// One column of one move. Every roll derives from one number, the damage before the random
+// factor: roll(factor) = floor(BeforeRandom x factor / 255), so any of the 39 is one step. The
+// run works out the three the table shows; the others on demand. A completed run guarantees
+// that every roll fits 32 bits.
 struct ColumnDamage {
-    std::array<std::int32_t, kRollCount> Rolls{};
-    bool AllRolls = false;
+    std::int64_t BeforeRandom = 0;
+    std::array<std::int32_t, kStatisticCount> Shown{};  // at 217, 236 and 255
 
-    std::int32_t Roll(int factor) const {
-        return Rolls[static_cast<std::size_t>(factor - kLowestFactor)];
+    std::int32_t Of(Statistic statistic) const {
+        return Shown[static_cast<std::size_t>(statistic)];
     }
-    std::int32_t Minimum() const { return Roll(kLowestFactor); }
-    std::int32_t Average() const { return Roll(kAverageFactor); }
-    std::int32_t Maximum() const { return Roll(kHighestFactor); }
-    std::int32_t Of(Statistic statistic) const;
+    std::int32_t Minimum() const { return Of(Statistic::Minimum); }
+    std::int32_t Average() const { return Of(Statistic::Average); }
+    std::int32_t Maximum() const { return Of(Statistic::Maximum); }
 
-    void SetRoll(int factor, std::int32_t damage) {
-        Rolls[static_cast<std::size_t>(factor - kLowestFactor)] = damage;
-    }
+    // The roll of one factor from kLowestFactor to kHighestFactor.
+    std::int32_t Roll(int factor) const;
+    // All 39, factor 217 first.
+    Rolls AllRolls() const;
 };
 
+// One move's four columns.
 struct MoveResult {
     std::string Name;
     std::array<ColumnDamage, kColumnCount> Columns;
@@ -80,19 +102,5 @@ struct MoveResult {
         return Columns[static_cast<std::size_t>(column)];
     }
 };
-
-struct BattleResults {
-    std::string AttackPokemon;
-    std::string DefendPokemon;
-    std::int16_t EnemyHP = 0;
-    std::array<std::optional<MoveResult>, 2> Moves;  // the second only when one was chosen
-};
-
-// One number of the record: move 0 or 1, column, row.
-std::int32_t DamageOf(const DamageResults& results, std::size_t move, Column column,
-                      Statistic statistic);
-
-// The record per move and column (the second move only when the record has one).
-BattleResults StructuredResults(const DamageResults& results);
 
 }  // namespace vantorel

@@ -3,6 +3,7 @@
 
 #include "cli/calc_run.h"
 #include "cli/results_table.h"
+#include "vantorel/report.h"
 
 namespace vantorel::cli {
 
@@ -102,10 +103,12 @@ CalcReport RunForTerminal(CalcRequest& request, bool rolls) {
     }
     report.Out = FormatMaxStats(outcome);
     if (!report.Out.empty()) report.Out += '\n';
-    report.Out += FormatResultsTable(outcome.Results);
-    if (outcome.Details) {
-        if (rolls) report.Out += '\n' + FormatRolls(*outcome.Details);
-        if (request.WantsDetails()) report.Out += '\n' + FormatDescriptionLines(*outcome.Details);
+    const RunResult& result = *outcome.Result;
+    report.Out += ResultsTableText(result);
+    if (rolls) report.Out += '\n' + RollsText(result);
+    if (request.WantsDetails()) {
+        report.Out += '\n';
+        for (const std::string& line : DescriptionLines(result)) report.Out += line + '\n';
     }
     return report;
 }

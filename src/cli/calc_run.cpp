@@ -26,7 +26,8 @@ void RunRequest(CalcRequest& request, CalcOutcome& outcome) {
 
 void RunRequest(CalcRequest& request, CalcOutcome& outcome, bool withDetails) {
     outcome.Message.reset();
-    outcome.Details.reset();
+    outcome.Result = nullptr;
+    outcome.WithDetails = false;
     outcome.MaxStatsFilled = false;
     outcome.AttackerFilled = false;
     outcome.DefenderFilled = false;
@@ -36,7 +37,6 @@ void RunRequest(CalcRequest& request, CalcOutcome& outcome, bool withDetails) {
     if (sides == MaxStatSides::Attacker || sides == MaxStatSides::Both) {
         if (!FillSide(form, Side::Attacker, kAttackerMaxStatFields, outcome.AttackerFill,
                       outcome.Message)) {
-            outcome.Results = DamageResults{};
             return;
         }
         outcome.AttackerFilled = true;
@@ -45,16 +45,17 @@ void RunRequest(CalcRequest& request, CalcOutcome& outcome, bool withDetails) {
         if (!FillSide(form, Side::Defender, kDefenderMaxStatFields, outcome.DefenderFill,
                       outcome.Message)) {
             outcome.AttackerFilled = false;
-            outcome.Results = DamageResults{};
             return;
         }
         outcome.DefenderFilled = true;
     }
     outcome.MaxStatsFilled = sides != MaxStatSides::None;
-    if (const std::optional<Refusal> refusal = form.Calculate())
+    if (const std::optional<Refusal> refusal = form.Calculate()) {
         outcome.Message = RefusalMessage(*refusal);
-    outcome.Results = form.Results();
-    if (withDetails && outcome.Completed()) outcome.Details = CalculateDetails(form).Details;
+        return;
+    }
+    outcome.Result = &form.Result();
+    outcome.WithDetails = withDetails;
 }
 
 }  // namespace vantorel::cli

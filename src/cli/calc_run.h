@@ -9,8 +9,7 @@
 #include <string_view>
 
 #include "cli/calc_request.h"
-#include "vantorel/details.h"
-#include "vantorel/results.h"
+#include "vantorel/run_result.h"
 
 namespace vantorel::cli {
 
@@ -36,15 +35,17 @@ struct CalcOutcome {
     bool DefenderFilled = false;
     MaxStatFill AttackerFill;
     MaxStatFill DefenderFill;
-    DamageResults Results;  // starts at zero for every request
-    // Every roll and the knock-out chances, when asked for and the run completed.
-    std::optional<RunDetails> Details;
+    // The completed run, the request's form's own (until it is reset or run again); null
+    // when the run stopped.
+    const RunResult* Result = nullptr;
+    // The answer carries every roll and the knock-out chances (asked of Result).
+    bool WithDetails = false;
 
     bool Completed() const { return !Message.has_value(); }
 };
 
 // Overwrites `outcome` entirely (reusing its buffers). Runs the commands on the request's form;
-// the details when `withDetails`, by default when the request asks for them.
+// the answer carries the details when `withDetails`, by default when the request asks for them.
 void RunRequest(CalcRequest& request, CalcOutcome& outcome);
 void RunRequest(CalcRequest& request, CalcOutcome& outcome, bool withDetails);
 

@@ -42,22 +42,22 @@ void AppendKo(const KoChance& ko, JsonWriter& writer) {
     writer.EndObject();
 }
 
-void AppendColumn(const RunDetails& details, std::size_t move, Column column, JsonWriter& writer) {
-    const MoveDetails& m = details.Moves[move];
+void AppendColumn(const RunResult& result, std::size_t move, Column column, JsonWriter& writer) {
+    const MoveDetails& m = result.Details().Moves[move];
     writer.BeginObject();
     writer.Key("Rolls");
     writer.BeginArray();
-    for (const std::int32_t roll : m.Damage.Of(column).Rolls) writer.Integer(roll);
+    for (const std::int32_t roll : m.RollsOf(column)) writer.Integer(roll);
     writer.EndArray();
     writer.Key("KO");
     AppendKo(m.KoOf(column), writer);
-    writer.Member("Line", DescriptionLine(details, move, column));
+    writer.Member("Line", DescriptionLine(result, move, column));
     writer.EndObject();
 }
 
-void AppendGeneration(const RunDetails& details, std::size_t move, Generation generation,
+void AppendGeneration(const RunResult& result, std::size_t move, Generation generation,
                       JsonWriter& writer) {
-    const GenerationDetails& g = details.Moves[move].Of(generation);
+    const GenerationDetails& g = result.Details().Moves[move].Of(generation);
     const bool rby = generation == Generation::RBY;
     writer.BeginObject();
     writer.Key("CriticalChance");
@@ -66,9 +66,9 @@ void AppendGeneration(const RunDetails& details, std::size_t move, Generation ge
     writer.Member("Denominator", kCriticalChanceDenominator);
     writer.EndObject();
     writer.Key("Normal");
-    AppendColumn(details, move, rby ? Column::RBY : Column::GSC, writer);
+    AppendColumn(result, move, rby ? Column::RBY : Column::GSC, writer);
     writer.Key("Critical");
-    AppendColumn(details, move, rby ? Column::RBYCritical : Column::GSCCritical, writer);
+    AppendColumn(result, move, rby ? Column::RBYCritical : Column::GSCCritical, writer);
     writer.Key("KOWithCriticals");
     AppendKo(g.WithCriticals, writer);
     writer.EndObject();
@@ -76,23 +76,23 @@ void AppendGeneration(const RunDetails& details, std::size_t move, Generation ge
 
 }  // namespace
 
-void AppendDetailsJson(const RunDetails& details, JsonWriter& writer) {
+void AppendDetailsJson(const RunResult& result, JsonWriter& writer) {
     writer.BeginObject();
     writer.Key("Moves");
     writer.BeginArray();
-    for (std::size_t move = 0; move < details.Moves.size(); ++move) {
+    for (std::size_t move = 0; move < result.MoveCount(); ++move) {
         writer.BeginObject();
-        writer.Member("Skill", details.Moves[move].Damage.Name);
+        writer.Member("Skill", result.Move(move).Name);
         writer.Key("RBY");
-        AppendGeneration(details, move, Generation::RBY, writer);
+        AppendGeneration(result, move, Generation::RBY, writer);
         writer.Key("GSC");
-        AppendGeneration(details, move, Generation::GSC, writer);
+        AppendGeneration(result, move, Generation::GSC, writer);
         writer.EndObject();
     }
     writer.EndArray();
     writer.Key("Lines");
     writer.BeginArray();
-    for (const std::string& line : DescriptionLines(details)) writer.String(line);
+    for (const std::string& line : DescriptionLines(result)) writer.String(line);
     writer.EndArray();
     writer.EndObject();
 }

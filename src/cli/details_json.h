@@ -4,11 +4,12 @@
 // chances as exact fractions, and the description lines.
 
 #include "cli/json_writer.h"
-#include "vantorel/details.h"
+#include "vantorel/run_result.h"
 
 namespace vantorel::cli {
 
-// Writes the value of "Details" (the caller has written the key).
-void AppendDetailsJson(const RunDetails& details, JsonWriter& writer);
+// Writes the value of "Details" (the caller has written the key); counts the result's
+// details when it has not yet.
+void AppendDetailsJson(const RunResult& result, JsonWriter& writer);
 
 }  // namespace vantorel::cli

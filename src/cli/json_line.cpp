@@ -7,6 +7,7 @@
 
 #include "cli/details_json.h"
 #include "cli/json_writer.h"
+#include "engine/cell_text.h"
 #include "vantorel/report.h"
 
 namespace vantorel::cli {
@@ -66,30 +67,34 @@ void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::stri
         return;
     }
     const AnswerKeys& keys = Keys();
-    const DamageResults& results = outcome.Results;
-    const std::size_t fieldCount = results.Skill2.empty() ? 12 : kDamageFields.size();
-    for (std::size_t i = 0; i < fieldCount; ++i) {
-        writer.Member(keys.Fields[i], results.*kDamageFields[i].Member);
-    }
-    writer.Member(keys.EnemyHP, results.EnemyHP);
-    writer.Member(keys.AttackPokemon, results.AttackPokemon);
-    writer.Member(keys.DefendPokemon, results.DefendPokemon);
-    writer.Member(keys.Skill, results.Skill);
-    writer.Member(keys.Skill2, results.Skill2);
+    const RunResult& result = *outcome.Result;
+    // The record's fields in the order of kDamageFields: per move, column, then row.
+    const auto eachNumber = [&result](const auto& write) {
+        std::size_t field = 0;
+        for (std::size_t move = 0; move < result.MoveCount(); ++move)
+            for (const ColumnDamage& column : result.Move(move).Columns)
+                for (const std::int32_t shown : column.Shown) write(field++, shown);
+    };
+    eachNumber(
+        [&](std::size_t field, std::int32_t damage) { writer.Member(keys.Fields[field], damage); });
+    writer.Member(keys.EnemyHP, result.EnemyHP());
+    writer.Member(keys.AttackPokemon, result.AttackPokemon());
+    writer.Member(keys.DefendPokemon, result.DefendPokemon());
+    writer.Member(keys.Skill, result.MoveName(0));
+    writer.Member(keys.Skill2, result.MoveName(1));
     writer.Key(keys.Texts);
     writer.BeginObject();
     CellBuffer cell{};  // no string per cell: 48 cells a line
-    for (std::size_t i = 0; i < fieldCount; ++i) {
-        writer.Key(keys.Fields[i]);
-        const std::string_view text =
-            DamageCellText(results.*kDamageFields[i].Member, results.EnemyHP, cell);
+    eachNumber([&](std::size_t field, std::int32_t damage) {
+        writer.Key(keys.Fields[field]);
+        const std::string_view text = DamageCellText(damage, result.EnemyHP(), cell);
         writer.PlainString(cell, text.size());
-    }
+    });
     writer.EndObject();
     if (maxStatsAsked) AppendMaxStats(outcome, writer);
-    if (outcome.Details) {
+    if (outcome.WithDetails) {
         writer.Key("Details");
-        AppendDetailsJson(*outcome.Details, writer);
+        AppendDetailsJson(result, writer);
     }
     writer.EndObject();
 }

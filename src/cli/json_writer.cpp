@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "vantorel/report.h"
+#include "engine/cell_text.h"
 
 namespace vantorel::cli {
 namespace {

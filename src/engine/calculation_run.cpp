@@ -4,54 +4,66 @@
 #include <array>
 #include <limits>
 
-#include "engine/battle_setup.h"
 #include "engine/move_pass.h"
 
 namespace vantorel {
 
 namespace {
 
-// One move's twelve numbers in the order of kDamageFields.
-using MoveDamage = std::array<Damage, 12>;
+// One move's four columns before the random factor and at the table's three factors.
+struct MoveDamage {
+    std::array<Damage, kColumnCount> BeforeRandom;
+    std::array<std::array<Damage, kStatisticCount>, kColumnCount> Shown;
+    std::int16_t RBYPower;
+    float GSCPower;
+};
 
 MoveDamage RunMove(const BattleContext& battle, std::string_view skill) {
     const MoveContext move = MakeMoveContext(battle, skill);
-    const PassDamage gen1 = Generation1Pass(battle, move);
-    const PassDamage gen2 = Generation2Pass(battle, move);
-    MoveDamage damage{};
-    for (std::size_t i = 0; i < 6; ++i) {
-        damage[i] = gen1[i];
-        damage[6 + i] = gen2[i];
-    }
+    const PassBase gen1 = Generation1Pass(battle, move);
+    const PassBase gen2 = Generation2Pass(battle, move);
+    MoveDamage damage;
+    damage.BeforeRandom = {gen1.Normal, gen1.Critical, gen2.Normal, gen2.Critical};
+    for (std::size_t c = 0; c < kColumnCount; ++c)
+        for (std::size_t s = 0; s < kStatisticCount; ++s)
+            damage.Shown[c][s] = ApplyRandom(damage.BeforeRandom[c],
+                                             static_cast<std::int16_t>(kStatisticFactors[s]));
+    damage.RBYPower = move.BaseRBYPow;
+    damage.GSCPower = move.GSCPower;
     return damage;
 }
 
+// Every roll lies between those of the factors 217 and 255, so these two decide.
 bool FitsResults(const MoveDamage& damage) {
-    for (Damage d : damage) {
-        if (d < std::numeric_limits<std::int32_t>::min() ||
-            d > std::numeric_limits<std::int32_t>::max())
-            return false;
+    for (const auto& column : damage.Shown) {
+        for (const Damage d : column) {
+            if (d < std::numeric_limits<std::int32_t>::min() ||
+                d > std::numeric_limits<std::int32_t>::max())
+                return false;
+        }
     }
     return true;
 }
 
-void Store(const MoveDamage& damage, std::size_t firstField, DamageResults& results) {
-    for (std::size_t i = 0; i < damage.size(); ++i)
-        results.*kDamageFields[firstField + i].Member = static_cast<std::int32_t>(damage[i]);
+void Store(const MoveDamage& damage, std::string_view skill, MoveResult& move) {
+    move.Name.assign(skill);
+    for (std::size_t c = 0; c < kColumnCount; ++c) {
+        ColumnDamage& column = move.Columns[c];
+        column.BeforeRandom = damage.BeforeRandom[c];
+        for (std::size_t s = 0; s < kStatisticCount; ++s)
+            column.Shown[s] = static_cast<std::int32_t>(damage.Shown[c][s]);
+    }
 }
 
 }  // namespace
 
-std::optional<std::string> CalculateDamage(const BattleInputs& inputs, DamageResults& results) {
-    if (const std::optional<Refusal> refusal = RunCalculation(inputs, results))
-        return RefusalMessage(*refusal);
-    return std::nullopt;
-}
-
-std::optional<Refusal> RunCalculation(const BattleInputs& inputs, DamageResults& results) {
+std::optional<Refusal> RunCalculation(const BattleInputs& inputs, RunResult& result) {
     BattleSetup setup;
     if (std::optional<Refusal> refusal = CheckBattleSetup(inputs, setup)) return refusal;
+    return RunSetup(setup, result);
+}
 
+std::optional<Refusal> RunSetup(const BattleSetup& setup, RunResult& result) {
     const BattleContext battle = MakeBattleContext(setup);
     const MoveDamage first = RunMove(battle, setup.Skill);
     const bool hasSecond = !setup.Skill2.empty();
@@ -61,13 +73,18 @@ std::optional<Refusal> RunCalculation(const BattleInputs& inputs, DamageResults&
     if (!FitsResults(first) || !FitsResults(second))
         return Refusal{RefusalReason::DamageTooLarge, std::nullopt};
 
-    Store(first, 0, results);
-    if (hasSecond) Store(second, 12, results);
-    results.EnemyHP = setup.EnemyHP;
-    results.AttackPokemon.assign(setup.AttackPokemon);
-    results.DefendPokemon.assign(setup.DefendPokemon);
-    results.Skill.assign(setup.Skill);
-    results.Skill2.assign(setup.Skill2);
+    result.attackPokemon_.assign(setup.AttackPokemon);
+    result.defendPokemon_.assign(setup.DefendPokemon);
+    result.enemyHP_ = setup.EnemyHP;
+    result.rules_ = setup.Rules;
+    result.moveCount_ = hasSecond ? 2 : 1;
+    Store(first, setup.Skill, result.moves_[0]);
+    result.basis_[0] = {first.RBYPower, first.GSCPower};
+    if (hasSecond) {
+        Store(second, setup.Skill2, result.moves_[1]);
+        result.basis_[1] = {second.RBYPower, second.GSCPower};
+    }
+    result.details_.reset();
     return std::nullopt;
 }
 

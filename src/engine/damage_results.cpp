@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/damage_results.h"
+#include "vantorel/results.h"
 
 
 namespace vantorel {

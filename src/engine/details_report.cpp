@@ -54,7 +54,7 @@ std::string CriticalClause(const GenerationDetails& generation, const KoChance& 
 }
 
 // The rolls separated by ", ", a line break after every `perLine` of them (0: none).
-std::string RollsText(const Rolls& rolls, std::size_t perLine) {
+std::string JoinRolls(const Rolls& rolls, std::size_t perLine) {
     std::string text;
     for (std::size_t i = 0; i < rolls.size(); ++i) {
         if (i > 0) text += perLine != 0 && i % perLine == 0 ? ",\n" : ", ";
@@ -131,8 +131,8 @@ std::string KoLadder(const KoChance& ko, std::size_t perLine) {
     return text;
 }
 
-std::vector<KoGroup> KoGroups(const RunDetails& details, std::size_t move, Column column) {
-    const MoveDetails& m = details.Moves.at(move);
+std::vector<KoGroup> KoGroups(const RunResult& result, std::size_t move, Column column) {
+    const MoveDetails& m = result.Details().Moves.at(move);
     const KoChance& ko = m.KoOf(column);
     if (ko.Kind == KoKind::NoStatement) return {};
     const GenerationDetails& generation = m.Of(GenerationOf(column));
@@ -143,62 +143,66 @@ std::vector<KoGroup> KoGroups(const RunDetails& details, std::size_t move, Colum
     };
 }
 
-std::string DescriptionLine(const RunDetails& details, std::size_t move, Column column) {
-    const MoveDetails& m = details.Moves.at(move);
-    const std::int32_t low = m.Damage.Of(column).Minimum();
-    const std::int32_t high = m.Damage.Of(column).Maximum();
+std::string DescriptionLine(const RunResult& result, std::size_t move, Column column) {
+    const MoveDetails& m = result.Details().Moves.at(move);
+    const ColumnDamage& damage = result.Move(move).Of(column);
+    const std::int32_t low = damage.Minimum();
+    const std::int32_t high = damage.Maximum();
+    const std::int16_t hp = result.EnemyHP();
     std::string line = std::string(GenerationOf(column) == Generation::RBY ? "RBY" : "GSC") + ": " +
-                       details.AttackPokemon + " " + m.Damage.Name + " vs. " +
-                       details.DefendPokemon;
+                       result.AttackPokemon() + " " + result.Move(move).Name + " vs. " +
+                       result.DefendPokemon();
     if (IsCritical(column)) line += " on a critical hit";
     line += ": " + std::to_string(low) + "-" + std::to_string(high);
-    if (details.EnemyHP <= 0) return line;
-    line += " (" + TenthsText(FloorPermille(low, details.EnemyHP)) + " - " +
-            TenthsText(FloorPermille(high, details.EnemyHP)) + "%) -- " +
-            KoHeadline(m.KoOf(column));
+    if (hp <= 0) return line;
+    line += " (" + TenthsText(FloorPermille(low, hp)) + " - " +
+            TenthsText(FloorPermille(high, hp)) + "%) -- " + KoHeadline(m.KoOf(column));
     if (!IsCritical(column)) line += CriticalClause(m.Of(GenerationOf(column)), m.KoOf(column));
     return line;
 }
 
-std::vector<std::string> DescriptionLines(const RunDetails& details) {
+std::vector<std::string> DescriptionLines(const RunResult& result) {
     std::vector<std::string> lines;
-    for (std::size_t move = 0; move < details.Moves.size(); ++move)
-        for (const Column column : kColumns)
-            lines.push_back(DescriptionLine(details, move, column));
+    for (std::size_t move = 0; move < result.MoveCount(); ++move)
+        for (const Column column : kColumns) lines.push_back(DescriptionLine(result, move, column));
     return lines;
 }
 
-std::string RollsLine(const RunDetails& details, std::size_t move, Column column) {
-    const MoveDetails& m = details.Moves.at(move);
-    return std::string(ColumnName(column)) + " " + m.Damage.Name + ": " +
-           RollsText(m.Damage.Of(column).Rolls, 0);
+std::string RollsLine(const RunResult& result, std::size_t move, Column column) {
+    return std::string(ColumnName(column)) + " " + result.Move(move).Name + ": " +
+           JoinRolls(result.Details().Moves.at(move).RollsOf(column), 0);
 }
 
-std::string CellTooltip(const RunDetails& details, std::size_t move, Column column) {
-    const MoveDetails& m = details.Moves.at(move);
-    std::string text = std::string(ColumnName(column)) + " " + m.Damage.Name +
+std::string RollsText(const RunResult& result) {
+    std::string text = "Rolls (random factor 217 to 255):\n";
+    for (std::size_t move = 0; move < result.MoveCount(); ++move)
+        for (const Column column : kColumns) text += RollsLine(result, move, column) + '\n';
+    return text;
+}
+
+std::string CellTooltip(const RunResult& result, std::size_t move, Column column) {
+    const MoveDetails& m = result.Details().Moves.at(move);
+    std::string text = std::string(ColumnName(column)) + " " + result.Move(move).Name +
                        ", the 39 rolls (random factor 217 to 255):\n" +
-                       RollsText(m.Damage.Of(column).Rolls, 13);
+                       JoinRolls(m.RollsOf(column), 13);
     // Three chances a line keep the tooltip about as wide as its rows of rolls.
-    for (const KoGroup& group : KoGroups(details, move, column))
+    for (const KoGroup& group : KoGroups(result, move, column))
         text += "\n" + group.Heading + ":\n" + KoLadder(group.Ko, 3);
     return text;
 }
 
-std::string PlainTextSummary(std::string_view caption,
-                             const std::vector<std::vector<std::string>>& table,
-                             const RunDetails& details) {
-    std::string text(caption);
+std::string PlainTextSummary(const RunResult& result) {
+    std::string text = ResultsCaption(result);
     text += '\n';
-    for (const std::vector<std::string>& row : table) {
+    for (const TableRow& row : ResultsTable(result)) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0) text += '\t';
             text += row[i];
         }
         text += '\n';
     }
-    if (!details.Moves.empty()) text += '\n';
-    for (const std::string& line : DescriptionLines(details)) text += line + '\n';
+    if (result.MoveCount() != 0) text += '\n';
+    for (const std::string& line : DescriptionLines(result)) text += line + '\n';
     return text;
 }
 

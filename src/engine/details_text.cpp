@@ -6,18 +6,18 @@
 
 namespace vantorel {
 
-std::string DetailsText(std::string_view caption, const RunDetails& details) {
-    std::string text(caption);
+std::string DetailsText(const RunResult& result) {
+    std::string text = ResultsCaption(result);
     text += '\n';
-    for (std::size_t move = 0; move < details.Moves.size(); ++move) {
+    for (std::size_t move = 0; move < result.MoveCount(); ++move) {
         for (const Column column : kColumns) {
             text += '\n';
-            text += CellTooltip(details, move, column);
+            text += CellTooltip(result, move, column);
             text += '\n';
         }
     }
-    if (!details.Moves.empty()) text += "\nDescription:\n";
-    for (const std::string& line : DescriptionLines(details)) text += line + '\n';
+    if (result.MoveCount() != 0) text += "\nDescription:\n";
+    for (const std::string& line : DescriptionLines(result)) text += line + '\n';
     return text;
 }
 

@@ -55,6 +55,7 @@ void Form::Reset() {
             texts_[i].assign(initial);
         }
     }
+    result_.Clear();
     results_ = DamageResults{};
     rules_ = vantorel::Rules::Classic;
 }
@@ -121,7 +122,9 @@ FieldSet Form::ResetConditions() {
 std::optional<Refusal> Form::Calculate() {
     BattleInputs inputs = ToBattleInputs(texts_);
     inputs.Rules = rules_;
-    return RunCalculation(inputs, results_);
+    if (std::optional<Refusal> refusal = RunCalculation(inputs, result_)) return refusal;
+    result_.WriteRecord(results_);
+    return std::nullopt;
 }
 
 }  // namespace vantorel

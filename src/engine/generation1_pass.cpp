@@ -22,10 +22,9 @@ namespace {
                                  stat_steps::ToInt16(pair.Defending), false);
 }
 
-template <std::size_t N>
-void Pass(const BattleContext& battle, const MoveContext& move,
-          std::span<const std::int16_t, N> factors, std::span<Damage, N> normal,
-          std::span<Damage, N> critical) {
+}  // namespace
+
+PassBase Generation1Pass(const BattleContext& battle, const MoveContext& move) {
     const BattleSetup& s = *battle.Setup;
     const float stab = GetsSTAB(move.MoveType, battle.Attacker) ? 1.5f : 1.0f;
     const float typeEff = RBYTypeEff(move.MoveType, battle.Defender.First, battle.Defender.Second);
@@ -33,6 +32,7 @@ void Pass(const BattleContext& battle, const MoveContext& move,
         MakeRBYHitFactors(s.Level, move.BaseRBYPow, battle.BadgEff, stab, typeEff);
 
     const bool cartridge = s.Rules == Rules::Cartridge;
+    PassBase base{};
     for (const bool isCritical : {false, true}) {
         Damage beforeRandom = 0;
         if (cartridge && isCritical) [[unlikely]] {
@@ -42,24 +42,9 @@ void Pass(const BattleContext& battle, const MoveContext& move,
             beforeRandom = RBYDamageBeforeRandom(hit, stat_steps::ToInt16(pair.Attacking),
                                                  stat_steps::ToInt16(pair.Defending), isCritical);
         }
-        ApplyRandoms(beforeRandom, factors, isCritical ? critical : normal);
+        (isCritical ? base.Critical : base.Normal) = beforeRandom;
     }
-}
-
-}  // namespace
-
-void Generation1Pass(const BattleContext& battle, const MoveContext& move,
-                     std::span<const std::int16_t> factors, std::span<Damage> normal,
-                     std::span<Damage> critical) {
-    Pass<std::dynamic_extent>(battle, move, factors, normal.first(factors.size()),
-                              critical.first(factors.size()));
-}
-
-PassDamage Generation1Pass(const BattleContext& battle, const MoveContext& move) {
-    PassDamage damage{};
-    const std::span<Damage, 6> all(damage);
-    Pass<3>(battle, move, std::span(kRandomFactors), all.first<3>(), all.last<3>());
-    return damage;
+    return base;
 }
 
 }  // namespace vantorel

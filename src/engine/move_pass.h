@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "data/held_items.h"
@@ -62,38 +61,14 @@ bool GetsSTAB(Type moveType, TypePair attacker);
 
 bool HalvesDefense(std::string_view skill);  // "Explosion" and "Self Destruct"
 
-// Minimum, average and maximum, then the same with a critical hit.
-using PassDamage = std::array<Damage, 6>;
+// One pass of a move up to the random factor: the damage before it, without and with a
+// critical hit. Every roll of the pass is ApplyRandom of one of them.
+struct PassBase {
+    Damage Normal;
+    Damage Critical;
+};
 
-inline constexpr std::array<std::int16_t, 3> kRandomFactors = {217, 236, 255};
-
-// Every random factor a hit can draw, 217 to 255, each as likely as the next.
-inline constexpr std::array<std::int16_t, 39> kAllRandomFactors = [] {
-    std::array<std::int16_t, 39> factors{};
-    for (std::size_t i = 0; i < factors.size(); ++i)
-        factors[i] = static_cast<std::int16_t>(217 + i);
-    return factors;
-}();
-
-// One pass of a move for any list of random factors: `normal[i]` and `critical[i]` take the
-// damage for `factors[i]`. Both outputs hold at least factors.size() values.
-void Generation1Pass(const BattleContext& battle, const MoveContext& move,
-                     std::span<const std::int16_t> factors, std::span<Damage> normal,
-                     std::span<Damage> critical);
-void Generation2Pass(const BattleContext& battle, const MoveContext& move,
-                     std::span<const std::int16_t> factors, std::span<Damage> normal,
-                     std::span<Damage> critical);
-
-// The same for kRandomFactors, as the run shows them.
-PassDamage Generation1Pass(const BattleContext& battle, const MoveContext& move);
-PassDamage Generation2Pass(const BattleContext& battle, const MoveContext& move);
-
-// The last step of a pass: out[i] takes the damage for factors[i]. The run's passes give the
-// count as a constant, so that its three factors stay as quick as before.
-template <std::size_t N>
-void ApplyRandoms(Damage beforeRandom, std::span<const std::int16_t, N> factors,
-                  std::span<Damage, N> out) {
-    for (std::size_t i = 0; i < factors.size(); ++i) out[i] = ApplyRandom(beforeRandom, factors[i]);
-}
+PassBase Generation1Pass(const BattleContext& battle, const MoveContext& move);
+PassBase Generation2Pass(const BattleContext& battle, const MoveContext& move);
 
 }  // namespace vantorel

@@ -32,13 +32,14 @@ void PutDefender(Form& form, const SweepDefender& defender) {
     form.SetTicked(Field::DittoMetalPowder, defender.DittoMetalPowder);
 }
 
-SweepGeneration GenerationCell(const MoveDetails& move, Generation generation, bool inGeneration) {
+SweepGeneration GenerationCell(const MoveResult& damage, const MoveDetails& move,
+                               Generation generation, bool inGeneration) {
     const bool rby = generation == Generation::RBY;
     const Column normal = rby ? Column::RBY : Column::GSC;
     SweepGeneration cell;
     cell.InGeneration = rby ? inGeneration : true;
-    cell.Minimum = move.Damage.Of(normal).Minimum();
-    cell.Maximum = move.Damage.Of(normal).Maximum();
+    cell.Minimum = damage.Of(normal).Minimum();
+    cell.Maximum = damage.Of(normal).Maximum();
     cell.Ko = move.KoOf(normal);
     cell.KoWithCriticals = move.Of(generation).WithCriticals;
     return cell;
@@ -159,27 +160,28 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
         for (const auto& [first, second] : runs) {
             pairing.Set(Field::Skill, first);
             pairing.Set(Field::Skill2, second);
-            DetailsOutcome run = CalculateDetails(pairing);
             // The defender's boxes are well formed, so a refusal is the attacker's or the
             // conditions' (or a damage beyond 32 bits), and stops the table as it stops a run.
-            if (run.Refusal) {
-                outcome.Refusal = run.Refusal;
+            if (const std::optional<Refusal> refusal = pairing.Calculate()) {
+                outcome.Refusal = refusal;
                 outcome.Rows.clear();
                 return outcome;
             }
-            for (const MoveDetails& move : run.Details.Moves) {
+            const RunResult& run = pairing.Result();
+            for (std::size_t m = 0; m < run.MoveCount(); ++m) {
+                const MoveDetails& move = run.Details().Moves[m];
                 SweepRow row;
                 row.Order = d;
                 row.MoveIndex = outcome.Rows.size() - d * moves.size();
                 row.Defender = defender.Species;
-                row.Move = move.Damage.Name;
-                row.DefenderHP = run.Details.EnemyHP;
+                row.Move = run.Move(m).Name;
+                row.DefenderHP = run.EnemyHP();
                 row.DefenderLevel = static_cast<int>(
                     ReadPlainWholeNumber(defender.LevelText).value_or(0));
                 const bool inGeneration1 = InGeneration1(defender.Species, row.Move);
                 for (const Generation generation : {Generation::RBY, Generation::GSC})
                     row.Generations[static_cast<std::size_t>(generation)] =
-                        GenerationCell(move, generation, inGeneration1);
+                        GenerationCell(run.Move(m), move, generation, inGeneration1);
                 outcome.Rows.push_back(std::move(row));
             }
         }

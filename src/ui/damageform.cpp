@@ -7,9 +7,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <algorithm>
-#include <map>
-#include <string>
-#include <vector>
 
 #include "ui/centre_window.h"
 #include "ui/details_form.h"
@@ -53,7 +50,7 @@ Damageform::Damageform(QWidget* owner)
         label->setGeometry(TwipsToPixels(cell.Box, dpi));
         labels_[static_cast<std::size_t>(cell.Index)] = label;
     }
-    NameCells(DamageResults{});
+    NameCells();
 
     // Ctrl+C anywhere in the window, and "Copy" in the context menu of any of its parts.
     auto* copy = new QAction(QStringLiteral("Copy"), this);
@@ -72,44 +69,39 @@ Damageform::Damageform(QWidget* owner)
     ApplyOuterSize(QSize());
 }
 
-void Damageform::Fill(const DamageResults& results, const RunDetails& details) {
-    details_ = details;
-    setWindowTitle(ToQString(ResultsCaption(results)));
+void Damageform::Fill(const RunResult& result) {
+    result_ = result;
+    setWindowTitle(ToQString(ResultsCaption(result_)));
     for (const GridLabel& cell : DamageformGrid()) {
         QLabel* label = labels_[static_cast<std::size_t>(cell.Index)];
         switch (cell.Fill) {
             case GridFill::Caption:
                 break;
             case GridFill::Skill:
-                label->setText(ToQString(results.Skill));
+                label->setText(ToQString(result_.MoveName(0)));
                 break;
             case GridFill::Skill2:
-                label->setText(ToQString(results.Skill2));
+                label->setText(ToQString(result_.MoveName(1)));
                 break;
             case GridFill::Damage: {
-                // Without a second move its numbers are an earlier run's: they stay unshown.
-                if (cell.Cell.Move == 1 && results.Skill2.empty())
-                    label->clear();
-                else
-                    label->setText(ToQString(
-                        CellText(results, cell.Cell.Move, cell.Cell.Column, cell.Cell.Statistic)));
-                const bool known =
-                    cell.Cell.Move < details_.Moves.size() && !label->text().isEmpty();
-                label->setToolTip(
-                    known ? ToQString(CellTooltip(details_, cell.Cell.Move, cell.Cell.Column))
-                          : QString());
+                const GridCell& at = cell.Cell;
+                // A move not chosen shows nothing: its cells are empty and have no tooltip.
+                label->setText(ToQString(CellText(result_, at.Move, at.Column, at.Statistic)));
+                label->setToolTip(result_.HasMove(at.Move)
+                                      ? ToQString(CellTooltip(result_, at.Move, at.Column))
+                                      : QString());
                 break;
             }
         }
     }
-    NameCells(results);
-    if (detailsForm_ != nullptr) detailsForm_->Show(DetailsText(ToStdString(windowTitle()), details_));
+    NameCells();
+    if (detailsForm_ != nullptr) detailsForm_->Show(DetailsText(result_));
 }
 
 void Damageform::OpenDetails() {
     if (detailsForm_ == nullptr) {
         detailsForm_ = new DetailsForm(this);
-        detailsForm_->Show(DetailsText(ToStdString(windowTitle()), details_));
+        detailsForm_->Show(DetailsText(result_));
     }
     detailsForm_->show();
     detailsForm_->raise();
@@ -134,24 +126,7 @@ void Damageform::Open() {
 }
 
 QString Damageform::SummaryText() const {
-    // The grid's rows top to bottom, their cells by column; a row with nothing shown is left out.
-    std::map<int, std::size_t> columns;
-    for (const GridLabel& cell : DamageformGrid()) columns.emplace(cell.Box.Left, 0);
-    std::size_t next = 0;
-    for (auto& [left, index] : columns) index = next++;
-    std::map<int, std::vector<std::string>> rows;
-    for (const GridLabel& cell : DamageformGrid()) {
-        auto [row, added] = rows.try_emplace(cell.Box.Top, columns.size());
-        row->second[columns[cell.Box.Left]] =
-            ToStdString(labels_[static_cast<std::size_t>(cell.Index)]->text());
-    }
-    std::vector<std::vector<std::string>> table;
-    for (auto& [top, cells] : rows) {
-        if (std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); }))
-            continue;
-        table.push_back(std::move(cells));
-    }
-    return ToQString(PlainTextSummary(ToStdString(windowTitle()), table, details_));
+    return ToQString(PlainTextSummary(result_));
 }
 
 void Damageform::CopySummary() const {
@@ -159,7 +134,7 @@ void Damageform::CopySummary() const {
 }
 
 // Names for assistive technology that stay meaningful while a label is empty.
-void Damageform::NameCells(const DamageResults& results) {
+void Damageform::NameCells() {
     for (const GridLabel& cell : DamageformGrid()) {
         QLabel* label = labels_[static_cast<std::size_t>(cell.Index)];
         switch (cell.Fill) {
@@ -167,16 +142,18 @@ void Damageform::NameCells(const DamageResults& results) {
                 label->setAccessibleName(ToQString(cell.Caption));
                 break;
             case GridFill::Skill:
-                label->setAccessibleName(results.Skill.empty() ? QStringLiteral("First move")
-                                                               : ToQString(results.Skill));
+                label->setAccessibleName(result_.MoveName(0).empty()
+                                             ? QStringLiteral("First move")
+                                             : ToQString(result_.MoveName(0)));
                 break;
             case GridFill::Skill2:
-                label->setAccessibleName(results.Skill2.empty() ? QStringLiteral("Second move")
-                                                                : ToQString(results.Skill2));
+                label->setAccessibleName(result_.MoveName(1).empty()
+                                             ? QStringLiteral("Second move")
+                                             : ToQString(result_.MoveName(1)));
                 break;
             case GridFill::Damage:
                 label->setAccessibleName(ToQString(CellAccessibleName(
-                    results, cell.Cell.Move, cell.Cell.Column, cell.Cell.Statistic)));
+                    result_, cell.Cell.Move, cell.Cell.Column, cell.Cell.Statistic)));
                 break;
         }
     }

@@ -7,8 +7,7 @@
 #include <array>
 
 #include "ui/damageform_layout.h"
-#include "vantorel/details.h"
-#include "vantorel/results.h"
+#include "vantorel/run_result.h"
 
 class QLabel;
 
@@ -23,9 +22,10 @@ public:
     // A window of its own above `owner`, without modality; it deletes itself when closed.
     explicit Damageform(QWidget* owner);
 
-    // Caption, move names and the 24 cells from `results`, the cells' tooltips from
-    // `details` (the same run's); the window stays where it is.
-    void Fill(const DamageResults& results, const RunDetails& details = {});
+    // Caption, move names, the 24 cells and their tooltips, all from the report module's
+    // texts of `result` (kept: the tooltips and Copy ask it for its details); the window stays
+    // where it is.
+    void Fill(const RunResult& result);
 
     // What "Copy" (Ctrl+C, or the context menu) puts on the clipboard: the caption, the table
     // as shown, tab-separated, and the description lines.
@@ -51,11 +51,11 @@ private:
     void FitToFrame();
 
     bool centringPending_ = false;
-    void NameCells(const DamageResults& results);
+    void NameCells();
     void CopySummary() const;
 
     std::array<QLabel*, kDamageLabelCount> labels_{};  // by index
-    RunDetails details_;
+    RunResult result_;
     QPointer<DetailsForm> detailsForm_;  // at most one; it deletes itself when closed
 };
 

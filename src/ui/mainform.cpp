@@ -307,21 +307,20 @@ void Mainform::CalculateDamage() {
         ShowMessage(this, RefusalMessage(*refusal));
         return;
     }
-    // The same texts once more for every roll: a refusal here would be the run's own.
-    ShowResults(CalculateDetails(form_).Details);
+    ShowResults();
 }
 
 // An open results window is filled again where the user left it; opening centres a new one.
-void Mainform::ShowResults(const RunDetails& details) {
+void Mainform::ShowResults() {
     if (damageform_ != nullptr && damageform_->isVisible()) {
-        damageform_->Fill(form_.Results(), details);
+        damageform_->Fill(form_.Result());
         damageform_->raise();
         damageform_->activateWindow();
         return;
     }
     if (damageform_ != nullptr) damageform_->deleteLater();  // closed, not yet deleted
     damageform_ = new Damageform(this);
-    damageform_->Fill(form_.Results(), details);
+    damageform_->Fill(form_.Result());
     damageform_->Open();
 }
 

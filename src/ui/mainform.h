@@ -9,7 +9,6 @@
 
 #include "ui/mainform_commands.h"
 #include "ui/mainform_layout.h"
-#include "vantorel/details.h"
 #include "vantorel/form.h"
 
 class QAbstractButton;
@@ -50,7 +49,7 @@ private:
     void Run(Command command);
     void StepBox(Field box, StepDirection direction);
     void CalculateDamage();
-    void ShowResults(const RunDetails& details);
+    void ShowResults();
     void OpenSweep();
 
     QWidget* client_;

@@ -129,7 +129,7 @@ TEST(CalculateDamage, ValidatesInOrderAndChangesNothingOnAMessage) {
         BattleInputs in = MewtwoAgainstChansey();
         c.change(in);
         DamageResults results = Sentinel();
-        EXPECT_EQ(CalculateDamage(in, results), c.message) << c.name;
+        EXPECT_EQ(testing::CalculateRecord(in, results), c.message) << c.name;
         EXPECT_EQ(results, Sentinel()) << c.name;
     }
 }
@@ -150,7 +150,7 @@ TEST(CalculateDamage, AcceptsTheEdgesOfEachRange) {
         BattleInputs in = MewtwoAgainstChansey();
         edges[i](in);
         DamageResults results;
-        EXPECT_EQ(CalculateDamage(in, results), std::nullopt) << "edge " << i;
+        EXPECT_EQ(testing::CalculateRecord(in, results), std::nullopt) << "edge " << i;
     }
 }
 
@@ -168,7 +168,7 @@ TEST(CalculateDamage, ThunderboltCannotTouchOnix) {
     in.SpecialDefense = "50";
     in.EnemySpecialRBY = "50";
     DamageResults results = Sentinel();
-    ASSERT_EQ(CalculateDamage(in, results), std::nullopt);
+    ASSERT_EQ(testing::CalculateRecord(in, results), std::nullopt);
     EXPECT_EQ(FirstMove(results), (std::array<std::int32_t, 12>{}));
     EXPECT_EQ(SecondMove(results), SecondMove(Sentinel()));  // no second move: kept
     EXPECT_EQ(results.EnemyHP, 110);
@@ -226,7 +226,7 @@ TEST(CalculateDamage, BothGenerationsExactly) {
         BattleInputs in = MewtwoAgainstChansey();
         c.change(in);
         DamageResults results;
-        ASSERT_EQ(CalculateDamage(in, results), std::nullopt) << c.name;
+        ASSERT_EQ(testing::CalculateRecord(in, results), std::nullopt) << c.name;
         EXPECT_EQ(FirstMove(results), c.first) << c.name;
     }
 }
@@ -235,7 +235,7 @@ TEST(CalculateDamage, SecondMoveFieldsAreWrittenOnlyWhenASecondMoveIsChosen) {
     BattleInputs in = MewtwoAgainstChansey();
     in.Skill2 = "Ice Beam";
     DamageResults results;
-    ASSERT_EQ(CalculateDamage(in, results), std::nullopt);
+    ASSERT_EQ(testing::CalculateRecord(in, results), std::nullopt);
     const std::array<std::int32_t, 12> iceBeam = {91, 99, 107, 180, 196, 212,
                                                   91, 99, 107, 180, 196, 212};
     EXPECT_EQ(SecondMove(results), iceBeam);
@@ -243,7 +243,7 @@ TEST(CalculateDamage, SecondMoveFieldsAreWrittenOnlyWhenASecondMoveIsChosen) {
 
     in.Skill2 = "";
     in.Skill = "Ice Beam";
-    ASSERT_EQ(CalculateDamage(in, results), std::nullopt);
+    ASSERT_EQ(testing::CalculateRecord(in, results), std::nullopt);
     EXPECT_EQ(FirstMove(results), iceBeam);
     EXPECT_EQ(SecondMove(results), iceBeam);  // left from the run that had one
     EXPECT_EQ(results.Skill2, "");
@@ -252,10 +252,10 @@ TEST(CalculateDamage, SecondMoveFieldsAreWrittenOnlyWhenASecondMoveIsChosen) {
 TEST(CalculateDamage, RageEffMultipliesEveryGeneration2Move) {
     BattleInputs in = MewtwoAgainstChansey();
     DamageResults plain;
-    ASSERT_EQ(CalculateDamage(in, plain), std::nullopt);
+    ASSERT_EQ(testing::CalculateRecord(in, plain), std::nullopt);
     in.RageBuilds = "2";
     DamageResults raged;
-    ASSERT_EQ(CalculateDamage(in, raged), std::nullopt);
+    ASSERT_EQ(testing::CalculateRecord(in, raged), std::nullopt);
     // Psychic is special, so the Rage bonus to the Attack multiplier changes nothing in
     // generation 1; generation 2 multiplies by 3 after the other factors.
     EXPECT_EQ(raged.RBYMaxDamage, plain.RBYMaxDamage);
@@ -272,7 +272,7 @@ TEST(CalculateDamage, NamesOutsideTheListsUseTheLookUpDefaults) {
     in.Item = "Nothing";
     in.Weather = "Hail";
     DamageResults results;
-    EXPECT_EQ(CalculateDamage(in, results), std::nullopt);
+    EXPECT_EQ(testing::CalculateRecord(in, results), std::nullopt);
     EXPECT_EQ(results.Skill, "Psychic ");
 }
 

@@ -3,6 +3,7 @@
 // each rule changes at least one number.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -25,12 +26,20 @@ using testing::Prepared;
 enum Slot : std::size_t { Min, Avg, Max, CritMin, CritAvg, CritMax };
 enum class Gen { RBY, GSC };
 
-PassDamage Pass(BattleInputs in, Rules rules, Gen gen) {
+std::array<Damage, 6> Pass(BattleInputs in, Rules rules, Gen gen) {
     in.Rules = rules;
     const Prepared p(in);
     EXPECT_EQ(p.Message, "");
     const MoveContext move = p.Move(in.Skill);
-    return gen == Gen::RBY ? Generation1Pass(p.Battle, move) : Generation2Pass(p.Battle, move);
+    const PassBase base =
+        gen == Gen::RBY ? Generation1Pass(p.Battle, move) : Generation2Pass(p.Battle, move);
+    std::array<Damage, 6> damage{};
+    for (std::size_t i = 0; i < kStatisticCount; ++i) {
+        const auto factor = static_cast<std::int16_t>(kStatisticFactors[i]);
+        damage[i] = ApplyRandom(base.Normal, factor);
+        damage[kStatisticCount + i] = ApplyRandom(base.Critical, factor);
+    }
+    return damage;
 }
 
 struct RunCase {
@@ -264,10 +273,9 @@ TEST(CartridgeRules, TheFormCarriesItsRules) {
     // 9048, / 50 -> 180, + 2, x 1.5 STAB -> 273: rolls 232 to 273 against 523 HP. The classic
     // rules' 279 (base 92, doubled) give 237 to 279.
     const auto critical2HKO = [&](Rules rules) {
-        const Form tauros = prepared(rules, "Tauros", "Snorlax", "Body Slam");
-        const DetailsOutcome details = CalculateDetails(tauros);
-        EXPECT_FALSE(details.Refusal);
-        return KoHeadline(details.Details.Moves.at(0).KoOf(Column::RBYCritical));
+        Form tauros = prepared(rules, "Tauros", "Snorlax", "Body Slam");
+        EXPECT_FALSE(tauros.Calculate());
+        return KoHeadline(tauros.Result().Details().Moves.at(0).KoOf(Column::RBYCritical));
     };
     EXPECT_EQ(critical2HKO(Rules::Cartridge), "15.8% chance to 2HKO");
     EXPECT_EQ(critical2HKO(Rules::Classic), "34.7% chance to 2HKO");

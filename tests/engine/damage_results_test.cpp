@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "engine/damage_results.h"
+#include "engine/cell_text.h"
+#include "vantorel/report.h"
+#include "vantorel/results.h"
 
 #include <gtest/gtest.h>
 

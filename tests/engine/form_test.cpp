@@ -87,7 +87,7 @@ TEST(Form, CalculatesAsTheRunDoesAndRefusesWithATypedValue) {
     Form form = MewtwoForm();
     ASSERT_FALSE(form.Calculate().has_value());
     DamageResults direct;
-    ASSERT_FALSE(CalculateDamage(testing::MewtwoAgainstChansey(), direct).has_value());
+    ASSERT_FALSE(testing::CalculateRecord(testing::MewtwoAgainstChansey(), direct).has_value());
     EXPECT_EQ(form.Results(), direct);
 
     // A refusal names the field and range, and keeps the earlier results.
@@ -108,7 +108,7 @@ TEST(Form, CalculatesAsTheRunDoesAndRefusesWithATypedValue) {
     in.Skill = "Body Slam";
     in.Skill2 = "Psychic";
     DamageResults reflected;
-    ASSERT_FALSE(CalculateDamage(in, reflected).has_value());
+    ASSERT_FALSE(testing::CalculateRecord(in, reflected).has_value());
     EXPECT_EQ(form.Results(), reflected);
 
     // Without a second move its numbers stay from the run before, as in the window.
@@ -192,29 +192,94 @@ TEST(Form, ResetsWriteTheirFieldsOnly) {
     EXPECT_EQ(form.Text(Field::AttackPokemon), "Mewtwo");
 }
 
-TEST(StructuredResults, HoldTheRecordPerMoveAndColumn) {
+TEST(RunResult, HoldsTheRecordsNumbersAndEveryRollOfTheirColumns) {
     Form form = MewtwoForm();
     form.Set(Field::Skill2, "Ice Beam");
     ASSERT_FALSE(form.Calculate().has_value());
     const DamageResults& record = form.Results();
-    const BattleResults structured = StructuredResults(record);
-    ASSERT_TRUE(structured.Moves[0] && structured.Moves[1]);
-    EXPECT_EQ(structured.Moves[1]->Name, "Ice Beam");
-    const ColumnDamage& critical = structured.Moves[0]->Of(Column::RBYCritical);
-    EXPECT_FALSE(critical.AllRolls);
-    EXPECT_EQ(critical.Minimum(), record.RBYCHMinDamage);
-    EXPECT_EQ(critical.Average(), record.RBYCHAvgDamage);
-    EXPECT_EQ(critical.Maximum(), record.RBYCHMaxDamage);
-    EXPECT_EQ(critical.Roll(236), record.RBYCHAvgDamage);
-    EXPECT_EQ(structured.Moves[1]->Of(Column::GSC).Of(Statistic::Maximum), record.GSCMaxDamage2);
-    EXPECT_EQ(CellText(record, 1, Column::GSC, Statistic::Maximum),
-              DamageCellText(record.GSCMaxDamage2, record.EnemyHP));
-    EXPECT_EQ(ResultsCaption(record), "Mewtwo's Psychic & Ice Beam vs. Chansey");
+    const RunResult& result = form.Result();
+    ASSERT_EQ(result.MoveCount(), 2u);
+    EXPECT_EQ(result.Move(1).Name, "Ice Beam");
+    EXPECT_EQ(result.EnemyHP(), record.EnemyHP);
+    std::size_t field = 0;
+    for (std::size_t move = 0; move < 2; ++move) {
+        for (const Column column : kColumns) {
+            const ColumnDamage& damage = result.Move(move).Of(column);
+            const Rolls rolls = damage.AllRolls();
+            for (std::size_t row = 0; row < kStatisticCount; ++row) {
+                const DamageField& f = kDamageFields[field++];
+                EXPECT_EQ(damage.Shown[row], record.*f.Member) << f.Name;
+                EXPECT_EQ(rolls[kRunRollIndex[row]], record.*f.Member) << f.Name;
+                EXPECT_EQ(damage.Roll(kStatisticFactors[row]), record.*f.Member) << f.Name;
+            }
+            for (std::size_t i = 1; i < rolls.size(); ++i) EXPECT_LE(rolls[i - 1], rolls[i]);
+        }
+    }
+    EXPECT_EQ(result.Move(0).Of(Column::RBY).AllRolls(),
+              result.Details().Moves[0].RollsOf(Column::RBY));
+}
 
+// The details are counted once, when first asked for, and kept with the result and its copies;
+// a new run drops them, a refusal keeps the result as it was.
+TEST(RunResult, CountsTheDetailsOnlyWhenAskedAndKeepsThem) {
+    Form form = MewtwoForm();
+    ASSERT_FALSE(form.Calculate().has_value());
+    EXPECT_FALSE(form.Result().DetailsCounted());
+    const std::string line = DescriptionLine(form.Result(), 0, Column::RBY);
+    EXPECT_TRUE(form.Result().DetailsCounted());
+    const RunResult copy = form.Result();
+    EXPECT_TRUE(copy.DetailsCounted());
+    EXPECT_EQ(DescriptionLine(copy, 0, Column::RBY), line);
+
+    form.Set(Field::Level, "");
+    ASSERT_TRUE(form.Calculate().has_value());
+    EXPECT_TRUE(form.Result().DetailsCounted());
+    EXPECT_EQ(form.Result().Move(0).Name, "Psychic");
+
+    form.Set(Field::Level, "50");
+    ASSERT_FALSE(form.Calculate().has_value());
+    EXPECT_FALSE(form.Result().DetailsCounted());
+    EXPECT_NE(DescriptionLine(form.Result(), 0, Column::RBY), line);
+}
+
+TEST(Report, TableCaptionAndCopyTextComeFromTheResult) {
+    Form form = MewtwoForm();
+    form.Set(Field::Skill2, "Ice Beam");
+    ASSERT_FALSE(form.Calculate().has_value());
+    const RunResult& result = form.Result();
+    EXPECT_EQ(ResultsCaption(result), "Mewtwo's Psychic & Ice Beam vs. Chansey");
+    const std::vector<TableRow> rows = ResultsTable(result);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0],
+              (TableRow{"", "", "RBY Damage", "RBY CH Damage", "GSC Damage", "GSC CH Damage"}));
+    EXPECT_EQ(rows[1],
+              (TableRow{"Minimum", "Psychic", "130, 18%", "257, 36%", "130, 18%", "257, 36%"}));
+    EXPECT_EQ(rows[2][0], "");
+    EXPECT_EQ(rows[2][1], "Ice Beam");
+    EXPECT_EQ(rows[6][1], "Ice Beam");
+    EXPECT_EQ(rows[6][5], CellText(result, 1, Column::GSCCritical, Statistic::Maximum));
+    EXPECT_EQ(CellText(result, 1, Column::GSC, Statistic::Maximum),
+              DamageCellText(form.Results().GSCMaxDamage2, form.Results().EnemyHP));
+
+    const std::string summary = PlainTextSummary(result);
+    EXPECT_TRUE(
+        summary.starts_with("Mewtwo's Psychic & Ice Beam vs. Chansey\n"
+                            "\t\tRBY Damage\tRBY CH Damage\tGSC Damage\tGSC CH Damage\n"
+                            "Minimum\tPsychic\t130, 18%\t257, 36%\t130, 18%\t257, 36%\n"
+                            "\tIce Beam\t"))
+        << summary;
+    std::string lines = "\n";
+    for (const std::string& line : DescriptionLines(result)) lines += line + "\n";
+    EXPECT_TRUE(summary.ends_with("\n" + lines)) << summary;
+
+    // Without a second move its rows, cells and name are gone, whatever an earlier run had.
     form.Set(Field::Skill2, "");
     ASSERT_FALSE(form.Calculate().has_value());
-    EXPECT_FALSE(StructuredResults(form.Results()).Moves[1].has_value());
-    EXPECT_EQ(ResultsCaption(form.Results()), "Mewtwo's Psychic &  vs. Chansey");
+    EXPECT_EQ(form.Result().MoveCount(), 1u);
+    EXPECT_EQ(ResultsTable(form.Result()).size(), 4u);
+    EXPECT_EQ(CellText(form.Result(), 1, Column::GSC, Statistic::Maximum), "");
+    EXPECT_EQ(ResultsCaption(form.Result()), "Mewtwo's Psychic &  vs. Chansey");
+    EXPECT_EQ(DescriptionLines(form.Result()).size(), 4u);
 }
 
 }  // namespace

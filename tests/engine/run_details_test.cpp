@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The details beside the run: the rolls agree with the run's three numbers, the critical-hit
+// The details of a run's result: the rolls agree with the run's three numbers, the critical-hit
 // chances, and the texts built from them.
-
-#include "engine/run_details.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +19,13 @@
 
 namespace vantorel {
 namespace {
+
+// The result of inputs the run accepts.
+RunResult ResultOf(const BattleInputs& in) {
+    RunResult result;
+    EXPECT_EQ(RunCalculation(in, result), std::nullopt);
+    return result;
+}
 
 // Random valid inputs; the texts live here, the inputs view them.
 struct GeneratedSetup {
@@ -86,22 +91,20 @@ struct GeneratedSetup {
     BattleInputs in;
 };
 
-TEST(CalculateDetails, RollsAt217And236And255AreTheRunsNumbers) {
+TEST(RunDetails, RollsAt217And236And255AreTheRunsNumbers) {
     std::mt19937 random(217);
     int compared = 0;
     for (int trial = 0; trial < 3000; ++trial) {
         const GeneratedSetup generated(random);
+        RunResult result;
+        if (RunCalculation(generated.in, result)) continue;
         DamageResults results;
-        const std::optional<Refusal> refusal = RunCalculation(generated.in, results);
-        const DetailsOutcome details = CalculateDetails(generated.in);
-        ASSERT_EQ(details.Refusal, refusal);
-        if (refusal) continue;
-        ASSERT_EQ(details.Details.Moves.size(), generated.in.Skill2.empty() ? 1u : 2u);
-        for (std::size_t move = 0; move < details.Details.Moves.size(); ++move) {
+        result.WriteRecord(results);
+        const RunDetails& details = result.Details();
+        ASSERT_EQ(details.Moves.size(), generated.in.Skill2.empty() ? 1u : 2u);
+        for (std::size_t move = 0; move < details.Moves.size(); ++move) {
             for (std::size_t c = 0; c < kColumns.size(); ++c) {
-                const ColumnDamage& damage = details.Details.Moves[move].Damage.Of(kColumns[c]);
-                EXPECT_TRUE(damage.AllRolls);
-                const Rolls& rolls = damage.Rolls;
+                const Rolls& rolls = details.Moves[move].RollsOf(kColumns[c]);
                 for (std::size_t r = 0; r < 3; ++r) {
                     const DamageField& field = kDamageFields[move * 12 + c * 3 + r];
                     EXPECT_EQ(rolls[kRunRollIndex[r]], results.*field.Member)
@@ -114,23 +117,26 @@ TEST(CalculateDetails, RollsAt217And236And255AreTheRunsNumbers) {
     EXPECT_GT(compared, 2000);  // the generator mostly makes setups the run accepts
 }
 
-TEST(CalculateDetails, RefusesWithTheRunsMessage) {
+TEST(RunCalculation, ARefusalLeavesTheResultAsItWas) {
+    RunResult result = ResultOf(testing::MewtwoAgainstChansey());
+    ASSERT_FALSE(result.Details().Moves.empty());
     BattleInputs in = testing::MewtwoAgainstChansey();
     in.EnemyHP = "0";
-    DamageResults results;
-    EXPECT_EQ(CalculateDetails(in).Refusal, RunCalculation(in, results));
-    EXPECT_TRUE(CalculateDetails(in).Refusal.has_value());
-    // Damage beyond 32 bits, on the second move only: nothing of the first is answered either.
+    EXPECT_TRUE(RunCalculation(in, result).has_value());
+    // Damage beyond 32 bits, on the second move only: nothing of the first is written either.
     in = testing::MewtwoAgainstChansey();
+    in.AttackPokemon = "Pikachu";
     in.Level = "-16384";
     in.Attack = "999";
     in.Defense = "1";
     in.Skill2 = "Tackle";
     in.RageBuilds = "32766";
-    EXPECT_EQ(CalculateDetails(in).Refusal, RunCalculation(in, results));
-    ASSERT_TRUE(CalculateDetails(in).Refusal.has_value());
-    EXPECT_EQ(CalculateDetails(in).Refusal->Reason, RefusalReason::DamageTooLarge);
-    EXPECT_TRUE(CalculateDetails(in).Details.Moves.empty());
+    const std::optional<Refusal> refusal = RunCalculation(in, result);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->Reason, RefusalReason::DamageTooLarge);
+    EXPECT_EQ(result.AttackPokemon(), "Mewtwo");
+    EXPECT_EQ(result.MoveCount(), 1u);
+    EXPECT_TRUE(result.DetailsCounted());
 }
 
 TEST(CriticalChance, FollowsBaseSpeedAndTheHighCriticalMoves) {
@@ -162,9 +168,8 @@ TEST(CriticalChance, FollowsBaseSpeedAndTheHighCriticalMoves) {
 TEST(DetailsReport, DescriptionLinesAndTooltip) {
     BattleInputs in = testing::MewtwoAgainstChansey();
     in.Skill2 = "Ice Beam";
-    const DetailsOutcome outcome = CalculateDetails(in);
-    ASSERT_FALSE(outcome.Refusal);
-    const std::vector<std::string> lines = DescriptionLines(outcome.Details);
+    const RunResult result = ResultOf(in);
+    const std::vector<std::string> lines = DescriptionLines(result);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0],
               "RBY: Mewtwo Psychic vs. Chansey: 130-153 (18.4 - 21.7%) -- 58.9% chance to 5HKO; "
@@ -175,7 +180,7 @@ TEST(DetailsReport, DescriptionLinesAndTooltip) {
     EXPECT_EQ(lines[6],
               "GSC: Mewtwo Ice Beam vs. Chansey: 91-107 (12.9 - 15.2%) -- 15.9% chance to 7HKO; "
               "< 0.1% chance to 4HKO with critical hits");
-    EXPECT_EQ(CellTooltip(outcome.Details, 0, Column::RBY),
+    EXPECT_EQ(CellTooltip(result, 0, Column::RBY),
               "RBY Psychic, the 39 rolls (random factor 217 to 255):\n"
               "130, 130, 131, 132, 132, 133, 133, 134, 135, 135, 136, 136, 137,\n"
               "138, 138, 139, 139, 140, 141, 141, 142, 142, 143, 144, 144, 145,\n"
@@ -185,7 +190,7 @@ TEST(DetailsReport, DescriptionLinesAndTooltip) {
               "With critical hits (65/256 a hit):\n"
               "8.4% chance to 3HKO, 48.8% chance to 4HKO, 90.5% chance to 5HKO,\n"
               "guaranteed 6HKO");
-    EXPECT_TRUE(CellTooltip(outcome.Details, 1, Column::GSCCritical)
+    EXPECT_TRUE(CellTooltip(result, 1, Column::GSCCritical)
                     .ends_with("\nEvery hit critical:\nguaranteed 4HKO\n"
                                "With critical hits (17/256 a hit):\n< 0.1% chance to 4HKO, 0.8% "
                                "chance to 5HKO, 10.2% chance to 6HKO,\n48.0% chance to 7HKO, "
@@ -197,18 +202,15 @@ TEST(DetailsReport, NoDamageAndNoPositiveHP) {
     in.DefendPokemon = "Gengar";
     in.Skill = "Body Slam";  // Normal cannot touch Ghost
     in.EnemyHP = "-20";
-    DetailsOutcome outcome = CalculateDetails(in);
-    ASSERT_FALSE(outcome.Refusal);
-    EXPECT_EQ(DescriptionLine(outcome.Details, 0, Column::RBY),
-              "RBY: Mewtwo Body Slam vs. Gengar: 0-0");
-    EXPECT_EQ(CellTooltip(outcome.Details, 0, Column::GSC).find("critical hits"),
-              std::string::npos);
+    RunResult result = ResultOf(in);
+    EXPECT_EQ(DescriptionLine(result, 0, Column::RBY), "RBY: Mewtwo Body Slam vs. Gengar: 0-0");
+    EXPECT_EQ(CellTooltip(result, 0, Column::GSC).find("critical hits"), std::string::npos);
     in.EnemyHP = "323";
-    outcome = CalculateDetails(in);
-    EXPECT_EQ(DescriptionLine(outcome.Details, 0, Column::GSCCritical),
+    result = ResultOf(in);
+    EXPECT_EQ(DescriptionLine(result, 0, Column::GSCCritical),
               "GSC: Mewtwo Body Slam vs. Gengar on a critical hit: 0-0 (0.0 - 0.0%) -- "
               "does no damage");
-    EXPECT_EQ(DescriptionLine(outcome.Details, 0, Column::GSC),
+    EXPECT_EQ(DescriptionLine(result, 0, Column::GSC),
               "GSC: Mewtwo Body Slam vs. Gengar: 0-0 (0.0 - 0.0%) -- does no damage");
 }
 

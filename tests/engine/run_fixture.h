@@ -3,10 +3,12 @@
 // A valid set of control texts to vary in tests: Mewtwo against Chansey, both at their
 // level-100 maximum stats, with Psychic.
 
+#include <optional>
 #include <string>
 
 #include "engine/battle_inputs.h"
 #include "engine/battle_setup.h"
+#include "engine/calculation_run.h"
 #include "engine/move_pass.h"
 
 namespace vantorel::testing {
@@ -26,6 +28,17 @@ inline BattleInputs MewtwoAgainstChansey() {
     in.SpecialDefense = "308";
     in.EnemySpecialRBY = "308";
     return in;
+}
+
+// The run as the window makes it: the record rewritten from the result, or the refusal's
+// message with the record untouched.
+inline std::optional<std::string> CalculateRecord(const BattleInputs& inputs,
+                                                  DamageResults& record) {
+    RunResult result;
+    if (const std::optional<Refusal> refusal = RunCalculation(inputs, result))
+        return RefusalMessage(*refusal);
+    result.WriteRecord(record);
+    return std::nullopt;
 }
 
 // Reads the inputs (which must be valid) and keeps what the passes need alive together.

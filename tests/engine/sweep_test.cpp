@@ -252,18 +252,16 @@ TEST(Sweep, EachRowIsItsPairingsOwnCalculation) {
                              form.Ticked(Field::DittoMetalPowder) && row.Defender == "Ditto");
             single.MaxStat(Side::Defender);
             ASSERT_FALSE(single.Calculate());
-            const DetailsOutcome details = CalculateDetails(single);
-            ASSERT_FALSE(details.Refusal);
             const std::size_t move = row.MoveIndex;
-            const MoveDetails& m = details.Details.Moves.at(move);
-            ASSERT_EQ(m.Damage.Name, row.Move);
+            const MoveDetails& m = single.Result().Details().Moves.at(move);
+            ASSERT_EQ(single.Result().Move(move).Name, row.Move);
             EXPECT_EQ(row.DefenderHP, single.Results().EnemyHP);
             EXPECT_EQ(row.DefenderLevel, RosterLevel(form));
             for (const Generation generation : {Generation::RBY, Generation::GSC}) {
                 const Column column = generation == Generation::RBY ? Column::RBY : Column::GSC;
                 const SweepGeneration& cell = row.Of(generation);
-                EXPECT_EQ(cell.Minimum, DamageOf(single.Results(), move, column, Statistic::Minimum));
-                EXPECT_EQ(cell.Maximum, DamageOf(single.Results(), move, column, Statistic::Maximum));
+                EXPECT_EQ(cell.Minimum, single.Result().Move(move).Of(column).Minimum());
+                EXPECT_EQ(cell.Maximum, single.Result().Move(move).Of(column).Maximum());
                 EXPECT_EQ(KoLadder(cell.Ko), KoLadder(m.KoOf(column)));
                 EXPECT_EQ(KoLadder(cell.KoWithCriticals), KoLadder(m.Of(generation).WithCriticals));
             }

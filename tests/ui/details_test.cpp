@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The results window's details: a tooltip on each number, and "Copy".
 
-#include "vantorel/details.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +15,7 @@
 #include "message_box_watch.h"
 #include "test_suites.h"
 #include "vantorel/report.h"
+#include "vantorel/run_result.h"
 
 namespace vantorel::ui::test {
 
@@ -77,13 +76,14 @@ void DetailsTest::everyNumberShowsItsColumnsRolls() {
                                                    {Field::SpecialDefense, "308"},
                                                    {Field::EnemySpecialRBY, "308"}};
     for (const auto& [field, text] : texts) form.Set(field, text);
-    const RunDetails details = CalculateDetails(form).Details;
+    QVERIFY(!form.Calculate().has_value());
+    const RunResult& result = form.Result();
     const int labels[2][4][3] = {{{11, 12, 14}, {18, 19, 21}, {25, 26, 28}, {32, 33, 35}},
                                  {{10, 13, 15}, {17, 20, 22}, {24, 27, 29}, {31, 34, 36}}};
     for (std::size_t move = 0; move < 2; ++move) {
         for (std::size_t column = 0; column < 4; ++column) {
             const QString expected =
-                QString::fromStdString(CellTooltip(details, move, kColumns[column]));
+                QString::fromStdString(CellTooltip(result, move, kColumns[column]));
             for (const int label : labels[move][column]) QCOMPARE(Tooltip(label), expected);
         }
     }
@@ -180,8 +180,8 @@ void DetailsTest::detailsWindowShowsTheRunsTextsToReadAndCopy() {
           {Field::SpecialRBY, "406"}, {Field::EnemyHP, "703"}, {Field::Defense, "108"},
           {Field::SpecialDefense, "308"}, {Field::EnemySpecialRBY, "308"}})
         form.Set(field, value);
-    const std::string expected =
-        DetailsText("Mewtwo's Psychic & Ice Beam vs. Chansey", CalculateDetails(form).Details);
+    QVERIFY(!form.Calculate().has_value());
+    const std::string expected = DetailsText(form.Result());
     QCOMPARE(text->toPlainText(), QString::fromStdString(expected));
     QVERIFY(text->toPlainText().startsWith(
         "Mewtwo's Psychic & Ice Beam vs. Chansey\n\nRBY Psychic, the 39 rolls (random factor 217 "

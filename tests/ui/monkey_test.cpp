@@ -28,13 +28,14 @@
 
 #include "engine/battle_inputs.h"
 #include "engine/calculation_run.h"
-#include "engine/damage_results.h"
 #include "engine/form_inputs.h"
 #include "engine/max_stat.h"
 #include "fuzz/known_messages.h"
 #include "ui/mainform.h"
 #include "ui/updown.h"
 #include "vantorel/fields.h"
+#include "vantorel/report.h"
+#include "vantorel/run_result.h"
 
 namespace vantorel::ui::test {
 namespace {
@@ -376,7 +377,13 @@ void Monkey::CalculateDamage() {
     Reading reading;
     Read(reading);
     const QStringList shownBefore = ResultsWindowTexts();
-    const std::optional<std::string> message = vantorel::CalculateDamage(reading.Inputs, expected_);
+    // The record the window keeps, rewritten as a completed run rewrites it.
+    std::optional<std::string> message;
+    vantorel::RunResult run;
+    if (const std::optional<Refusal> refusal = vantorel::RunCalculation(reading.Inputs, run))
+        message = RefusalMessage(*refusal);
+    else
+        run.WriteRecord(expected_);
 
     const QList<SeenBox> boxes = Answering([&] { Click(Find<QAbstractButton>("Command5")); });
     ExpectKnownMessages(boxes);

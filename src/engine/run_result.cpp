@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "vantorel/run_result.h"
+
+#include "engine/critical_chance.h"
+#include "engine/damage_formulas.h"
+
+namespace vantorel {
+
+std::int32_t ColumnDamage::Roll(int factor) const {
+    // A completed run checked the rolls of 217 and 255; every other lies between them.
+    return static_cast<std::int32_t>(ApplyRandom(BeforeRandom, static_cast<std::int16_t>(factor)));
+}
+
+Rolls ColumnDamage::AllRolls() const {
+    Rolls rolls{};
+    for (std::size_t i = 0; i < kRollCount; ++i)
+        rolls[i] = Roll(kLowestFactor + static_cast<int>(i));
+    return rolls;
+}
+
+void RunResult::Clear() {
+    attackPokemon_.clear();
+    defendPokemon_.clear();
+    enemyHP_ = 0;
+    rules_ = vantorel::Rules::Classic;
+    moveCount_ = 0;
+    details_.reset();
+}
+
+const RunDetails& RunResult::Details() const {
+    if (!details_) details_ = CountDetails();
+    return *details_;
+}
+
+RunDetails RunResult::CountDetails() const {
+    RunDetails details;
+    details.Moves.resize(moveCount_);
+    for (std::size_t m = 0; m < moveCount_; ++m) {
+        const MoveResult& move = moves_[m];
+        MoveDetails& out = details.Moves[m];
+        for (std::size_t c = 0; c < kColumnCount; ++c)
+            out.ColumnRolls[c] = move.Columns[c].AllRolls();
+        const std::array<std::int32_t, 2> chances = {
+            Gen1CriticalChance(attackPokemon_, move.Name, basis_[m].RBYPower),
+            Gen2CriticalChance(move.Name, basis_[m].GSCPower)};
+        for (const Generation generation : {Generation::RBY, Generation::GSC}) {
+            const bool rby = generation == Generation::RBY;
+            const auto normal = static_cast<std::size_t>(rby ? Column::RBY : Column::GSC);
+            const auto critical =
+                static_cast<std::size_t>(rby ? Column::RBYCritical : Column::GSCCritical);
+            const std::int32_t chance = chances[static_cast<std::size_t>(generation)];
+            GenerationKo ko = KnockOutChances(out.ColumnRolls[normal], out.ColumnRolls[critical],
+                                              chance, enemyHP_);
+            out.Ko[normal] = std::move(ko.Normal);
+            out.Ko[critical] = std::move(ko.Critical);
+            out.Generations[static_cast<std::size_t>(generation)] = {chance,
+                                                                     std::move(ko.WithCriticals)};
+        }
+    }
+    return details;
+}
+
+void RunResult::WriteRecord(DamageResults& record) const {
+    // kDamageFields: per move, four columns of minimum, average, maximum.
+    std::size_t field = 0;
+    for (std::size_t m = 0; m < moveCount_; ++m)
+        for (const ColumnDamage& column : moves_[m].Columns)
+            for (const std::int32_t shown : column.Shown)
+                record.*kDamageFields[field++].Member = shown;
+    record.EnemyHP = enemyHP_;
+    record.AttackPokemon.assign(attackPokemon_);
+    record.DefendPokemon.assign(defendPokemon_);
+    record.Skill.assign(MoveName(0));
+    record.Skill2.assign(MoveName(1));
+}
+
+}  // namespace vantorel
