@@ -113,6 +113,9 @@ void AppendFittingValue(cli::InputKey key, fuzz::FuzzInput& input, std::string& 
             return AppendString((input.Byte() & 1) != 0 ? "Stadium" : "CartGame", out);
         case ValueKind::Rules:
             return AppendString((input.Byte() & 1) != 0 ? "Cartridge" : "Classic", out);
+        case ValueKind::Against:
+            // A team of one, not the whole roster: each input stays fast.
+            return AppendString(input.Choice(SpeciesRoster()), out);
         case ValueKind::MaxStats: {
             static constexpr const char* kSides[] = {"attacker", "defender", "both"};
             return AppendString(kSides[input.Byte() % 3], out);

@@ -50,6 +50,7 @@ constexpr std::array<InputKey, kInputKeyCount> kHelpOrder = {
     KeyOf(Field::GameMode),
     kRules,
     kDetails,
+    kAgainst,
 };
 
 CalcOption OptionOf(InputKey key) {
@@ -58,6 +59,12 @@ CalcOption OptionOf(InputKey key) {
         return {key, "--details",
                 "Also print a description line per move and column, with the knock-out chances",
                 true, kOutput};
+    }
+    if (key == kAgainst) {
+        return {key, "--against",
+                "all: instead of one run, every move against every species at Max Stat (at the "
+                "defender's level when it is 1 to 100, else 100), ranked; see --against-team",
+                false, kOutput};
     }
     if (key == kRules) {
         return {key, "--rules",

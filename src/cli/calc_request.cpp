@@ -113,6 +113,7 @@ void CalcRequest::Reset() {
     given_.fill(false);
     fill_ = MaxStatSides::None;
     details_ = false;
+    against_.clear();
 }
 
 bool CalcRequest::MarkGiven(InputKey key, std::string& error) {
@@ -185,6 +186,13 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
             }
             error = OneOf(info, text, kRulesNames);
             return false;
+        case ValueKind::Against:
+            if (text.empty()) {
+                error = std::string(info.Name) + ": empty; allowed: \"all\" or a team's text";
+                return false;
+            }
+            against_.assign(text);
+            return true;
         case ValueKind::Flag:
             break;
     }

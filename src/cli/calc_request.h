@@ -45,6 +45,8 @@ public:
     bool IsGiven(InputKey key) const { return given_[Index(key)]; }
     MaxStatSides FillMaxStats() const { return fill_; }
     bool WantsDetails() const { return details_; }
+    // The "Against" text: "all" for the roster, otherwise a team; empty when not given.
+    const std::string& Against() const { return against_; }
 
     // The window's content as the request sets it; running commands on it changes it.
     Form& Controls() { return form_; }
@@ -58,6 +60,7 @@ private:
     std::array<bool, kInputKeyCount> given_{};
     MaxStatSides fill_ = MaxStatSides::None;
     bool details_ = false;
+    std::string against_;
 };
 
 }  // namespace vantorel::cli

@@ -97,4 +97,8 @@ void AppendDetailsJson(const RunResult& result, JsonWriter& writer) {
     writer.EndObject();
 }
 
+void AppendKoJson(const KoChance& ko, JsonWriter& writer) {
+    AppendKo(ko, writer);
+}
+
 }  // namespace vantorel::cli

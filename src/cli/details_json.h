@@ -12,4 +12,7 @@ namespace vantorel::cli {
 // details when it has not yet.
 void AppendDetailsJson(const RunResult& result, JsonWriter& writer);
 
+// One knock-out chance as the details write it: kind, headline, ladder, exact steps.
+void AppendKoJson(const KoChance& ko, JsonWriter& writer);
+
 }  // namespace vantorel::cli

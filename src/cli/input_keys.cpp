@@ -41,6 +41,7 @@ constexpr std::array<InputKeyInfo, kInputKeyCount> MakeKeys() {
     keys[kFieldCount] = {"FillMaxStats", ValueKind::MaxStats, 0, 0, ""};
     keys[kFieldCount + 1] = {"Details", ValueKind::Flag, 0, 0, ""};
     keys[kFieldCount + 2] = {"Rules", ValueKind::Rules, 0, 0, ""};
+    keys[kFieldCount + 3] = {"Against", ValueKind::Against, 0, 0, ""};
     return keys;
 }
 
@@ -69,6 +70,7 @@ std::optional<InputKey> FindInputKey(std::string_view name) {
     if (name == kKeys[kFieldCount].Name) return kFillMaxStats;
     if (name == kKeys[kFieldCount + 1].Name) return kDetails;
     if (name == kKeys[kFieldCount + 2].Name) return kRules;
+    if (name == kKeys[kFieldCount + 3].Name) return kAgainst;
     return std::nullopt;
 }
 

@@ -17,12 +17,14 @@ namespace vantorel::cli {
 // 0 ... kFieldCount - 1: the fields, by their own values; then kFillMaxStats, kDetails, kRules.
 enum class InputKey : std::uint8_t {};
 
-inline constexpr std::size_t kInputKeyCount = kFieldCount + 3;
+inline constexpr std::size_t kInputKeyCount = kFieldCount + 4;
 inline constexpr InputKey kFillMaxStats{static_cast<std::uint8_t>(kFieldCount)};
 // Adds every roll and the knock-out chances to the answer.
 inline constexpr InputKey kDetails{static_cast<std::uint8_t>(kFieldCount + 1)};
 // The arithmetic: "Classic" (the fresh window's) or "Cartridge". Not a field: the form holds it.
 inline constexpr InputKey kRules{static_cast<std::uint8_t>(kFieldCount + 2)};
+// The table against many defenders instead of one run: "all" (the roster) or a team's text.
+inline constexpr InputKey kAgainst{static_cast<std::uint8_t>(kFieldCount + 3)};
 
 constexpr InputKey KeyOf(Field field) {
     return InputKey{static_cast<std::uint8_t>(field)};
@@ -47,6 +49,7 @@ enum class ValueKind : std::uint8_t {
     Mode,      // "CartGame" or "Stadium"
     MaxStats,  // "attacker", "defender" or "both"
     Rules,     // "Classic" or "Cartridge"
+    Against,   // "all", or a team in team-export form
 };
 
 struct InputKeyInfo {

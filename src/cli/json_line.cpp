@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 
+#include "cli/against.h"
 #include "cli/details_json.h"
 #include "cli/json_writer.h"
 #include "engine/cell_text.h"
@@ -117,6 +118,15 @@ bool JsonLineAnswerer::Answer(std::string_view line, std::string& out, std::size
         if (!request_.CheckMaxStatBoxes(error_)) {
             AppendError(error_, out);
             return false;
+        }
+        if (!request_.Against().empty()) {
+            const AgainstOutcome against = RunAgainst(request_);
+            if (against.Error) {
+                AppendError("Against: " + *against.Error, out);
+                return false;
+            }
+            AppendAgainstJson(against, request_, out);
+            return true;
         }
         RunRequest(request_, outcome_);
         AppendOutcomeJson(outcome_, request_.IsGiven(kFillMaxStats), out);

@@ -10,9 +10,13 @@
 #pragma GCC diagnostic pop
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <iostream>
 #include <string>
 
+#include "cli/against.h"
 #include "cli/calc_options.h"
 #include "cli/calc_request.h"
 #include "cli/jsonl_parallel.h"
@@ -42,6 +46,38 @@ bool SetFromOption(vantorel::cli::CalcRequest& request, const vantorel::cli::Cal
     return request.SetFlag(entry.Key, flag, error);
 }
 
+// --against takes only "all"; --against-team reads its file into the same key. Answers the
+// problem with the options, if any.
+std::optional<std::string> AgainstOptions(vantorel::cli::CalcRequest& request, bool team,
+                                          const std::string& teamFile, bool csv, bool rolls) {
+    const std::string& against = request.Against();
+    if (!against.empty() && against != vantorel::cli::kAgainstRoster)
+        return "--against: \"" + against + "\" is not \"all\" (a team: --against-team FILE)";
+    if (team) {
+        if (!against.empty()) return std::string("--against excludes --against-team");
+        std::ifstream file;
+        std::istream* in = &std::cin;
+        if (teamFile != "-") {
+            file.open(teamFile, std::ios::binary);
+            if (!file) return "--against-team: cannot read " + teamFile;
+            in = &file;
+        }
+        std::ostringstream text;
+        text << in->rdbuf();
+        if (in->bad()) return "--against-team: cannot read " + teamFile;
+        std::string error;
+        if (text.str().empty()) return "--against-team: " + teamFile + " is empty";
+        if (!request.SetText(vantorel::cli::kAgainst, text.str(), error))
+            return "--against-team: " + error;
+    }
+    if (request.Against().empty()) {
+        if (csv) return std::string("--csv needs --against or --against-team");
+        return std::nullopt;
+    }
+    if (rolls) return std::string("--rolls does not apply to the table against many defenders");
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +97,18 @@ int main(int argc, char** argv) {
     bool rolls = false;
     CLI::Option* rollsOption =
         app.add_flag("--rolls", rolls, "Also print each column's 39 damage rolls")->group("Output");
+
+    std::string teamFile;
+    CLI::Option* teamOption =
+        app.add_option("--against-team", teamFile,
+                       "Instead of one run, every move against each set of a team in "
+                       "team-export form (- for standard input), ranked")
+            ->option_text("FILE")
+            ->group("Output");
+    bool csv = false;
+    CLI::Option* csvOption =
+        app.add_flag("--csv", csv, "With --against or --against-team: the table as CSV")
+            ->group("Output");
 
     const auto& kCalcOptions = vantorel::cli::CalcOptions();
     std::array<std::string, kInputKeyCount> values;
@@ -86,8 +134,10 @@ int main(int argc, char** argv) {
     }
 
     if (jsonl) {
-        if (rollsOption->count() != 0) {
-            std::cerr << "--jsonl excludes --rolls\nRun with --help for more information.\n";
+        for (const CLI::Option* option : {rollsOption, teamOption, csvOption}) {
+            if (option->count() == 0) continue;
+            std::cerr << "--jsonl excludes " << option->get_name()
+                      << "\nRun with --help for more information.\n";
             return kBadOptions;
         }
         for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
@@ -124,7 +174,14 @@ int main(int argc, char** argv) {
         std::cerr << "vantorel-calc: " << error << "\n";
         return kBadOptions;
     }
-    const vantorel::cli::CalcReport report = vantorel::cli::RunForTerminal(request, rolls);
+    if (const std::optional<std::string> problem =
+            AgainstOptions(request, teamOption->count() != 0, teamFile, csv, rolls)) {
+        std::cerr << "vantorel-calc: " << *problem << "\n";
+        return kBadOptions;
+    }
+    const vantorel::cli::CalcReport report =
+        request.Against().empty() ? vantorel::cli::RunForTerminal(request, rolls)
+                                  : vantorel::cli::AgainstForTerminal(request, csv);
     std::cout << report.Out;
     std::cerr << report.Err;
     return report.ExitStatus;
