@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "app/command_line.h"
+#include "ui/after_first_paint.h"
 #include "ui/app_title.h"
 #include "ui/last_window_watch.h"
 #include "ui/mainform.h"
@@ -21,7 +22,6 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     vantorel::app::ReadCommandLine(app);
-    QApplication::setWindowIcon(vantorel::ui::ProgramIcon());
 
     QApplication::setQuitOnLastWindowClosed(false);
     vantorel::ui::LastWindowWatch watch;
@@ -30,6 +30,10 @@ int main(int argc, char* argv[]) {
 
     vantorel::ui::Mainform mainform;
     mainform.Load();
+    // Every window's icon, message boxes' included; it need not delay the first picture.
+    vantorel::ui::AfterFirstPaint(mainform, [] {
+        QApplication::setWindowIcon(vantorel::ui::ProgramIcon());
+    });
     mainform.show();
     return QApplication::exec();
 }

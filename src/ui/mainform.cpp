@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstdlib>
 
+#include "ui/after_first_paint.h"
 #include "ui/app_title.h"
 #include "ui/centre_window.h"
 #include "ui/control_factory.h"
@@ -47,7 +48,9 @@ Mainform::Mainform(QWidget* parent)
       client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QString::fromUtf8(kAppTitle));
-    setWindowIcon(ProgramIcon());
+    // Decoding the icon and handing it to the window system takes milliseconds: the window is
+    // drawn first.
+    AfterFirstPaint(*client_, [this] { setWindowIcon(ProgramIcon()); });
     InstallListAccessibility();
     BuildMenu();
 

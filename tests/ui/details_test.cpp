@@ -222,7 +222,8 @@ void DetailsTest::resultsWindowHasTheProgramsIcon() {
     const QIcon icon = Results()->windowIcon();
     QVERIFY(!icon.isNull());
     QVERIFY(!icon.pixmap(64, 64).isNull());
-    QCOMPARE(icon.cacheKey(), form_->windowIcon().cacheKey());
+    // The main window takes its icon right after its first paint, from the event loop.
+    QTRY_COMPARE(form_->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 int RunDetailsTests(int argc, char* argv[]) {
