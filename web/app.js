@@ -131,6 +131,60 @@ function calculate() {
   return answer;
 }
 
+// The table against every defender, filled on request, sorted by the engine's order of the
+// chosen column and filtered by defender or move.
+const sweep = { rows: [], headers: [], column: 4, descending: false };
+
+function renderSweep() {
+  const make = (tag, text) => {
+    const element = document.createElement(tag);
+    if (text !== undefined) element.textContent = text;
+    return element;
+  };
+  const headers = sweep.headers.map((header, column) => {
+    const cell = make('th');
+    cell.scope = 'col';
+    if (column === sweep.column) cell.setAttribute('aria-sort', sweep.descending ? 'descending' : 'ascending');
+    const button = make('button', header);
+    button.type = 'button';
+    button.addEventListener('click', () => {
+      sweep.descending = column === sweep.column ? !sweep.descending : false;
+      sweep.column = column;
+      renderSweep();
+      byId('sweepTable').querySelectorAll('thead button')[column].focus();
+    });
+    cell.append(button);
+    return cell;
+  });
+  byId('sweepTable').querySelector('thead tr').replaceChildren(...headers);
+  const filter = byId('sweepFilter').value.trim().toLowerCase();
+  const shown = sweep.rows.filter(({ cells }) => filter === '' ||
+    cells[0].toLowerCase().includes(filter) || cells[1].toLowerCase().includes(filter));
+  const sign = sweep.descending ? -1 : 1;
+  shown.sort((a, b) => sign * (a.ranks[sweep.column] - b.ranks[sweep.column]));
+  byId('sweepTable').querySelector('tbody').replaceChildren(...shown.map(({ cells }) => {
+    const row = make('tr');
+    row.append(...cells.map((text) => make('td', text)));
+    return row;
+  }));
+  byId('sweepScroll').hidden = sweep.headers.length === 0;
+}
+
+function fillSweep() {
+  const team = byId('sweepTeamChoice').checked;
+  const answer = engine.sweep(controls(), team ? 'team' : 'roster', byId('sweepTeam').value);
+  const failed = answer.message ?? answer.error;
+  if (failed !== undefined) {
+    Object.assign(sweep, { rows: [], headers: [] });
+    byId('sweepMessage').textContent = failed.replaceAll('\r\n', '\n');
+  } else {
+    Object.assign(sweep, { rows: answer.rows, headers: answer.headers, column: 4, descending: false });
+    byId('sweepMessage').textContent = [answer.caption, ...answer.notes].join('\n');
+  }
+  renderSweep();
+  return answer;
+}
+
 function fillLists() {
   const lists = engine.lists();
   for (const [id, entries] of Object.entries(lists)) {
@@ -176,6 +230,13 @@ function connect() {
     byId(id).addEventListener('click', () => apply(engine.command(id, controls())));
   byId('Command5').addEventListener('click', calculate);
   byId('copySummary').addEventListener('click', copySummary);
+  byId('sweepRun').addEventListener('click', fillSweep);
+  byId('sweepFilter').addEventListener('input', renderSweep);
+  for (const id of ['sweepRoster', 'sweepTeamChoice']) {
+    byId(id).addEventListener('change', () => {
+      byId('sweepTeamBox').hidden = !byId('sweepTeamChoice').checked;
+    });
+  }
   // Enter in a typed box does what "Calculate Damage" does; the lists keep their own keys.
   form.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' || event.target.tagName !== 'INPUT' || event.target.type !== 'text')
@@ -193,5 +254,5 @@ byId('Mainform').setAttribute('aria-busy', 'false');
 byId('attpokecombo').focus();
 
 // For tools and tests: the engine and the page's own steps.
-window.vantorel = { engine, controls, calculate, summary, ready: performance.now() };
+window.vantorel = { engine, controls, calculate, summary, fillSweep, ready: performance.now() };
 document.documentElement.dataset.ready = 'true';

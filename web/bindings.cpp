@@ -10,7 +10,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <vector>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +29,8 @@
 #include "vantorel/lists.h"
 #include "vantorel/refusal.h"
 #include "vantorel/report.h"
+#include "vantorel/sweep.h"
+#include "vantorel/sweep_report.h"
 
 namespace {
 
@@ -293,9 +298,65 @@ val Calculate(const val& controls) {
     return answer;
 }
 
+// The table against every defender: the page's attacker against the roster ("roster") or the
+// team's text. {message} for the run's refusal, {error} for a team that does not read, else
+// the caption, the headers, the reader's notes and the rows in rank order, each with its six
+// cells and, per column, its place when sorted by that column.
+val Sweep(const val& controls, const std::string& source, const std::string& team) {
+    vantorel::Form& form = CopyIntoForm(controls);
+    vantorel::SweepOutcome outcome;
+    val answer = val::object();
+    if (source == "team") {
+        const vantorel::TeamDefenders defenders = vantorel::ReadTeamDefenders(team);
+        if (!defenders.Error.empty()) {
+            answer.set("error", defenders.Error);
+            return answer;
+        }
+        outcome = vantorel::Sweep(form, defenders.Sets);
+        answer.set("caption", vantorel::TeamCaption(form, defenders.Sets.size()));
+        answer.set("notes", ArrayOf(defenders.Notes));
+    } else {
+        outcome = vantorel::Sweep(form, vantorel::RosterDefenders(form));
+        answer.set("caption", vantorel::RosterCaption(form, vantorel::RosterLevel(form)));
+        answer.set("notes", val::array());
+    }
+    if (outcome.Refusal) return Message(*outcome.Refusal);
+    const std::size_t count = outcome.Rows.size();
+    // Place of each row when sorted by each column, so that the page sorts as the window does.
+    std::vector<std::array<std::size_t, vantorel::kSweepColumnCount>> places(count);
+    std::vector<std::size_t> order(count);
+    for (std::size_t c = 0; c < vantorel::kSweepColumnCount; ++c) {
+        for (std::size_t i = 0; i < count; ++i) order[i] = i;
+        const vantorel::SweepKey key = vantorel::SweepKeyOf(c);
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return vantorel::SweepBefore(outcome.Rows[a], outcome.Rows[b], key);
+        });
+        for (std::size_t place = 0; place < count; ++place) places[order[place]][c] = place;
+    }
+    val rows = val::array();
+    for (std::size_t i = 0; i < count; ++i) {
+        val cells = val::array();
+        val ranks = val::array();
+        for (std::size_t c = 0; c < vantorel::kSweepColumnCount; ++c) {
+            cells.call<void>("push", vantorel::SweepCellText(outcome.Rows[i], c));
+            ranks.call<void>("push", places[i][c]);
+        }
+        val row = val::object();
+        row.set("cells", cells);
+        row.set("ranks", ranks);
+        rows.call<void>("push", row);
+    }
+    answer.set("headers", ArrayOf(vantorel::kSweepHeaders));
+    answer.set("rows", rows);
+    const std::vector<const vantorel::SweepRow*> pointers = vantorel::RowPointers(outcome.Rows);
+    answer.set("csv", vantorel::SweepCsv(pointers));
+    return answer;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(vantorel) {
+    emscripten::function("sweep", &Sweep);
     emscripten::function("lists", &Lists);
     emscripten::function("layout", &Layout);
     emscripten::function("tabOrder", &TabOrder);

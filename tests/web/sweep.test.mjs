@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+// The section "Against every defender": filled on request from the page's attacker, the same
+// rows as vantorel-calc --against, sorted by a column's header, filtered, against a pasted team.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { test } from 'node:test';
+import { calcPath, sharedBrowser } from './browser.mjs';
+
+const shared = sharedBrowser();
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+const team = 'Snorlax @ Leftovers\n- Body Slam\n\nGengar\nLevel: 60\n\nStarmie\n- Swords Dance\n';
+
+// vantorel-calc's CSV of the same table, one array of cells a row (headers first).
+function calcCsv(extra, input) {
+  const run = spawnSync(calcPath, ['--attacker', 'Tauros', '--move', 'Body Slam', '--move2',
+    'Earthquake', '--max-stats', 'attacker', '--csv', ...extra], { input, encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  return run.stdout.trimEnd().split('\r\n').map((line) => {
+    const cells = [];
+    for (let at = 0; at <= line.length;) {
+      if (line[at] === '"') {
+        let cell = '';
+        for (++at; at < line.length; ++at) {
+          if (line[at] === '"' && line[at + 1] === '"') { cell += '"'; ++at; }
+          else if (line[at] === '"') { ++at; break; }
+          else cell += line[at];
+        }
+        cells.push(cell);
+        ++at;
+      } else {
+        const end = line.indexOf(',', at) === -1 ? line.length : line.indexOf(',', at);
+        cells.push(line.slice(at, end));
+        at = end + 1;
+      }
+    }
+    return cells;
+  });
+}
+
+const shown = (page) => page.$$eval('#sweepTable tr', (rows) =>
+  rows.map((row) => [...row.children].map((cell) => cell.textContent.replace(/ [\u25B2\u25BC]$/, ''))));
+
+async function enterTauros(page) {
+  await page.select('#attpokecombo', 'Tauros');
+  await page.click('#Command7');
+  await page.select('#attcomb', 'Body Slam');
+  await page.select('#Combo4', 'Earthquake');
+}
+
+test('the roster: vantorel-calc\'s rows in rank order, sorted by a header, filtered', async () => {
+  const page = await shared.open({ width: 1280, height: 900 });
+  assert.equal(await page.$eval('#sweepScroll', (region) => region.hidden), true);
+  await enterTauros(page);
+  await page.click('#sweepRun');
+  const expected = calcCsv(['--against', 'all']);
+  assert.equal(expected.length, 503);
+  assert.deepEqual(await shown(page), expected);
+  assert.equal(await page.$eval('#sweepMessage', (p) => p.textContent),
+    'Tauros\'s Body Slam & Earthquake vs. every species at level 100 (Max Stat)');
+  assert.equal(await page.$eval('#sweepTable th:nth-child(5)', (th) => th.getAttribute('aria-sort')),
+    'ascending');
+
+  await page.click('#sweepTable th:nth-child(1) button');
+  let rows = await shown(page);
+  assert.deepEqual(rows.slice(1, 3).map((row) => row.slice(0, 2)),
+    [['Abra', 'Body Slam'], ['Abra', 'Earthquake']]);
+  assert.equal(await page.$eval('#sweepTable th:nth-child(1)', (th) => th.getAttribute('aria-sort')),
+    'ascending');
+  await page.click('#sweepTable th:nth-child(1) button');
+  rows = await shown(page);
+  assert.equal(rows[1][0], 'Zubat');
+  assert.equal(await page.$eval('#sweepTable th:nth-child(1)', (th) => th.getAttribute('aria-sort')),
+    'descending');
+  // By generation 1: the species it lacks come last.
+  await page.click('#sweepTable th:nth-child(3) button');
+  rows = await shown(page);
+  assert.equal(rows.at(-1)[2], 'not in RBY');
+  assert.notEqual(rows[1][2], 'not in RBY');
+
+  await page.type('#sweepFilter', 'SNORlax');
+  rows = await shown(page);
+  assert.deepEqual(rows.slice(1).map((row) => row.slice(0, 2)),
+    [['Snorlax', 'Body Slam'], ['Snorlax', 'Earthquake']]);
+  await page.click('#sweepFilter', { clickCount: 3 });
+  await page.keyboard.type('quake');
+  rows = await shown(page);
+  assert.equal(rows.length, 1 + 251);
+  assert.ok(rows.slice(1).every((row) => row[1] === 'Earthquake'));
+
+  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
+  const audit = await page.evaluate(() => window.axe.run(document.getElementById('sweep'), {
+    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
+  }));
+  assert.deepEqual(audit.violations.map((v) => v.id), []);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a pasted team, its notes, and the messages of a team or an attacker that cannot run',
+  async () => {
+    const page = await shared.open();
+    await enterTauros(page);
+    assert.equal(await page.$eval('#sweepTeamBox', (box) => box.hidden), true);
+    await page.click('#sweepTeamChoice');
+    assert.equal(await page.$eval('#sweepTeamBox', (box) => box.hidden), false);
+    await page.type('#sweepTeam', team);
+    await page.click('#sweepRun');
+    assert.deepEqual(await shown(page), calcCsv(['--against-team', '-'], team));
+    assert.equal(await page.$eval('#sweepMessage', (p) => p.textContent),
+      'Tauros\'s Body Slam & Earthquake vs. the team (3 sets)\n' +
+      'Swords Dance: not a damaging move here');
+
+    await page.$eval('#sweepTeam', (box) => { box.value = 'Snorlax\nIVs: 32 Atk\n'; });
+    await page.click('#sweepRun');
+    assert.equal(await page.$eval('#sweepMessage', (p) => p.textContent),
+      'line 2: IVs: 32 is above 31');
+    assert.equal(await page.$eval('#sweepScroll', (region) => region.hidden), true);
+
+    await page.click('#Command1');  // the attacker's reset: the run's own message
+    await page.click('#sweepRoster');
+    await page.click('#sweepRun');
+    assert.match(await page.$eval('#sweepMessage', (p) => p.textContent),
+      /^One of the required variables for damage calculation is missing\.\nPlease make sure/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
