@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// WideCount: an unsigned whole number of 192 bits, enough to count the outcomes of ten hits
-// with critical hits ((39 x 256)^10 < 2^133) and to scale such a count by 1000 exactly.
+// WideCount: an unsigned whole number of 768 bits, enough to count the outcomes of ten uses of a
+// move that strikes two to five times, each strike critical by chance ((8 x (39 x 256)^5)^10 <
+// 2^695), and to scale such a count by 1000 exactly. Only the limbs in use are worked on, so the
+// small counts of single hits stay cheap.
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstdint>
@@ -15,40 +18,69 @@ public:
     constexpr WideCount() = default;
     // A widening, as for the built-in unsigned types.
     constexpr WideCount(std::uint64_t value)  // NOLINT(google-explicit-constructor)
-        : limbs_{static_cast<std::uint32_t>(value), static_cast<std::uint32_t>(value >> 32)} {}
+        : limbs_{static_cast<std::uint32_t>(value), static_cast<std::uint32_t>(value >> 32)} {
+        used_ = limbs_[1] != 0 ? 2 : limbs_[0] != 0 ? 1 : 0;
+    }
 
-    // Wraps modulo 2^192; callers keep their counts far below it.
+    // Wraps modulo 2^768; callers keep their counts far below it.
     constexpr WideCount& operator+=(const WideCount& other) {
+        const std::size_t used = std::max(used_, other.used_);
         std::uint64_t carry = 0;
-        for (std::size_t i = 0; i < kLimbs; ++i) {
+        std::size_t i = 0;
+        for (; i < used; ++i) {
             carry += std::uint64_t{limbs_[i]} + other.limbs_[i];
             limbs_[i] = static_cast<std::uint32_t>(carry);
             carry >>= 32;
+        }
+        used_ = static_cast<std::uint8_t>(used);
+        if (carry != 0 && i < kLimbs) {
+            limbs_[i] = static_cast<std::uint32_t>(carry);
+            used_ = static_cast<std::uint8_t>(i + 1);
         }
         return *this;
     }
 
     constexpr WideCount& operator*=(std::uint32_t factor) {
+        if (factor == 0) return *this = WideCount();
         std::uint64_t carry = 0;
-        for (std::size_t i = 0; i < kLimbs; ++i) {
+        std::size_t i = 0;
+        for (; i < used_; ++i) {
             carry += std::uint64_t{limbs_[i]} * factor;
             limbs_[i] = static_cast<std::uint32_t>(carry);
             carry >>= 32;
         }
+        if (carry != 0 && i < kLimbs) {
+            limbs_[i] = static_cast<std::uint32_t>(carry);
+            used_ = static_cast<std::uint8_t>(i + 1);
+        }
         return *this;
     }
 
+    // By a 64-bit factor, as two 32-bit steps.
+    WideCount& MultiplyBy(std::uint64_t factor);
+
     friend constexpr WideCount operator+(WideCount a, const WideCount& b) { return a += b; }
+    // The low 768 bits of the product.
+    friend WideCount operator*(const WideCount& a, const WideCount& b);
     friend constexpr WideCount operator*(WideCount a, std::uint32_t factor) { return a *= factor; }
 
     friend constexpr std::strong_ordering operator<=>(const WideCount& a, const WideCount& b) {
-        for (std::size_t i = kLimbs; i-- > 0;)
+        if (a.used_ != b.used_) return a.used_ <=> b.used_;
+        for (std::size_t i = a.used_; i-- > 0;)
             if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] <=> b.limbs_[i];
         return std::strong_ordering::equal;
     }
-    friend constexpr bool operator==(const WideCount&, const WideCount&) = default;
+    friend constexpr bool operator==(const WideCount& a, const WideCount& b) {
+        return (a <=> b) == std::strong_ordering::equal;
+    }
 
-    constexpr bool IsZero() const { return *this == WideCount(); }
+    constexpr bool IsZero() const { return used_ == 0; }
+
+    // The number of binary digits (0 for zero).
+    int BitLength() const;
+
+    // From 64-bit limbs, least significant first (as many as fit).
+    static WideCount FromLimbs(const std::uint64_t* limbs, std::size_t count);
 
     // The nearest double (or one next to it): for display only.
     double ToDouble() const;
@@ -56,10 +88,12 @@ public:
     // Decimal digits, without separators.
     std::string ToString() const;
 
-private:
     // 32-bit limbs keep every step in standard 64-bit arithmetic.
-    static constexpr std::size_t kLimbs = 6;
+    static constexpr std::size_t kLimbs = 24;
+
+private:
     std::array<std::uint32_t, kLimbs> limbs_{};  // least significant first
+    std::uint8_t used_ = 0;                      // limbs_[used_] and above are zero
 };
 
 }  // namespace vantorel

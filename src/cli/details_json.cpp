@@ -14,6 +14,8 @@ std::string_view KindName(KoKind kind) {
             return "no damage";
         case KoKind::Chances:
             return "chances";
+        case KoKind::NeverKnocksOut:
+            return "never";
     }
     return "";
 }

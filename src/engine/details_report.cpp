@@ -99,6 +99,8 @@ std::string KoHeadline(const KoChance& ko) {
             return "";
         case KoKind::NoDamage:
             return "does no damage";
+        case KoKind::NeverKnocksOut:
+            return "never knocks out";
         case KoKind::Chances:
             break;
     }

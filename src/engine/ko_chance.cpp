@@ -2,7 +2,10 @@
 #include "vantorel/ko_chance.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
+
+#include "engine/use_chain.h"
 
 namespace vantorel {
 
@@ -133,40 +136,53 @@ private:
     std::vector<std::uint64_t> ways_;  // the outcomes of each total of the level being extended
 };
 
-// Kind, FirstHits and GuaranteedHits from the bounds of the hits that can occur; nullopt when
-// nothing more is to be counted.
-KoChance Headline(std::optional<Bounds> bounds, std::int32_t hp) {
+// Kind, FirstHits and GuaranteedHits from the bounds of what one use can take. The HP lost
+// after n uses, each followed by a recovery of r, is at least what n uses of the least damage
+// leave and at most what n of the most leave: the bounds hold with recovery too.
+KoChance Headline(std::optional<Bounds> bounds, std::int32_t hp, std::int32_t recovery = 0) {
     KoChance ko;
     if (hp <= 0) return ko;
     if (!bounds || bounds->Max == 0) {
         ko.Kind = KoKind::NoDamage;
         return ko;
     }
+    // n uses of d reach the HP when d + (n - 1)(d - r) >= hp.
+    const auto usesOf = [hp, recovery](std::int32_t damage) {
+        if (damage >= hp) return 1;
+        if (damage <= recovery) return 0;
+        return 1 + CeilDivide(hp - damage, damage - recovery);
+    };
+    ko.FirstHits = usesOf(bounds->Max);
+    if (ko.FirstHits == 0) {
+        ko.Kind = KoKind::NeverKnocksOut;
+        return ko;
+    }
     ko.Kind = KoKind::Chances;
-    ko.FirstHits = CeilDivide(hp, bounds->Max);
-    ko.GuaranteedHits = bounds->Min > 0 ? CeilDivide(hp, bounds->Min) : 0;
+    ko.GuaranteedHits = bounds->Min > 0 ? usesOf(bounds->Min) : 0;
     return ko;
 }
 
-// The hits to count: from FirstHits up to the guaranteed one, within the exact range.
-int LastCountedHits(const KoChance& ko) {
+// The hits to count: from FirstHits up to the guaranteed one, within the exact range; or
+// FirstHits alone for the headline.
+int LastCountedHits(const KoChance& ko, KoDepth depth) {
     if (ko.Kind != KoKind::Chances || ko.FirstHits > kExactHits) return 0;
+    if (depth == KoDepth::Headline) return ko.FirstHits;
     return ko.GuaranteedHits != 0 ? std::min(ko.GuaranteedHits, kExactHits) : kExactHits;
 }
 
-void AddColumnSteps(const HitSums& sums, KoChance& ko) {
-    if (LastCountedHits(ko) == 0) return;  // another form of the chance needed the counts
-    for (int n = ko.FirstHits; n <= LastCountedHits(ko); ++n)
+void AddColumnSteps(const HitSums& sums, KoDepth depth, KoChance& ko) {
+    if (LastCountedHits(ko, depth) == 0) return;  // another form of the chance needed the counts
+    for (int n = ko.FirstHits; n <= LastCountedHits(ko, depth); ++n)
         ko.Steps.push_back({n, {WideCount(sums.KnockedOut(n)), WideCount(sums.Outcomes(n))}});
 }
 
 // Sum over k critical hits among n: C(n, k) c^k (256 - c)^(n - k) times the outcomes of the
 // rolls in which k critical and n - k normal hits reach the HP (at most 39^n each).
 void AddMixedSteps(const HitSums& normal, const HitSums& critical, std::uint32_t c, std::int32_t hp,
-                   KoChance& ko) {
+                   KoDepth depth, KoChance& ko) {
     const std::uint32_t notC = static_cast<std::uint32_t>(kCriticalChanceDenominator) - c;
-    if (LastCountedHits(ko) == 0) return;
-    for (int n = ko.FirstHits; n <= LastCountedHits(ko); ++n) {
+    if (LastCountedHits(ko, depth) == 0) return;
+    for (int n = ko.FirstHits; n <= LastCountedHits(ko, depth); ++n) {
         WideCount knockedOut;
         std::uint64_t binomial = 1;  // C(n, k), at most C(10, 5)
         for (int k = 0; k <= n; ++k) {
@@ -221,23 +237,148 @@ int Probability::FloorPermille() const {
     return lowest;
 }
 
-GenerationKo KnockOutChances(const Rolls& rolls, const Rolls& criticalRolls,
-                             std::int32_t criticalChance, std::int16_t hp) {
+namespace {
+
+// One roll for every hit, nothing regained: the counts of single hits, shared between the
+// three forms.
+GenerationKo SingleHitChances(const Rolls& rolls, const Rolls& criticalRolls, std::uint32_t c,
+                              std::int32_t hp, KoDepth depth) {
     GenerationKo ko;
-    if (hp <= 0) return ko;
-    const std::uint32_t c = CriticalWeight(criticalChance);
     ko.Normal = Headline(BoundsOf(rolls, hp), hp);
     ko.Critical = Headline(BoundsOf(criticalRolls, hp), hp);
     ko.WithCriticals = Headline(MixedBounds(rolls, criticalRolls, c, hp), hp);
-    const int hits = std::max({LastCountedHits(ko.Normal), LastCountedHits(ko.Critical),
-                               LastCountedHits(ko.WithCriticals)});
+    const int hits =
+        std::max({LastCountedHits(ko.Normal, depth), LastCountedHits(ko.Critical, depth),
+                  LastCountedHits(ko.WithCriticals, depth)});
     if (hits == 0) return ko;
     const HitSums normal(rolls, hp, hits);
     const HitSums critical(criticalRolls, hp, hits);
-    AddColumnSteps(normal, ko.Normal);
-    AddColumnSteps(critical, ko.Critical);
-    AddMixedSteps(normal, critical, c, hp, ko.WithCriticals);
+    AddColumnSteps(normal, depth, ko.Normal);
+    AddColumnSteps(critical, depth, ko.Critical);
+    AddMixedSteps(normal, critical, c, hp, depth, ko.WithCriticals);
     return ko;
+}
+
+// One strike's (or, with one roll per use, one use's) outcomes: each roll clamped to 0 ... hp
+// and weighted, equal damage merged.
+void AddOutcomes(const Rolls& rolls, std::uint32_t weight, int times, std::int32_t hp,
+                 std::vector<WeightedDamage>& outcomes) {
+    if (weight == 0) return;
+    for (const std::int32_t roll : rolls) {
+        const std::int64_t damage = std::int64_t{Clamp(roll, hp)} * times;
+        outcomes.push_back({static_cast<std::int32_t>(std::min<std::int64_t>(damage, hp)), weight});
+    }
+}
+
+void Merge(std::vector<WeightedDamage>& outcomes) {
+    std::sort(outcomes.begin(), outcomes.end(),
+              [](const WeightedDamage& a, const WeightedDamage& b) { return a.Damage < b.Damage; });
+    std::size_t kept = 0;
+    for (const WeightedDamage& d : outcomes) {
+        if (kept > 0 && outcomes[kept - 1].Damage == d.Damage)
+            outcomes[kept - 1].Weight += d.Weight;
+        else
+            outcomes[kept++] = d;
+    }
+    outcomes.resize(kept);
+}
+
+// The chain of uses for one form of the chance: normal hits weighted `normalWeight`, critical
+// ones `criticalWeight`.
+UseChain ChainOf(const Rolls& rolls, std::uint32_t normalWeight, const Rolls& criticalRolls,
+                 std::uint32_t criticalWeight, std::int32_t hp, const UseRule& rule) {
+    UseChain chain;
+    chain.HP = hp;
+    chain.Recovery = rule.Recovery;
+    if (rule.OneRollPerUse) {
+        // Generation 1: the use is one outcome, s strikes of one roll.
+        chain.StrikesWeight[1] = 1;
+        for (int s = 1; s <= 5; ++s) {
+            const std::uint32_t w = StrikesWeight(rule.Count, s);
+            AddOutcomes(rolls, w * normalWeight, s, hp, chain.Strike);
+            AddOutcomes(criticalRolls, w * criticalWeight, s, hp, chain.Strike);
+        }
+    } else {
+        for (int s = 1; s <= 5; ++s)
+            chain.StrikesWeight[static_cast<std::size_t>(s)] = StrikesWeight(rule.Count, s);
+        AddOutcomes(rolls, normalWeight, 1, hp, chain.Strike);
+        AddOutcomes(criticalRolls, criticalWeight, 1, hp, chain.Strike);
+    }
+    Merge(chain.Strike);
+    return chain;
+}
+
+void AddChainSteps(const UseChain& chain, KoDepth depth, KoChance& ko) {
+    const int last = LastCountedHits(ko, depth);
+    if (last == 0) return;
+    const UseCounts counts = CountUses(chain, last);
+    for (int n = ko.FirstHits; n <= last; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        ko.Steps.push_back({n, {counts.KnockedOut[i], counts.Outcomes[i]}});
+    }
+}
+
+// The bounds of one use from those of one strike.
+std::optional<Bounds> UseBounds(std::optional<Bounds> strike, const UseRule& rule,
+                                std::int32_t hp) {
+    if (!strike) return strike;
+    const int fewest = rule.Count == Strikes::One ? 1 : 2;
+    const int most = rule.Count == Strikes::One ? 1 : rule.Count == Strikes::Two ? 2 : 5;
+    const auto times = [hp](std::int32_t damage, int n) {
+        return static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{damage} * n, hp));
+    };
+    return Bounds{times(strike->Min, fewest), times(strike->Max, most)};
+}
+
+GenerationKo ChainedChances(const Rolls& rolls, const Rolls& criticalRolls, std::uint32_t c,
+                            std::int32_t hp, const UseRule& rule, KoDepth depth) {
+    GenerationKo ko;
+    const std::int32_t r = std::max(rule.Recovery, 0);
+    ko.Normal = Headline(UseBounds(BoundsOf(rolls, hp), rule, hp), hp, r);
+    ko.Critical = Headline(UseBounds(BoundsOf(criticalRolls, hp), rule, hp), hp, r);
+    ko.WithCriticals =
+        Headline(UseBounds(MixedBounds(rolls, criticalRolls, c, hp), rule, hp), hp, r);
+    const auto all = static_cast<std::uint32_t>(kCriticalChanceDenominator);
+    AddChainSteps(ChainOf(rolls, 1, criticalRolls, 0, hp, rule), depth, ko.Normal);
+    AddChainSteps(ChainOf(rolls, 0, criticalRolls, 1, hp, rule), depth, ko.Critical);
+    AddChainSteps(ChainOf(rolls, all - c, criticalRolls, c, hp, rule), depth, ko.WithCriticals);
+    return ko;
+}
+
+}  // namespace
+
+std::uint32_t StrikesWeight(Strikes strikes, int s) {
+    switch (strikes) {
+        case Strikes::One:
+            return s == 1 ? 1 : 0;
+        case Strikes::Two:
+            return s == 2 ? 1 : 0;
+        case Strikes::TwoToFive:
+            return s == 2 || s == 3 ? 3 : s == 4 || s == 5 ? 1 : 0;
+    }
+    return 0;
+}
+
+UseRange UseDamageRange(const Rolls& rolls, const UseRule& rule) {
+    const auto [low, high] = std::minmax_element(rolls.begin(), rolls.end());
+    UseRange range{std::numeric_limits<std::int64_t>::max(),
+                   std::numeric_limits<std::int64_t>::min()};
+    for (int s = 1; s <= 5; ++s) {
+        if (StrikesWeight(rule.Count, s) == 0) continue;
+        range.Lowest = std::min(range.Lowest, std::int64_t{*low} * s);
+        range.Highest = std::max(range.Highest, std::int64_t{*high} * s);
+    }
+    return range;
+}
+
+GenerationKo KnockOutChances(const Rolls& rolls, const Rolls& criticalRolls,
+                             std::int32_t criticalChance, std::int16_t hp, const UseRule& rule,
+                             KoDepth depth) {
+    if (hp <= 0) return {};
+    const std::uint32_t c = CriticalWeight(criticalChance);
+    if (rule.Count == Strikes::One && rule.Recovery <= 0)
+        return SingleHitChances(rolls, criticalRolls, c, hp, depth);
+    return ChainedChances(rolls, criticalRolls, c, hp, rule, depth);
 }
 
 KoChance KnockOutChance(const Rolls& rolls, std::int16_t hp) {

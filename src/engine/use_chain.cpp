@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: MIT
+#include "engine/use_chain.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace vantorel {
+
+namespace {
+
+using Limb = std::uint64_t;
+__extension__ using Wide = unsigned __int128;
+
+// Ten uses of five strikes, each critical by chance, need 695 bits.
+constexpr std::size_t kMostLimbs = 12;
+
+// The counts grow to the number of outcomes of all the uses, which can pass 2^600: each count
+// is L limbs of 64 bits, L chosen from that number so that no sum wraps.
+template <std::size_t L>
+void AddScaled(Limb* to, const Limb* from, Limb factor) {
+    Limb carry = 0;
+    for (std::size_t j = 0; j < L; ++j) {
+        // (2^64 - 1)^2 + 2 (2^64 - 1) < 2^128: no step wraps.
+        const Wide product = Wide{from[j]} * factor + to[j] + carry;
+        to[j] = static_cast<Limb>(product);
+        carry = static_cast<Limb>(product >> 64);
+    }
+}
+
+template <std::size_t L>
+void Add(Limb* to, const Limb* from) {
+    Limb carry = 0;
+    for (std::size_t j = 0; j < L; ++j) {
+        const Wide sum = Wide{to[j]} + from[j] + carry;
+        to[j] = static_cast<Limb>(sum);
+        carry = static_cast<Limb>(sum >> 64);
+    }
+}
+
+template <std::size_t L>
+void Scale(Limb* value, Limb factor) {
+    Limb carry = 0;
+    for (std::size_t j = 0; j < L; ++j) {
+        const Wide product = Wide{value[j]} * factor + carry;
+        value[j] = static_cast<Limb>(product);
+        carry = static_cast<Limb>(product >> 64);
+    }
+}
+
+// Counts per HP lost 0 ... HP - 1 of the outcomes still standing, over [Low, High] (empty
+// when Low > High); those that knocked out together.
+template <std::size_t L>
+struct Standing {
+    std::vector<Limb> Counts;
+    std::array<Limb, L> KnockedOut{};
+    std::int32_t Low = 0;
+    std::int32_t High = -1;
+
+    explicit Standing(std::int32_t hp) : Counts(static_cast<std::size_t>(hp) * L, 0) {}
+    Limb* At(std::int32_t lost) { return Counts.data() + static_cast<std::size_t>(lost) * L; }
+    const Limb* At(std::int32_t lost) const {
+        return Counts.data() + static_cast<std::size_t>(lost) * L;
+    }
+    void Clear() {
+        if (Low <= High)
+            std::fill(At(Low), At(High) + L, Limb{0});
+        KnockedOut.fill(0);
+        Low = 0;
+        High = -1;
+    }
+};
+
+template <std::size_t L>
+class Chain {
+public:
+    Chain(const UseChain& chain) : chain_(chain), hp_(chain.HP), state_(hp_), from_(hp_),
+                                   to_(hp_), mixed_(hp_), suffix_(static_cast<std::size_t>(hp_) * L) {
+        for (const WeightedDamage& d : chain.Strike) strikeWeight_ += d.Weight;
+        for (std::size_t s = 1; s < chain.StrikesWeight.size(); ++s) {
+            useWeight_ += chain.StrikesWeight[s];
+            if (chain.StrikesWeight[s] != 0) mostStrikes_ = static_cast<int>(s);
+        }
+        state_.At(0)[0] = 1;
+        state_.Low = state_.High = 0;
+    }
+
+    // One use more: the knock-out count of all the uses so far.
+    WideCount NextUse() {
+        mixed_.Clear();
+        // The strikes count only what this use knocks out; the earlier knock-outs are added
+        // after it.
+        std::array<Limb, L> knockedOut = state_.KnockedOut;
+        state_.KnockedOut.fill(0);
+        Standing<L>* from = &state_;
+        for (int s = 1; s <= mostStrikes_; ++s) {
+            Standing<L>& to = s % 2 == 1 ? to_ : from_;
+            Strike(*from, to);
+            from = &to;
+            const std::uint32_t weight = chain_.StrikesWeight[static_cast<std::size_t>(s)];
+            if (weight == 0) continue;
+            // Every use counts (strike weight)^(most strikes) outcomes.
+            Limb factor = weight;
+            for (int i = s; i < mostStrikes_; ++i) factor *= strikeWeight_;
+            Mix(*from, factor);
+        }
+        // The outcomes already knocked out go on through every outcome of this use.
+        Scale<L>(knockedOut.data(), useWeight_);
+        for (int i = 0; i < mostStrikes_; ++i) Scale<L>(knockedOut.data(), strikeWeight_);
+        Add<L>(knockedOut.data(), mixed_.KnockedOut.data());
+        Recover();
+        state_.KnockedOut = knockedOut;
+        return WideCount::FromLimbs(knockedOut.data(), L);
+    }
+
+    // All the outcomes of one use.
+    WideCount UseOutcomes() const {
+        WideCount outcomes(useWeight_);
+        for (int i = 0; i < mostStrikes_; ++i) outcomes.MultiplyBy(strikeWeight_);
+        return outcomes;
+    }
+
+private:
+    // `to` = `from` after one more strike. Its knock-outs count those of `from` through every
+    // outcome of the strike, and those this strike makes.
+    void Strike(const Standing<L>& from, Standing<L>& to) {
+        to.Clear();
+        to.KnockedOut = from.KnockedOut;
+        Scale<L>(to.KnockedOut.data(), strikeWeight_);
+        if (from.Low > from.High) return;
+        const std::int32_t least = chain_.Strike.front().Damage;
+        const std::int32_t most = chain_.Strike.back().Damage;
+        // Outcomes from `lost` up to High, for the strikes that reach the HP from there on.
+        const std::int32_t reach = std::max(from.Low, hp_ - most);
+        if (reach <= from.High) {
+            Limb* sum = suffix_.data() + static_cast<std::size_t>(from.High) * L;
+            std::copy(from.At(from.High), from.At(from.High) + L, sum);
+            for (std::int32_t lost = from.High; lost-- > reach;) {
+                Limb* below = suffix_.data() + static_cast<std::size_t>(lost) * L;
+                std::copy(from.At(lost), from.At(lost) + L, below);
+                Add<L>(below, below + L);
+            }
+        }
+        to.Low = from.Low + least;
+        to.High = std::min(from.High + most, hp_ - 1);
+        if (to.Low <= to.High) std::fill(to.At(to.Low), to.At(to.High) + L, Limb{0});
+        for (const WeightedDamage& d : chain_.Strike) {
+            // Standing before the strike at `lost` >= hp - Damage: knocked out by it.
+            const std::int32_t first = std::max(from.Low, hp_ - d.Damage);
+            if (first <= from.High)
+                AddScaled<L>(to.KnockedOut.data(),
+                             suffix_.data() + static_cast<std::size_t>(first) * L, d.Weight);
+            const std::int32_t last = std::min(from.High, hp_ - 1 - d.Damage);
+            for (std::int32_t lost = from.Low; lost <= last; ++lost)
+                AddScaled<L>(to.At(lost + d.Damage), from.At(lost), d.Weight);
+        }
+        if (to.Low > to.High) {
+            to.Low = 0;
+            to.High = -1;
+        }
+    }
+
+    // Adds `strikes` x factor to the use's outcomes.
+    void Mix(const Standing<L>& strikes, Limb factor) {
+        AddScaled<L>(mixed_.KnockedOut.data(), strikes.KnockedOut.data(), factor);
+        if (strikes.Low > strikes.High) return;
+        if (mixed_.Low > mixed_.High) {
+            mixed_.Low = strikes.Low;
+            mixed_.High = strikes.Low - 1;
+        }
+        // The ranges of more strikes lie higher: widen, keeping the counts outside at zero.
+        if (strikes.Low < mixed_.Low) {
+            std::fill(mixed_.At(strikes.Low), mixed_.At(mixed_.Low), Limb{0});
+            mixed_.Low = strikes.Low;
+        }
+        if (strikes.High > mixed_.High) {
+            std::fill(mixed_.At(mixed_.High + 1), mixed_.At(strikes.High) + L, Limb{0});
+            mixed_.High = strikes.High;
+        }
+        for (std::int32_t lost = strikes.Low; lost <= strikes.High; ++lost)
+            AddScaled<L>(mixed_.At(lost), strikes.At(lost), factor);
+    }
+
+    // The state after the use: the HP regained, never above the full HP.
+    void Recover() {
+        state_.Clear();
+        if (mixed_.Low > mixed_.High) return;
+        const std::int32_t r = chain_.Recovery;
+        state_.Low = std::max(mixed_.Low - r, 0);
+        state_.High = std::max(mixed_.High - r, 0);
+        for (std::int32_t lost = mixed_.Low; lost <= mixed_.High; ++lost)
+            Add<L>(state_.At(std::max(lost - r, 0)), mixed_.At(lost));
+    }
+
+    const UseChain& chain_;
+    std::int32_t hp_;
+    Standing<L> state_;  // after the uses so far
+    Standing<L> from_;   // during a use, after an even number of strikes
+    Standing<L> to_;     // after an odd one
+    Standing<L> mixed_;  // the use's outcomes over its numbers of strikes
+    std::vector<Limb> suffix_;
+    Limb strikeWeight_ = 0;
+    Limb useWeight_ = 0;
+    int mostStrikes_ = 0;
+};
+
+template <std::size_t L>
+UseCounts Count(const UseChain& chain, int uses) {
+    Chain<L> counter(chain);
+    UseCounts counts;
+    const WideCount perUse = counter.UseOutcomes();
+    WideCount outcomes = 1;
+    for (int n = 1; n <= uses; ++n) {
+        counts.KnockedOut.push_back(counter.NextUse());
+        outcomes = outcomes * perUse;
+        counts.Outcomes.push_back(outcomes);
+    }
+    return counts;
+}
+
+template <std::size_t... L>
+UseCounts CountWithLimbs(std::size_t limbs, const UseChain& chain, int uses,
+                         std::index_sequence<L...>) {
+    UseCounts counts;
+    ((limbs == L + 1 ? (void)(counts = Count<L + 1>(chain, uses)) : void()), ...);
+    return counts;
+}
+
+}  // namespace
+
+UseCounts CountUses(const UseChain& chain, int uses) {
+    if (uses <= 0 || chain.HP <= 0 || chain.Strike.empty()) return {};
+    // Every count is at most the outcomes of all the uses.
+    WideCount perUse = 0;
+    for (std::size_t s = 1; s < chain.StrikesWeight.size(); ++s) perUse += chain.StrikesWeight[s];
+    std::uint64_t strikeWeight = 0;
+    for (const WeightedDamage& d : chain.Strike) strikeWeight += d.Weight;
+    for (std::size_t s = chain.StrikesWeight.size(); s-- > 1;) {
+        if (chain.StrikesWeight[s] == 0) continue;
+        for (std::size_t i = 0; i < s; ++i) perUse.MultiplyBy(strikeWeight);
+        break;
+    }
+    WideCount all = 1;
+    for (int n = 0; n < uses; ++n) all = all * perUse;
+    const std::size_t limbs = static_cast<std::size_t>(all.BitLength()) / 64 + 1;
+    return CountWithLimbs(limbs, chain, uses, std::make_index_sequence<kMostLimbs>());
+}
+
+}  // namespace vantorel
