@@ -10,6 +10,7 @@
 #include "engine/battle_inputs.h"
 #include "engine/calculation_run.h"
 #include "vantorel/form.h"
+#include "vantorel/ko_chance.h"
 #include "vantorel/run_result.h"
 
 namespace {
@@ -186,5 +187,55 @@ void BM_DetailsTenthsOfTheMostHP(benchmark::State& state) {
 
 BENCHMARK(BM_DetailsMewtwoAgainstChansey);
 BENCHMARK(BM_DetailsTenthsOfTheMostHP);
+
+}  // namespace
+
+namespace {
+
+vantorel::Rolls Spread(std::int32_t low, std::int32_t high) {
+    vantorel::Rolls rolls{};
+    for (int i = 0; i < 39; ++i) rolls[static_cast<std::size_t>(i)] = low + (high - low) * i / 38;
+    return rolls;
+}
+
+void CountKnockOuts(benchmark::State& state, const vantorel::Rolls& rolls,
+                    const vantorel::Rolls& criticalRolls, std::int32_t chance, std::int16_t hp,
+                    const vantorel::UseRule& rule) {
+    for (auto _ : state) {
+        vantorel::GenerationKo ko = vantorel::KnockOutChances(rolls, criticalRolls, chance, hp, rule);
+        benchmark::DoNotOptimize(ko);
+    }
+}
+
+// Knock-out chances alone, all three forms. A Fury Attack of 22-27 a strike (44-54 critical)
+// on 523 HP: each strike drawn afresh (generation 2), then one roll a use (generation 1).
+void BM_KoTwoToFiveStrikesGSC(benchmark::State& state) {
+    CountKnockOuts(state, Spread(22, 27), Spread(44, 54), 17, 523,
+                   {vantorel::Strikes::TwoToFive, false, 0});
+}
+void BM_KoTwoToFiveStrikesRBY(benchmark::State& state) {
+    CountKnockOuts(state, Spread(22, 27), Spread(44, 54), 65, 523,
+                   {vantorel::Strikes::TwoToFive, true, 0});
+}
+// The same with Leftovers (32 a use).
+void BM_KoTwoToFiveStrikesLeftovers(benchmark::State& state) {
+    CountKnockOuts(state, Spread(22, 27), Spread(44, 54), 17, 523,
+                   {vantorel::Strikes::TwoToFive, false, vantorel::LeftoversRecovery(523)});
+}
+// Mewtwo's Psychic on Chansey with Leftovers (43 a use).
+void BM_KoOneStrikeLeftovers(benchmark::State& state) {
+    CountKnockOuts(state, Spread(130, 153), Spread(257, 303), 17, 703,
+                   {vantorel::Strikes::One, false, vantorel::LeftoversRecovery(703)});
+}
+// ... and without, for comparison.
+void BM_KoOneStrike(benchmark::State& state) {
+    CountKnockOuts(state, Spread(130, 153), Spread(257, 303), 17, 703, {});
+}
+
+BENCHMARK(BM_KoTwoToFiveStrikesGSC);
+BENCHMARK(BM_KoTwoToFiveStrikesRBY);
+BENCHMARK(BM_KoTwoToFiveStrikesLeftovers);
+BENCHMARK(BM_KoOneStrikeLeftovers);
+BENCHMARK(BM_KoOneStrike);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "vantorel/results.h"
@@ -118,5 +119,24 @@ struct GenerationKo {
 GenerationKo KnockOutChances(const Rolls& rolls, const Rolls& criticalRolls,
                              std::int32_t criticalChance, std::int16_t hp,
                              const UseRule& rule = {}, KoDepth depth = KoDepth::Ladder);
+
+// KnockOutChances that keeps the counts of its last call and shares them with the next when it
+// has the same rolls and HP (the generations often have the same rolls): only the weighting of
+// the critical-hit chance is done again.
+class KnockOutCounter {
+public:
+    KnockOutCounter();
+    ~KnockOutCounter();
+    KnockOutCounter(KnockOutCounter&&) noexcept;
+    KnockOutCounter& operator=(KnockOutCounter&&) noexcept;
+
+    GenerationKo Chances(const Rolls& rolls, const Rolls& criticalRolls,
+                         std::int32_t criticalChance, std::int16_t hp, const UseRule& rule = {},
+                         KoDepth depth = KoDepth::Ladder);
+
+private:
+    struct Kept;
+    std::unique_ptr<Kept> kept_;
+};
 
 }  // namespace vantorel

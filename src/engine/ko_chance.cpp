@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/hit_sums.h"
 #include "engine/use_chain.h"
 
 namespace vantorel {
@@ -29,112 +30,6 @@ Bounds BoundsOf(const Rolls& rolls, std::int32_t hp) {
 std::int32_t CeilDivide(std::int32_t value, std::int32_t divisor) {
     return (value - 1) / divisor + 1;
 }
-
-// The outcome counts of j hits drawn evenly from one column (39^j outcomes; 39^10 < 2^53), for
-// j = 0 up to a given number: totals below the HP one by one, the rest together.
-class HitSums {
-public:
-    HitSums(const Rolls& rolls, std::int32_t hp, int hits) : hp_(hp) {
-        // Equal damage after the clamp merges into one value with a weight.
-        std::array<std::int32_t, kRollCount> sorted{};
-        for (std::size_t i = 0; i < kRollCount; ++i) sorted[i] = Clamp(rolls[i], hp);
-        std::sort(sorted.begin(), sorted.end());
-        for (const std::int32_t damage : sorted) {
-            if (!values_.empty() && values_.back().Damage == damage)
-                ++values_.back().Weight;
-            else
-                values_.push_back({damage, 1});
-        }
-        levels_.reserve(static_cast<std::size_t>(hits) + 1);
-        levels_.push_back({0, 0, {1}, 0, 1});  // no hit: a total of 0, below any positive HP
-        std::vector<std::uint64_t> next;
-        for (int j = 1; j <= hits; ++j) levels_.push_back(NextLevel(levels_.back(), next));
-    }
-
-    // Outcomes of j hits in all.
-    std::uint64_t Outcomes(int j) const { return Level(j).Outcomes; }
-    std::uint64_t KnockedOut(int j) const { return Level(j).KnockedOut; }
-
-    // Outcomes of j hits whose total reaches `need` (at most the HP).
-    std::uint64_t AtLeast(int j, std::int64_t need) const {
-        const LevelCounts& level = Level(j);
-        if (level.Suffix.empty()) return level.KnockedOut;
-        if (need <= level.Low) return level.KnockedOut + level.Suffix.front();
-        if (need > level.High) return level.KnockedOut;
-        return level.KnockedOut + level.Suffix[static_cast<std::size_t>(need - level.Low)];
-    }
-
-    // Calls visit(total, ways) for every total below the HP that j hits reach.
-    template <typename Visit>
-    void ForEachBelowHP(int j, Visit visit) const {
-        const LevelCounts& level = Level(j);
-        for (std::size_t i = 0; i < level.Suffix.size(); ++i) {
-            const std::uint64_t after = i + 1 < level.Suffix.size() ? level.Suffix[i + 1] : 0;
-            if (const std::uint64_t ways = level.Suffix[i] - after; ways != 0)
-                visit(level.Low + static_cast<std::int32_t>(i), ways);
-        }
-    }
-
-private:
-    struct Value {
-        std::int32_t Damage;
-        std::uint32_t Weight;
-    };
-    // Totals Low ... High below the HP; Suffix[i] counts the outcomes from Low + i up to High.
-    struct LevelCounts {
-        std::int32_t Low;
-        std::int32_t High;
-        std::vector<std::uint64_t> Suffix;
-        std::uint64_t KnockedOut;
-        std::uint64_t Outcomes;
-    };
-
-    const LevelCounts& Level(int j) const { return levels_[static_cast<std::size_t>(j)]; }
-
-    LevelCounts NextLevel(const LevelCounts& level, std::vector<std::uint64_t>& next) {
-        LevelCounts result{};
-        result.Outcomes = level.Outcomes * kRollCount;
-        result.KnockedOut = level.KnockedOut * kRollCount;
-        if (level.Suffix.empty()) return result;
-        // In 64 bits: the sums pass 2^31 for an HP near it.
-        const std::int64_t low = std::int64_t{level.Low} + values_.front().Damage;
-        const std::int64_t high =
-            std::min<std::int64_t>(std::int64_t{level.High} + values_.back().Damage, hp_ - 1);
-        const std::size_t width = low <= high ? static_cast<std::size_t>(high - low + 1) : 0;
-        next.assign(width, 0);
-        const std::size_t from = level.Suffix.size();
-        ways_.resize(from);
-        for (std::size_t i = 0; i < from; ++i)
-            ways_[i] = level.Suffix[i] - (i + 1 < from ? level.Suffix[i + 1] : 0);
-        for (const Value& v : values_) {
-            // Totals from hp - Damage on reach the HP; those below it land in `next`.
-            const std::size_t kept = static_cast<std::size_t>(std::clamp<std::int64_t>(
-                std::int64_t{hp_} - v.Damage - level.Low, 0, static_cast<std::int64_t>(from)));
-            if (kept < from) result.KnockedOut += v.Weight * level.Suffix[kept];
-            if (kept == 0) continue;  // nor a pointer past `next`
-            std::uint64_t* out = next.data() + (v.Damage - values_.front().Damage);
-            // Most values occur once; a plain sum is quicker than a product.
-            if (v.Weight == 1) {
-                for (std::size_t i = 0; i < kept; ++i) out[i] += ways_[i];
-            } else {
-                for (std::size_t i = 0; i < kept; ++i) out[i] += v.Weight * ways_[i];
-            }
-        }
-        if (width > 0) {
-            result.Low = static_cast<std::int32_t>(low);
-            result.High = static_cast<std::int32_t>(high);
-            result.Suffix.resize(width);
-            std::uint64_t sum = 0;
-            for (std::size_t i = width; i-- > 0;) result.Suffix[i] = sum += next[i];
-        }
-        return result;
-    }
-
-    std::int32_t hp_;
-    std::vector<Value> values_;  // ascending
-    std::vector<LevelCounts> levels_;
-    std::vector<std::uint64_t> ways_;  // the outcomes of each total of the level being extended
-};
 
 // Kind, FirstHits and GuaranteedHits from the bounds of what one use can take. The HP lost
 // after n uses, each followed by a recovery of r, is at least what n uses of the least damage
@@ -170,42 +65,6 @@ int LastCountedHits(const KoChance& ko, KoDepth depth) {
     return ko.GuaranteedHits != 0 ? std::min(ko.GuaranteedHits, kExactHits) : kExactHits;
 }
 
-void AddColumnSteps(const HitSums& sums, KoDepth depth, KoChance& ko) {
-    if (LastCountedHits(ko, depth) == 0) return;  // another form of the chance needed the counts
-    for (int n = ko.FirstHits; n <= LastCountedHits(ko, depth); ++n)
-        ko.Steps.push_back({n, {WideCount(sums.KnockedOut(n)), WideCount(sums.Outcomes(n))}});
-}
-
-// Sum over k critical hits among n: C(n, k) c^k (256 - c)^(n - k) times the outcomes of the
-// rolls in which k critical and n - k normal hits reach the HP (at most 39^n each).
-void AddMixedSteps(const HitSums& normal, const HitSums& critical, std::uint32_t c, std::int32_t hp,
-                   KoDepth depth, KoChance& ko) {
-    const std::uint32_t notC = static_cast<std::uint32_t>(kCriticalChanceDenominator) - c;
-    if (LastCountedHits(ko, depth) == 0) return;
-    for (int n = ko.FirstHits; n <= LastCountedHits(ko, depth); ++n) {
-        WideCount knockedOut;
-        std::uint64_t binomial = 1;  // C(n, k), at most C(10, 5)
-        for (int k = 0; k <= n; ++k) {
-            if (k > 0)
-                binomial = binomial * static_cast<std::uint64_t>(n - k + 1) /
-                           static_cast<std::uint64_t>(k);
-            if ((k > 0 && c == 0) || (k < n && notC == 0)) continue;
-            std::uint64_t ways = critical.KnockedOut(k) * normal.Outcomes(n - k);
-            critical.ForEachBelowHP(k, [&](std::int32_t total, std::uint64_t w) {
-                ways += w * normal.AtLeast(n - k, hp - total);
-            });
-            WideCount term(ways);
-            term *= static_cast<std::uint32_t>(binomial);
-            for (int i = 0; i < k; ++i) term *= c;
-            for (int i = k; i < n; ++i) term *= notC;
-            knockedOut += term;
-        }
-        WideCount outcomes = 1;
-        for (int i = 0; i < n; ++i) outcomes *= static_cast<std::uint32_t>(kRollCount) * 256;
-        ko.Steps.push_back({n, {knockedOut, outcomes}});
-    }
-}
-
 std::uint32_t CriticalWeight(std::int32_t criticalChance) {
     return static_cast<std::uint32_t>(std::clamp(criticalChance, 0, kCriticalChanceDenominator));
 }
@@ -239,23 +98,138 @@ int Probability::FloorPermille() const {
 
 namespace {
 
-// One roll for every hit, nothing regained: the counts of single hits, shared between the
-// three forms.
+// The counts of single hits for one pair of columns, kept to be shared: between the three
+// forms of the chance, and between the generations when their rolls are the same.
+struct SingleHitCounts {
+    Rolls Normal{};
+    Rolls Critical{};
+    std::int32_t HP = 0;
+    std::optional<HitSums> NormalSums;
+    std::optional<HitSums> CriticalSums;
+    // Pairs[j][m]: outcomes of j critical and m normal hits that reach the HP, once counted.
+    std::array<std::array<std::uint64_t, kExactHits + 1>, kExactHits + 1> Pairs{};
+    std::array<std::array<bool, kExactHits + 1>, kExactHits + 1> Counted{};
+
+    std::uint64_t PairsReaching(int j, int m) {
+        const auto sj = static_cast<std::size_t>(j);
+        const auto sm = static_cast<std::size_t>(m);
+        if (!Counted[sj][sm]) {
+            Pairs[sj][sm] = NormalSums->PairsReaching(*CriticalSums, j, m);
+            Counted[sj][sm] = true;
+        }
+        return Pairs[sj][sm];
+    }
+};
+
+// What the three forms need counted: every total of up to `full` hits of a column, and the
+// knock-outs of one hit more.
+struct Plan {
+    int NormalFull = -1;
+    int CriticalFull = -1;
+};
+
+void Need(int& full, int hits, bool totals) {
+    full = std::max(full, totals ? hits : hits - 1);
+}
+
+// The pairs (j critical, m normal hits) that the mixed form's n = j + m needs: those the
+// bounds alone do not decide.
+template <typename Visit>
+void ForEachOpenPair(const KoChance& ko, KoDepth depth, std::uint32_t c, Bounds normal,
+                     Bounds critical, std::int32_t hp, Visit visit) {
+    const std::uint32_t notC = static_cast<std::uint32_t>(kCriticalChanceDenominator) - c;
+    for (int n = ko.FirstHits; n <= LastCountedHits(ko, depth); ++n) {
+        for (int k = 0; k <= n; ++k) {
+            if ((k > 0 && c == 0) || (k < n && notC == 0)) continue;
+            const std::int64_t least = std::int64_t{critical.Min} * k + std::int64_t{normal.Min} * (n - k);
+            const std::int64_t most = std::int64_t{critical.Max} * k + std::int64_t{normal.Max} * (n - k);
+            visit(n, k, most < hp ? 0 : least >= hp ? 2 : 1);
+        }
+    }
+}
+
+Plan PlanFor(const GenerationKo& ko, KoDepth depth, std::uint32_t c, Bounds normal,
+             Bounds critical, std::int32_t hp) {
+    Plan plan;
+    if (const int last = LastCountedHits(ko.Normal, depth); last != 0) Need(plan.NormalFull, last, false);
+    if (const int last = LastCountedHits(ko.Critical, depth); last != 0)
+        Need(plan.CriticalFull, last, false);
+    ForEachOpenPair(ko.WithCriticals, depth, c, normal, critical, hp, [&](int n, int k, int open) {
+        if (open != 1) return;
+        if (k == 0) {
+            Need(plan.NormalFull, n, false);
+        } else if (k == n) {
+            Need(plan.CriticalFull, n, false);
+        } else {
+            Need(plan.NormalFull, n - k, true);
+            Need(plan.CriticalFull, k, true);
+        }
+    });
+    return plan;
+}
+
+void AddColumnSteps(const HitSums& sums, KoDepth depth, KoChance& ko) {
+    if (LastCountedHits(ko, depth) == 0) return;
+    for (int n = ko.FirstHits; n <= LastCountedHits(ko, depth); ++n)
+        ko.Steps.push_back({n, {WideCount(sums.KnockedOut(n)), WideCount(sums.Outcomes(n))}});
+}
+
+// Sum over k critical hits among n: C(n, k) c^k (256 - c)^(n - k) times the outcomes of the
+// rolls in which k critical and n - k normal hits reach the HP (at most 39^n each).
+void AddMixedSteps(SingleHitCounts& counts, std::uint32_t c, Bounds normal, Bounds critical,
+                   KoDepth depth, KoChance& ko) {
+    const std::uint32_t notC = static_cast<std::uint32_t>(kCriticalChanceDenominator) - c;
+    const int last = LastCountedHits(ko, depth);
+    if (last == 0) return;
+    std::array<WideCount, kExactHits + 1> knockedOut{};
+    ForEachOpenPair(ko, depth, c, normal, critical, counts.HP, [&](int n, int k, int open) {
+        if (open == 0) return;
+        std::uint64_t ways = 1;
+        for (int i = 0; i < n; ++i) ways *= kRollCount;  // all 39^n
+        if (open == 1) ways = counts.PairsReaching(k, n - k);
+        std::uint64_t binomial = 1;  // C(n, k), at most C(10, 5)
+        for (int i = 1; i <= k; ++i)
+            binomial = binomial * static_cast<std::uint64_t>(n - i + 1) / static_cast<std::uint64_t>(i);
+        WideCount term(ways);
+        term *= static_cast<std::uint32_t>(binomial);
+        for (int i = 0; i < k; ++i) term *= c;
+        for (int i = k; i < n; ++i) term *= notC;
+        knockedOut[static_cast<std::size_t>(n)] += term;
+    });
+    WideCount outcomes = 1;
+    for (int n = 1; n <= last; ++n) {
+        outcomes *= static_cast<std::uint32_t>(kRollCount) * 256;
+        if (n >= ko.FirstHits) ko.Steps.push_back({n, {knockedOut[static_cast<std::size_t>(n)], outcomes}});
+    }
+}
+
+// One roll for every hit, nothing regained. `counts` are reused when they hold these rolls and
+// enough levels.
 GenerationKo SingleHitChances(const Rolls& rolls, const Rolls& criticalRolls, std::uint32_t c,
-                              std::int32_t hp, KoDepth depth) {
+                              std::int32_t hp, KoDepth depth, SingleHitCounts& counts) {
     GenerationKo ko;
-    ko.Normal = Headline(BoundsOf(rolls, hp), hp);
-    ko.Critical = Headline(BoundsOf(criticalRolls, hp), hp);
+    const Bounds normal = BoundsOf(rolls, hp);
+    const Bounds critical = BoundsOf(criticalRolls, hp);
+    ko.Normal = Headline(normal, hp);
+    ko.Critical = Headline(critical, hp);
     ko.WithCriticals = Headline(MixedBounds(rolls, criticalRolls, c, hp), hp);
-    const int hits =
-        std::max({LastCountedHits(ko.Normal, depth), LastCountedHits(ko.Critical, depth),
-                  LastCountedHits(ko.WithCriticals, depth)});
-    if (hits == 0) return ko;
-    const HitSums normal(rolls, hp, hits);
-    const HitSums critical(criticalRolls, hp, hits);
-    AddColumnSteps(normal, depth, ko.Normal);
-    AddColumnSteps(critical, depth, ko.Critical);
-    AddMixedSteps(normal, critical, c, hp, depth, ko.WithCriticals);
+    const Plan plan = PlanFor(ko, depth, c, normal, critical, hp);
+    const bool same = counts.HP == hp && counts.Normal == rolls && counts.Critical == criticalRolls;
+    const auto enough = [](const std::optional<HitSums>& sums, int full) {
+        return full < 0 || (sums && sums->Full() >= full);
+    };
+    if (!same || !enough(counts.NormalSums, plan.NormalFull) ||
+        !enough(counts.CriticalSums, plan.CriticalFull)) {
+        counts = SingleHitCounts{};
+        counts.Normal = rolls;
+        counts.Critical = criticalRolls;
+        counts.HP = hp;
+        counts.NormalSums.emplace(rolls, hp, std::max(plan.NormalFull, 0));
+        counts.CriticalSums.emplace(criticalRolls, hp, std::max(plan.CriticalFull, 0));
+    }
+    AddColumnSteps(*counts.NormalSums, depth, ko.Normal);
+    AddColumnSteps(*counts.CriticalSums, depth, ko.Critical);
+    AddMixedSteps(counts, c, normal, critical, depth, ko.WithCriticals);
     return ko;
 }
 
@@ -376,8 +350,29 @@ GenerationKo KnockOutChances(const Rolls& rolls, const Rolls& criticalRolls,
                              KoDepth depth) {
     if (hp <= 0) return {};
     const std::uint32_t c = CriticalWeight(criticalChance);
+    if (rule.Count == Strikes::One && rule.Recovery <= 0) {
+        SingleHitCounts counts;
+        return SingleHitChances(rolls, criticalRolls, c, hp, depth, counts);
+    }
+    return ChainedChances(rolls, criticalRolls, c, hp, rule, depth);
+}
+
+struct KnockOutCounter::Kept {
+    SingleHitCounts Counts;
+};
+
+KnockOutCounter::KnockOutCounter() : kept_(std::make_unique<Kept>()) {}
+KnockOutCounter::~KnockOutCounter() = default;
+KnockOutCounter::KnockOutCounter(KnockOutCounter&&) noexcept = default;
+KnockOutCounter& KnockOutCounter::operator=(KnockOutCounter&&) noexcept = default;
+
+GenerationKo KnockOutCounter::Chances(const Rolls& rolls, const Rolls& criticalRolls,
+                                      std::int32_t criticalChance, std::int16_t hp,
+                                      const UseRule& rule, KoDepth depth) {
+    if (hp <= 0) return {};
+    const std::uint32_t c = CriticalWeight(criticalChance);
     if (rule.Count == Strikes::One && rule.Recovery <= 0)
-        return SingleHitChances(rolls, criticalRolls, c, hp, depth);
+        return SingleHitChances(rolls, criticalRolls, c, hp, depth, kept_->Counts);
     return ChainedChances(rolls, criticalRolls, c, hp, rule, depth);
 }
 

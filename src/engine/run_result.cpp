@@ -43,13 +43,14 @@ RunDetails RunResult::CountDetails() const {
         const std::array<std::int32_t, 2> chances = {
             Gen1CriticalChance(attackPokemon_, move.Name, basis_[m].RBYPower),
             Gen2CriticalChance(move.Name, basis_[m].GSCPower)};
+        KnockOutCounter counter;  // the generations' rolls are often the same
         for (const Generation generation : {Generation::RBY, Generation::GSC}) {
             const bool rby = generation == Generation::RBY;
             const auto normal = static_cast<std::size_t>(rby ? Column::RBY : Column::GSC);
             const auto critical =
                 static_cast<std::size_t>(rby ? Column::RBYCritical : Column::GSCCritical);
             const std::int32_t chance = chances[static_cast<std::size_t>(generation)];
-            GenerationKo ko = KnockOutChances(out.ColumnRolls[normal], out.ColumnRolls[critical],
+            GenerationKo ko = counter.Chances(out.ColumnRolls[normal], out.ColumnRolls[critical],
                                               chance, enemyHP_);
             out.Ko[normal] = std::move(ko.Normal);
             out.Ko[critical] = std::move(ko.Critical);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/use_chain.h"
 
+#include "engine/scratch_buffer.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -49,25 +51,27 @@ void Scale(Limb* value, Limb factor) {
 }
 
 // Counts per HP lost 0 ... HP - 1 of the outcomes still standing, over [Low, High] (empty
-// when Low > High); those that knocked out together.
+// when Low > High; what lies outside is left unspecified, and each writer zeroes the range it
+// adds to first); those that knocked out together.
 template <std::size_t L>
 struct Standing {
-    std::vector<Limb> Counts;
+    ScratchBuffer Counts;
     std::array<Limb, L> KnockedOut{};
     std::int32_t Low = 0;
     std::int32_t High = -1;
 
-    explicit Standing(std::int32_t hp) : Counts(static_cast<std::size_t>(hp) * L, 0) {}
-    Limb* At(std::int32_t lost) { return Counts.data() + static_cast<std::size_t>(lost) * L; }
+    explicit Standing(std::int32_t hp) : Counts(static_cast<std::size_t>(hp) * L) {}
+    Limb* At(std::int32_t lost) { return Counts.Data() + static_cast<std::size_t>(lost) * L; }
     const Limb* At(std::int32_t lost) const {
-        return Counts.data() + static_cast<std::size_t>(lost) * L;
+        return Counts.Data() + static_cast<std::size_t>(lost) * L;
     }
     void Clear() {
-        if (Low <= High)
-            std::fill(At(Low), At(High) + L, Limb{0});
         KnockedOut.fill(0);
         Low = 0;
         High = -1;
+    }
+    void Zero(std::int32_t low, std::int32_t high) {
+        if (low <= high) std::fill(At(low), At(high) + L, Limb{0});
     }
 };
 
@@ -76,6 +80,7 @@ class Chain {
 public:
     Chain(const UseChain& chain) : chain_(chain), hp_(chain.HP), state_(hp_), from_(hp_),
                                    to_(hp_), mixed_(hp_), suffix_(static_cast<std::size_t>(hp_) * L) {
+        state_.Zero(0, 0);
         for (const WeightedDamage& d : chain.Strike) strikeWeight_ += d.Weight;
         for (std::size_t s = 1; s < chain.StrikesWeight.size(); ++s) {
             useWeight_ += chain.StrikesWeight[s];
@@ -133,23 +138,23 @@ private:
         // Outcomes from `lost` up to High, for the strikes that reach the HP from there on.
         const std::int32_t reach = std::max(from.Low, hp_ - most);
         if (reach <= from.High) {
-            Limb* sum = suffix_.data() + static_cast<std::size_t>(from.High) * L;
+            Limb* sum = suffix_.Data() + static_cast<std::size_t>(from.High) * L;
             std::copy(from.At(from.High), from.At(from.High) + L, sum);
             for (std::int32_t lost = from.High; lost-- > reach;) {
-                Limb* below = suffix_.data() + static_cast<std::size_t>(lost) * L;
+                Limb* below = suffix_.Data() + static_cast<std::size_t>(lost) * L;
                 std::copy(from.At(lost), from.At(lost) + L, below);
                 Add<L>(below, below + L);
             }
         }
         to.Low = from.Low + least;
         to.High = std::min(from.High + most, hp_ - 1);
-        if (to.Low <= to.High) std::fill(to.At(to.Low), to.At(to.High) + L, Limb{0});
+        to.Zero(to.Low, to.High);
         for (const WeightedDamage& d : chain_.Strike) {
             // Standing before the strike at `lost` >= hp - Damage: knocked out by it.
             const std::int32_t first = std::max(from.Low, hp_ - d.Damage);
             if (first <= from.High)
                 AddScaled<L>(to.KnockedOut.data(),
-                             suffix_.data() + static_cast<std::size_t>(first) * L, d.Weight);
+                             suffix_.Data() + static_cast<std::size_t>(first) * L, d.Weight);
             const std::int32_t last = std::min(from.High, hp_ - 1 - d.Damage);
             for (std::int32_t lost = from.Low; lost <= last; ++lost)
                 AddScaled<L>(to.At(lost + d.Damage), from.At(lost), d.Weight);
@@ -170,11 +175,11 @@ private:
         }
         // The ranges of more strikes lie higher: widen, keeping the counts outside at zero.
         if (strikes.Low < mixed_.Low) {
-            std::fill(mixed_.At(strikes.Low), mixed_.At(mixed_.Low), Limb{0});
+            mixed_.Zero(strikes.Low, mixed_.Low - 1);
             mixed_.Low = strikes.Low;
         }
         if (strikes.High > mixed_.High) {
-            std::fill(mixed_.At(mixed_.High + 1), mixed_.At(strikes.High) + L, Limb{0});
+            mixed_.Zero(mixed_.High + 1, strikes.High);
             mixed_.High = strikes.High;
         }
         for (std::int32_t lost = strikes.Low; lost <= strikes.High; ++lost)
@@ -188,6 +193,7 @@ private:
         const std::int32_t r = chain_.Recovery;
         state_.Low = std::max(mixed_.Low - r, 0);
         state_.High = std::max(mixed_.High - r, 0);
+        state_.Zero(state_.Low, state_.High);
         for (std::int32_t lost = mixed_.Low; lost <= mixed_.High; ++lost)
             Add<L>(state_.At(std::max(lost - r, 0)), mixed_.At(lost));
     }
@@ -198,7 +204,7 @@ private:
     Standing<L> from_;   // during a use, after an even number of strikes
     Standing<L> to_;     // after an odd one
     Standing<L> mixed_;  // the use's outcomes over its numbers of strikes
-    std::vector<Limb> suffix_;
+    ScratchBuffer suffix_;
     Limb strikeWeight_ = 0;
     Limb useWeight_ = 0;
     int mostStrikes_ = 0;
