@@ -56,7 +56,7 @@ constexpr std::array<InputKey, kInputKeyCount> kHelpOrder = {
 CalcOption OptionOf(InputKey key) {
     const std::optional<Field> field = FieldOf(key);
     if (key == kDetails) {
-        return {key, "--details",
+        return {key, KeyInfo(key).Option,
                 "Also print a description line per move and column, with the knock-out chances",
                 true, kOutput};
     }
@@ -73,7 +73,7 @@ CalcOption OptionOf(InputKey key) {
                 false, kBattle};
     }
     if (!field) {
-        return {key, "--max-stats",
+        return {key, KeyInfo(key).Option,
                 "Max Stat first: attacker, defender or both (an empty level becomes 100)", false,
                 kBattle};
     }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <span>
 
-#include "cli/calc_options.h"
 #include "cli/closest_names.h"
 #include "cli/quoted_text.h"
 #include "data/held_items.h"
@@ -221,17 +220,6 @@ bool CalcRequest::SetFlag(InputKey key, bool value, std::string& error) {
     return true;
 }
 
-namespace {
-
-std::string_view OptionName(InputKey key) {
-    for (const CalcOption& option : CalcOptions()) {
-        if (option.Key == key) return option.Name;
-    }
-    return KeyInfo(key).Name;
-}
-
-}  // namespace
-
 bool CalcRequest::CheckMaxStatBoxes(std::string& error, const KeyNaming& naming) const {
     using F = Field;
     struct SideBoxes {
@@ -251,10 +239,10 @@ bool CalcRequest::CheckMaxStatBoxes(std::string& error, const KeyNaming& naming)
             if (form_.Text(field).empty()) continue;
             const std::string sides(fill_ == MaxStatSides::Both ? "both" : side.Name);
             const InputKey box = KeyOf(field);
-            const std::string boxName(naming.AsOption[Index(box)] ? OptionName(box)
+            const std::string boxName(naming.AsOption[Index(box)] ? KeyInfo(box).Option
                                                                   : KeyInfo(box).Name);
             const std::string fill = naming.AsOption[Index(kFillMaxStats)]
-                                         ? std::string(OptionName(kFillMaxStats)) + " " + sides
+                                         ? std::string(KeyInfo(kFillMaxStats).Option) + " " + sides
                                          : "FillMaxStats \"" + sides + "\"";
             error = boxName + ": given, but \"Max Stat\" of the " + std::string(side.Name) +
                     " writes this box (" + fill + ")";

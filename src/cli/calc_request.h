@@ -43,6 +43,9 @@ public:
     bool CheckMaxStatBoxes(std::string& error, const KeyNaming& naming = {}) const;
 
     bool IsGiven(InputKey key) const { return given_[Index(key)]; }
+    // Lets `key` be given once more, the new value replacing the old: an option replaces that
+    // key of a setup file.
+    void AllowReplacing(InputKey key) { given_[Index(key)] = false; }
     MaxStatSides FillMaxStats() const { return fill_; }
     bool WantsDetails() const { return details_; }
     // The "Against" text: "all" for the roster, otherwise a team; empty when not given.

@@ -36,12 +36,13 @@ constexpr std::array<InputKeyInfo, kInputKeyCount> MakeKeys() {
         const bool spinner = kind == ValueKind::Stage || kind == ValueKind::Counter;
         keys[i] = {field.Key, kind, static_cast<std::int8_t>(spinner ? field.Low : 0),
                    static_cast<std::int8_t>(spinner ? field.High : 0),
-                   kind == ValueKind::Flag ? std::string_view() : field.InitialText};
+                   kind == ValueKind::Flag ? std::string_view() : field.InitialText,
+                   field.Option};
     }
-    keys[kFieldCount] = {"FillMaxStats", ValueKind::MaxStats, 0, 0, ""};
-    keys[kFieldCount + 1] = {"Details", ValueKind::Flag, 0, 0, ""};
-    keys[kFieldCount + 2] = {"Rules", ValueKind::Rules, 0, 0, ""};
-    keys[kFieldCount + 3] = {"Against", ValueKind::Against, 0, 0, ""};
+    keys[kFieldCount] = {"FillMaxStats", ValueKind::MaxStats, 0, 0, "", "--max-stats"};
+    keys[kFieldCount + 1] = {"Details", ValueKind::Flag, 0, 0, "", "--details"};
+    keys[kFieldCount + 2] = {"Rules", ValueKind::Rules, 0, 0, "", "--rules"};
+    keys[kFieldCount + 3] = {"Against", ValueKind::Against, 0, 0, "", "--against"};
     return keys;
 }
 

@@ -58,6 +58,7 @@ struct InputKeyInfo {
     std::int8_t Low = 0;  // spinner bounds (Stage and Counter)
     std::int8_t High = 0;
     std::string_view InitialText;  // what the freshly opened window shows
+    std::string_view Option;       // vantorel-calc's option for it, with its leading "--"
 };
 
 const std::array<InputKeyInfo, kInputKeyCount>& InputKeys();

@@ -11,9 +11,9 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
-#include <iostream>
 #include <string>
 
 #include "cli/against.h"
@@ -21,6 +21,7 @@
 #include "cli/calc_request.h"
 #include "cli/jsonl_parallel.h"
 #include "cli/jsonl_stream.h"
+#include "cli/setup_reader.h"
 #include "vantorel/version.h"
 
 namespace {
@@ -35,7 +36,37 @@ constexpr const char* kDescription =
     "    reads one JSON object per line (keys: the BattleSetup field names, EnemyLevel,\n"
     "    FillMaxStats) and writes one JSON answer per line.\n"
     "  vantorel-calc --attacker Pikachu --defender Onix --move Thunderbolt --max-stats both\n"
-    "    runs one calculation and prints the results table.\n";
+    "    runs one calculation and prints the results table.\n"
+    "  vantorel-calc --setup saved.json --level 50\n"
+    "    runs a saved setup (one request object, as the window saves it); options replace\n"
+    "    its keys.\n";
+
+// The whole file, or standard input for "-"; false with the reason.
+bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
+    std::ifstream file;
+    if (path != "-") {
+        file.open(path, std::ios::binary);
+        if (!file) {
+            error = "cannot be opened";
+            return false;
+        }
+    }
+    std::istream& in = path == "-" ? std::cin : file;
+    text.clear();
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > vantorel::cli::kMaxSetupSize) {
+            error = "longer than 1 MiB (1048576 bytes)";
+            return false;
+        }
+    }
+    if (in.bad()) {
+        error = "cannot be read";
+        return false;
+    }
+    return true;
+}
 
 bool SetFromOption(vantorel::cli::CalcRequest& request, const vantorel::cli::CalcOption& entry,
                    const std::string& value, bool flag, std::string& error) {
@@ -94,6 +125,13 @@ int main(int argc, char** argv) {
                        "(default 1)")
             ->check(CLI::Range(0u, 1024u))
             ->option_text("N");
+    std::string setupPath;
+    CLI::Option* setupOption =
+        app.add_option("--setup", setupPath,
+                       "Read a saved setup first (one request object, as the window's Setup, "
+                       "Save As writes it; - for standard input); the options given replace its "
+                       "keys")
+            ->group("Input");
     bool rolls = false;
     CLI::Option* rollsOption =
         app.add_flag("--rolls", rolls, "Also print each column's 39 damage rolls")->group("Output");
@@ -134,7 +172,7 @@ int main(int argc, char** argv) {
     }
 
     if (jsonl) {
-        for (const CLI::Option* option : {rollsOption, teamOption, csvOption}) {
+        for (const CLI::Option* option : {rollsOption, teamOption, csvOption, setupOption}) {
             if (option->count() == 0) continue;
             std::cerr << "--jsonl excludes " << option->get_name()
                       << "\nRun with --help for more information.\n";
@@ -158,10 +196,19 @@ int main(int argc, char** argv) {
     vantorel::cli::CalcRequest request;
     vantorel::cli::KeyNaming naming;
     std::string error;
+    if (setupOption->count() != 0) {
+        std::string text;
+        if (!ReadWholeFile(setupPath, text, error) ||
+            !vantorel::cli::ReadSetup(text, request, error)) {
+            std::cerr << "vantorel-calc: " << setupPath << ": " << error << "\n";
+            return kBadOptions;
+        }
+    }
     for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
         if (options[i]->count() == 0) continue;
         const auto& entry = kCalcOptions[i];
         naming.AsOption[static_cast<std::size_t>(entry.Key)] = true;
+        request.AllowReplacing(entry.Key);  // an option replaces that key of the setup
         if (!SetFromOption(request, entry, values[i], flags[i], error)) {
             // The request names its keys as the JSON form does; people typed the option.
             const std::string_view keyName = vantorel::cli::KeyInfo(entry.Key).Name;

@@ -142,6 +142,11 @@ public:
           scratch_(scratch) {}
 
     ReadOutcome Run(od::document& document);
+    // The input's line number of `where` in the text.
+    std::size_t LineOf(const char* where) const {
+        return firstLine_ + static_cast<std::size_t>(std::count(json_.data(), where, '\n'));
+    }
+    const char* RefusedAt() const { return refusedAt_; }
 
 private:
     bool Malformed(error_code code, const char* where) { return Malformed(Describe(code), where); }
@@ -169,6 +174,7 @@ private:
     char number_[32] = {};
     bool refused_ = false;
     bool malformed_ = false;
+    const char* refusedAt_ = nullptr;  // where the first refused member begins
 };
 
 bool LineWalk::Malformed(std::string_view what, const char* where) {
@@ -283,11 +289,14 @@ bool LineWalk::Object(od::object object) {
     for (auto member : object) {
         od::field field;
         if (const error_code code = std::move(member).get(field)) return Syntax(code);
+        // Where the member begins, for the line of a refusal; taken before the key is read.
+        const char* start = field.key().raw();
         std::string_view name;
         if (const error_code code = field.unescaped_key().get(name)) {
             return Syntax(code);
         }
         std::optional<InputKey> key;
+        const bool wasRefused = refused_;
         if (!refused_) {
             key = FindInputKey(name);
             if (!key) {
@@ -297,6 +306,9 @@ bool LineWalk::Object(od::object object) {
             }
         }
         if (!Member(key.value_or(InputKey{}), field.value())) return false;
+        if (refused_ && !wasRefused && start >= json_.data() &&
+            start <= json_.data() + json_.size())
+            refusedAt_ = start;
     }
     return true;
 }
@@ -469,7 +481,9 @@ ReadOutcome RequestReader::Read(std::string_view line, CalcRequest& request, std
         error += Describe(code);
         return ReadOutcome::Malformed;
     }
-    return walk.Run(document);
+    const ReadOutcome outcome = walk.Run(document);
+    refusedLine_ = walk.RefusedAt() != nullptr ? walk.LineOf(walk.RefusedAt()) : firstLine;
+    return outcome;
 }
 
 }  // namespace vantorel::cli

@@ -33,7 +33,11 @@ public:
     ReadOutcome Read(std::string_view line, CalcRequest& request, std::string& error,
                      std::size_t firstLine = 1);
 
+    // After a refusal: the input's number of the line where the refused member begins.
+    std::size_t RefusedLine() const { return refusedLine_; }
+
 private:
+    std::size_t refusedLine_ = 0;
     struct Parser;
     std::unique_ptr<Parser> parser_;
 };

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The setup format of every front end: the JSON object of a vantorel-calc request, holding what
+// differs from a freshly opened window. A file holds one such object and may span lines; a
+// link holds it on one line.
+
+#include <string>
+
+#include "vantorel/form.h"
+
+namespace vantorel::cli {
+
+enum class SetupLayout {
+    Lines,    // one member a line, for a file
+    OneLine,  // no line breaks, for a link or a JSON line
+};
+
+// The form as a setup: in the field table's order, each field whose content differs from the
+// fresh window's, a box or list by its text, a check box as true, the game choice as
+// "Stadium". The fresh window gives "{}".
+std::string WriteSetup(const Form& form, SetupLayout layout = SetupLayout::Lines);
+
+}  // namespace vantorel::cli

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/input_keys.h"
+#include "cli/json_writer.h"
+#include "cli/setup.h"
+
+namespace vantorel::cli {
+namespace {
+
+// One member of a setup: its key and its value, written as JSON.
+struct Member {
+    std::string_view Key;
+    std::string Value;
+};
+
+std::string JsonString(std::string_view text) {
+    std::string out;
+    {
+        JsonWriter writer(out);
+        writer.String(text);
+    }
+    return out;
+}
+
+// A field's member, or nullopt when it holds what the fresh window holds.
+std::optional<Member> FieldMember(const Form& form, const Form& fresh, Field field) {
+    if (form.Text(field) == fresh.Text(field)) return std::nullopt;
+    const FieldInfo& info = Info(field);
+    if (info.Kind == FieldKind::CheckBox) return Member{info.Key, form.Ticked(field) ? "true" : "false"};
+    return Member{info.Key, JsonString(form.Text(field))};
+}
+
+// The keys beyond the fields (a side's set, the defender's item, the rules) each add one
+// entry here: the member the form gives, or nullopt while it is the fresh window's.
+using ExtraMember = std::optional<Member> (*)(const Form& form);
+constexpr std::array<ExtraMember, 0> kExtraMembers = {};
+
+}  // namespace
+
+std::string WriteSetup(const Form& form, SetupLayout layout) {
+    static const Form fresh;
+    std::vector<Member> members;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (auto member = FieldMember(form, fresh, FieldAt(i))) members.push_back(std::move(*member));
+    }
+    for (const ExtraMember extra : kExtraMembers) {
+        if (auto member = extra(form)) members.push_back(std::move(*member));
+    }
+    if (members.empty()) return "{}";
+    const bool lines = layout == SetupLayout::Lines;
+    std::string out = "{";
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i > 0) out += ',';
+        if (lines) out += "\n  ";
+        out += '"';
+        out += members[i].Key;
+        out += lines ? "\": " : "\":";
+        out += members[i].Value;
+    }
+    out += lines ? "\n}" : "}";
+    return out;
+}
+
+}  // namespace vantorel::cli

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: MIT
+// The setup format: a form written as a request object and read back through the request
+// reader is the same form; the reader's errors name the line; vantorel-calc --setup.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/calc_request.h"
+#include "cli/setup.h"
+#include "cli/setup_reader.h"
+#include "run_program.h"
+#include "vantorel/lists.h"
+
+namespace vantorel::cli::testing {
+namespace {
+
+// A form as a user could leave it: any list entry or none, boxes with any text (quotes,
+// backslashes, control characters, text beyond ASCII), spinners anywhere in their range.
+Form GeneratedForm(std::mt19937& random) {
+    static const std::vector<std::string> species = SpeciesNames();
+    static const std::vector<std::string> moves = MoveNames();
+    static const std::vector<std::string> items = HeldItemNames();
+    static const std::vector<std::string> weathers = WeatherNames();
+    static const std::vector<std::string> texts = {
+        "", "50", "100", "0", "-3", "1.5", " 7", "abc", "\"quoted\"", "back\\slash", "tab\tand\nline",
+        "\x01", "Nidoran\u2640", "\u00e9t\u00e9", "\U0001F600", "{}", "9999999999999999999"};
+    const auto pick = [&](const std::vector<std::string>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    const auto coin = [&] { return std::bernoulli_distribution(0.5)(random); };
+    Form form;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const Field field = FieldAt(i);
+        const FieldInfo& info = Info(field);
+        if (coin()) continue;  // as the fresh window has it
+        switch (info.Kind) {
+            case FieldKind::SpeciesList:
+                form.Set(field, coin() ? pick(species) : "");
+                break;
+            case FieldKind::MoveList:
+                form.Set(field, coin() ? pick(moves) : "");
+                break;
+            case FieldKind::ItemList:
+                form.Set(field, pick(items));
+                break;
+            case FieldKind::WeatherList:
+                form.Set(field, pick(weathers));
+                break;
+            case FieldKind::TypedBox:
+                form.Set(field, pick(texts));
+                break;
+            case FieldKind::StageBox:
+            case FieldKind::CounterBox:
+                form.Set(field, std::to_string(
+                                    std::uniform_int_distribution<int>(info.Low, info.High)(random)));
+                break;
+            case FieldKind::CheckBox:
+                form.SetTicked(field, coin());
+                break;
+            case FieldKind::OptionGroup:
+                form.Set(field, coin() ? "Stadium" : "CartGame");
+                break;
+        }
+    }
+    return form;
+}
+
+TEST(Setup, AFormWrittenAndReadBackIsTheSameForm) {
+    std::mt19937 random(2126);
+    for (int round = 0; round < 2000; ++round) {
+        const Form form = GeneratedForm(random);
+        for (const SetupLayout layout : {SetupLayout::Lines, SetupLayout::OneLine}) {
+            const std::string setup = WriteSetup(form, layout);
+            SCOPED_TRACE(setup);
+            EXPECT_EQ(setup.find('\n') == std::string::npos, layout == SetupLayout::OneLine);
+            CalcRequest request;
+            std::string error;
+            ASSERT_TRUE(ReadSetup(setup, request, error)) << error;
+            for (std::size_t i = 0; i < kFieldCount; ++i)
+                EXPECT_EQ(request.Controls().Text(FieldAt(i)), form.Text(FieldAt(i))) << AllFields()[i].Key;
+            Form opened;
+            ASSERT_TRUE(OpenSetup(setup, opened, error)) << error;
+            EXPECT_EQ(WriteSetup(opened, layout), setup);
+        }
+    }
+}
+
+TEST(Setup, HoldsOnlyWhatDiffersFromTheFreshWindow) {
+    EXPECT_EQ(WriteSetup(Form{}), "{}");
+    Form form;
+    form.Set(Field::AttackPokemon, "Mewtwo");
+    form.Set(Field::Skill, "Psychic");
+    form.Set(Field::Level, "100");
+    form.SetTicked(Field::Reflect, true);
+    form.Set(Field::GameMode, "Stadium");
+    form.Set(Field::Item, "None");  // the fresh window's
+    EXPECT_EQ(WriteSetup(form),
+              "{\n  \"AttackPokemon\": \"Mewtwo\",\n  \"Skill\": \"Psychic\",\n  \"Level\": \"100\",\n"
+              "  \"Reflect\": true,\n  \"GameMode\": \"Stadium\"\n}");
+    EXPECT_EQ(WriteSetup(form, SetupLayout::OneLine),
+              R"({"AttackPokemon":"Mewtwo","Skill":"Psychic","Level":"100","Reflect":true,)"
+              R"("GameMode":"Stadium"})");
+}
+
+TEST(Setup, ErrorsNameTheLineAndChangeNothing) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::string Error;
+    };
+    const Case cases[] = {
+        {"unknown key", "{\n  \"Level\": \"5\",\n  \"Atack\": 3\n}",
+         "line 3: unknown key \"Atack\" (closest: \"Attack\", \"Turn\", \"Item\")"},
+        {"value the window can't hold", "{\n\n  \"AttackStage\": 7}",
+         "line 3: AttackStage: \"7\" is outside its spinner's range; allowed: \"-6\" to \"6\""},
+        {"missing colon", "{\n  \"Level\": \"5\",\n  \"Attack\" 3\n}",
+         "malformed JSON: parse error at line 3, column 12: unexpected character"},
+        {"content after the object", "{\n  \"Level\": \"5\"\n}\nx\n",
+         "malformed JSON: parse error at line 4, column 1: unexpected content after the value"},
+        {"not an object", "[1]", "line 1: a line must hold one JSON object, not an array"},
+        {"max stat over a given box", "{\n  \"FillMaxStats\": \"both\",\n  \"HP\": \"1\"\n}",
+         "HP: given, but \"Max Stat\" of the attacker writes this box (FillMaxStats \"both\")"},
+        {"max stat that stops", "{\"FillMaxStats\": \"attacker\"}",
+         "Please Select an Attacking Pokemon."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Form form;
+        form.Set(Field::Level, "42");
+        std::string error;
+        EXPECT_FALSE(OpenSetup(c.Text, form, error));
+        EXPECT_EQ(error, c.Error);
+        EXPECT_EQ(form.Text(Field::Level), "42");
+    }
+}
+
+// A setup file in a temporary folder, removed at the end of the test.
+class SetupFile {
+public:
+    explicit SetupFile(const std::string& text, const std::string& name = "setup")
+        : path_(std::string(::testing::TempDir()) + "vantorel-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + name +
+                ".json") {
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~SetupFile() { std::remove(path_.c_str()); }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+TEST(Setup, CalcRunsASavedSetupAndOptionsReplaceItsKeys) {
+    const SetupFile file(
+        "{\n  \"AttackPokemon\": \"Mewtwo\",\n  \"DefendPokemon\": \"Chansey\",\n"
+        "  \"Skill\": \"Psychic\",\n  \"Level\": \"100\",\n  \"FillMaxStats\": \"both\"\n}\n");
+    const ProgramRun saved = RunCalc({"--setup", file.Path()});
+    EXPECT_EQ(saved.ExitStatus, 0) << saved.Err;
+    const ProgramRun same = RunCalc({"--attacker", "Mewtwo", "--defender", "Chansey", "--move",
+                                     "Psychic", "--level", "100", "--max-stats", "both"});
+    EXPECT_EQ(saved.Out, same.Out);
+    EXPECT_NE(saved.Out.find("Mewtwo's Psychic &  vs. Chansey"), std::string::npos);
+
+    // An option replaces the file's key without "given more than once".
+    const ProgramRun replaced = RunCalc({"--setup", file.Path(), "--level", "50"});
+    EXPECT_EQ(replaced.ExitStatus, 0) << replaced.Err;
+    EXPECT_EQ(replaced.Out.substr(0, 35), "Max Stat (attacker): Level 50, HP 2");
+
+    const ProgramRun fromInput = RunCalc({"--setup", "-"}, "{\"Level\": \"5\"}");
+    EXPECT_EQ(fromInput.ExitStatus, 1);  // read, then the run stops with its message
+    EXPECT_NE(fromInput.Err.find("One of the required variables"), std::string::npos);
+}
+
+TEST(Setup, CalcNamesTheFileTheLineAndTheOptionInItsErrors) {
+    const SetupFile file("{\n  \"FillMaxStats\": \"attacker\",\n  \"Atack\": 3\n}");
+    const SetupFile fill("{\n  \"FillMaxStats\": \"attacker\"\n}", "fill");
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Arguments;
+        std::string Err;
+    };
+    const Case cases[] = {
+        {"a key the file gets wrong", {"--setup", file.Path()},
+         "vantorel-calc: " + file.Path() + ": line 3: unknown key \"Atack\""},
+        {"a missing file", {"--setup", file.Path() + ".none"},
+         "vantorel-calc: " + file.Path() + ".none: cannot be opened\n"},
+        {"an option against the file's Max Stat", {"--setup", fill.Path(), "--attack", "5"},
+         "vantorel-calc: --attack: given, but \"Max Stat\" of the attacker writes this box "
+         "(FillMaxStats \"attacker\")\n"},
+        {"--jsonl takes no setup", {"--jsonl", "--setup", fill.Path()}, "--jsonl excludes --setup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const ProgramRun run = RunCalc(c.Arguments);
+        EXPECT_EQ(run.ExitStatus, 2);
+        EXPECT_EQ(run.Err.substr(0, c.Err.size()), c.Err);
+    }
+}
+
+}  // namespace
+}  // namespace vantorel::cli::testing
