@@ -3,6 +3,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -25,6 +29,8 @@
 #include "ui/rules_menu.h"
 #include "ui/twips.h"
 #include "ui/updown.h"
+#include "cli/setup.h"
+#include "cli/setup_reader.h"
 #include "vantorel/lists.h"
 
 namespace vantorel::ui {
@@ -103,6 +109,7 @@ void Mainform::BuildMenu() {
     sweep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
     connect(sweep, &QAction::triggered, this, &Mainform::OpenSweep);
     AddRulesMenu(*menuBar(), form_);
+    BuildSetupMenu();
 }
 
 // One table window at a time: opening it again brings it to the front, filled afresh.
@@ -118,6 +125,84 @@ void Mainform::OpenSweep() {
     }
     sweepform_->raise();
     sweepform_->activateWindow();
+}
+
+// After the others, "File" staying as it was: the setup kept in a file and brought back.
+void Mainform::BuildSetupMenu() {
+    QMenu* setup = menuBar()->addMenu(QStringLiteral("&Setup"));
+    setup->setObjectName(QStringLiteral("Setup"));
+    QAction* open = setup->addAction(QStringLiteral("&Open\u2026"));
+    open->setObjectName(QStringLiteral("SetupOpen"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(open, &QAction::triggered, this, &Mainform::AskOpenSetup);
+    QAction* save = setup->addAction(QStringLiteral("Save &As\u2026"));
+    save->setObjectName(QStringLiteral("SetupSaveAs"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, this, &Mainform::AskSaveSetup);
+}
+
+namespace {
+
+const QString kSetupFilter = QStringLiteral("Setups (*.json);;All files (*)");
+
+QString Quoted(const QString& path) {
+    return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName());
+}
+
+}  // namespace
+
+void Mainform::AskOpenSetup() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Open Setup"), setupFolder_, kSetupFilter);
+    if (!path.isEmpty()) OpenSetupFile(path);
+}
+
+void Mainform::AskSaveSetup() {
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Setup As"),
+                                                setupFolder_, kSetupFilter);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");
+    SaveSetupFile(path);
+}
+
+bool Mainform::OpenSetupFile(const QString& path) {
+    setupFolder_ = QFileInfo(path).absolutePath();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessage(this, ToStdString(Quoted(path) + QStringLiteral(" could not be opened: ") +
+                                      file.errorString()));
+        return false;
+    }
+    // One byte past the limit is enough to tell that the file is too long.
+    const QByteArray text = file.read(static_cast<qint64>(cli::kMaxSetupSize) + 1);
+    Form opened;
+    std::string error;
+    if (!cli::OpenSetup(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                        opened, error)) {
+        ShowMessage(this, ToStdString(Quoted(path)) + ": " + error);
+        return false;
+    }
+    form_ = opened;
+    FieldSet all;
+    all.set();
+    WriteBack(all);
+    return true;
+}
+
+bool Mainform::SaveSetupFile(const QString& path) {
+    setupFolder_ = QFileInfo(path).absolutePath();
+    CopyIntoForm();
+    const std::string text = cli::WriteSetup(form_) + "\n";
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(text.data(), static_cast<qint64>(text.size())) ==
+                           static_cast<qint64>(text.size()) &&
+                       file.commit();
+    if (!saved) {
+        ShowMessage(this, ToStdString(Quoted(path) + QStringLiteral(" could not be saved: ") +
+                                      file.errorString()));
+    }
+    return saved;
 }
 
 // Each field's control, found once by its objectName and checked to be of its kind.

@@ -29,8 +29,17 @@ public:
     // chooses their first entries or none, selects the cartridge games and sets the notice.
     void Load();
 
+    // "Setup": the window's whole state from a setup file, or into one. Opening a file that
+    // doesn't read shows a message naming the file, the line and the problem, and changes
+    // nothing; either answers whether it succeeded.
+    bool OpenSetupFile(const QString& path);
+    bool SaveSetupFile(const QString& path);
+
 private:
     void BuildMenu();
+    void BuildSetupMenu();
+    void AskOpenSetup();
+    void AskSaveSetup();
     void BindFields();
     void ConnectControls();
     void ApplyTabOrder();
@@ -58,6 +67,7 @@ private:
     QAbstractButton* stadium_ = nullptr;            // the game option's second button
     QPointer<Damageform> damageform_;               // at most one; it deletes itself when closed
     QPointer<SweepForm> sweepform_;                 // the same
+    QString setupFolder_;                           // where the last setup file was
 };
 
 }  // namespace vantorel::ui

@@ -11,5 +11,6 @@ int RunAccessibilityTests(int argc, char* argv[]);
 int RunDetailsTests(int argc, char* argv[]);
 int RunRulesTests(int argc, char* argv[]);
 int RunSweepTests(int argc, char* argv[]);
+int RunSetupTests(int argc, char* argv[]);
 
 }  // namespace vantorel::ui::test
