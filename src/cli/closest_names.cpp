@@ -101,7 +101,9 @@ std::optional<std::string_view> FindIgnoringCase(std::string_view text,
         return *equal;
     }
     const auto sameLetters = [text](std::string_view name) {
-        return std::ranges::equal(text, name, {}, FoldCase, FoldCase);
+        return text.size() == name.size() &&
+               std::equal(text.begin(), text.end(), name.begin(),
+                          [](char a, char b) { return FoldCase(a) == FoldCase(b); });
     };
     const auto first = std::find_if(names.begin(), names.end(), sameLetters);
     if (first == names.end() || std::find_if(first + 1, names.end(), sameLetters) != names.end()) {

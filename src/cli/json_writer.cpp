@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/cell_text.h"
@@ -168,7 +169,12 @@ void JsonWriter::Integer(std::int64_t value) {
 void JsonWriter::Double(double value) {
     Separate();
     Room(24);  // "-2.2250738585072014e-308"
+#if defined(__EMSCRIPTEN__)
+    // The page's C++ library has no floating-point to_chars; the page writes no doubles.
+    cursor_ += std::snprintf(cursor_, 25, "%.17g", value);
+#else
     cursor_ = std::to_chars(cursor_, end_, value).ptr;
+#endif
 }
 
 }  // namespace vantorel::cli
