@@ -108,9 +108,89 @@ function summary() {
   return engine.summary();
 }
 
+// The setup: the vantorel-calc request of what differs from a fresh page. After each completed
+// run it is kept in the address (#v1= and the setup in base64url, so that a link opens the same
+// calculation; the version lets later releases read old links) and in the browser's storage.
+const setupVersion = 'v1';
+const storageKey = 'vantorel.setup';
+
+function toBase64Url(text) {
+  let binary = '';
+  for (const byte of new TextEncoder().encode(text)) binary += String.fromCharCode(byte);
+  return btoa(binary).replaceAll('+', '-').replaceAll('/', '_').replace(/=+$/, '');
+}
+
+// The text, or null when it is not base64url of UTF-8.
+function fromBase64Url(encoded) {
+  if (!/^[A-Za-z0-9_-]*$/.test(encoded)) return null;
+  try {
+    const binary = atob(encoded.replaceAll('-', '+').replaceAll('_', '/'));
+    return new TextDecoder('utf-8', { fatal: true })
+      .decode(Uint8Array.from(binary, (c) => c.charCodeAt(0)));
+  } catch {
+    return null;
+  }
+}
+
+function linkOf(setup) {
+  return `${location.href.split('#')[0]}#${setupVersion}=${toBase64Url(setup)}`;
+}
+
+function keep(setup) {
+  history.replaceState(null, '', linkOf(setup));
+  try {
+    localStorage.setItem(storageKey, setup);
+  } catch {
+    // Storage refused (private windows, full): the link still holds the setup.
+  }
+}
+
+// Puts a setup's text into the controls; null when it did, otherwise why not (the page is then
+// as it was).
+function openSetup(text) {
+  let object;
+  try {
+    object = JSON.parse(text);
+  } catch (error) {
+    return `malformed JSON: ${error.message}`;
+  }
+  const answer = engine.openSetup(object);
+  if (answer.message !== undefined) return answer.message;
+  write(answer.written);
+  return null;
+}
+
+// At start: the link's setup, else the kept one; either is run. A link that doesn't read says so
+// and leaves the fresh page; a kept setup that doesn't read is forgotten.
+function restoreSetup() {
+  const fragment = location.hash.slice(1);
+  if (fragment !== '') {
+    const prefix = `${setupVersion}=`;
+    const text = fragment.startsWith(prefix) ? fromBase64Url(fragment.slice(prefix.length)) : null;
+    const problem = text === null ? 'it is not a setup of this page' : openSetup(text);
+    if (problem !== null) {
+      showMessage(`The link's setup could not be opened: ${problem}`);
+      return;
+    }
+    calculate();
+    return;
+  }
+  let kept = null;
+  try {
+    kept = localStorage.getItem(storageKey);
+  } catch {
+    return;
+  }
+  if (kept === null) return;
+  if (openSetup(kept) !== null) {
+    localStorage.removeItem(storageKey);
+    return;
+  }
+  calculate();
+}
+
 // The clipboard API needs a secure context (HTTPS or this machine); elsewhere, a selection.
-async function copySummary() {
-  const text = summary();
+async function copyText(text, status, done) {
   try {
     await navigator.clipboard.writeText(text);
   } catch {
@@ -121,13 +201,37 @@ async function copySummary() {
     document.execCommand('copy');
     area.remove();
   }
-  byId('copied').textContent = 'Copied';
+  byId(status).textContent = done;
+}
+
+function copySummary() {
+  return copyText(summary(), 'copied', 'Copied');
+}
+
+function shareLink() {
+  const link = linkOf(engine.setupOf(controls()));
+  history.replaceState(null, '', link);
+  return copyText(link, 'setupStatus', 'Link copied');
+}
+
+// Forgets the kept setup and opens the page afresh.
+function forgetSetup() {
+  try {
+    localStorage.removeItem(storageKey);
+  } catch {
+    // Nothing was kept.
+  }
+  location.replace(location.href.split('#')[0]);
 }
 
 function calculate() {
   const answer = engine.calculate(controls());
-  if (answer.message !== undefined) showMessage(answer.message);
-  else showResults(answer);
+  if (answer.message !== undefined) {
+    showMessage(answer.message);
+  } else {
+    showResults(answer);
+    keep(engine.setupOf(controls()));
+  }
   return answer;
 }
 
@@ -237,6 +341,8 @@ function connect() {
       byId('sweepTeamBox').hidden = !byId('sweepTeamChoice').checked;
     });
   }
+  byId('shareLink').addEventListener('click', shareLink);
+  byId('forgetSetup').addEventListener('click', forgetSetup);
   // Enter in a typed box does what "Calculate Damage" does; the lists keep their own keys.
   form.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' || event.target.tagName !== 'INPUT' || event.target.type !== 'text')
@@ -252,7 +358,10 @@ connect();
 byId('Label38').textContent = engine.notice();
 byId('Mainform').setAttribute('aria-busy', 'false');
 byId('attpokecombo').focus();
+restoreSetup();
+// Installable and offline: the service worker keeps every file of the page.
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 
 // For tools and tests: the engine and the page's own steps.
-window.vantorel = { engine, controls, calculate, summary, fillSweep, ready: performance.now() };
+window.vantorel = { engine, controls, calculate, summary, fillSweep, linkOf, ready: performance.now() };
 document.documentElement.dataset.ready = 'true';

@@ -19,6 +19,9 @@
 #include <string>
 #include <string_view>
 
+#include "cli/calc_request.h"
+#include "cli/input_keys.h"
+#include "cli/setup.h"
 #include "ui/damageform_layout.h"
 #include "ui/mainform_commands.h"
 #include "ui/mainform_layout.h"
@@ -353,10 +356,75 @@ val Sweep(const val& controls, const std::string& source, const std::string& tea
     return answer;
 }
 
+// The setup of the page's controls: the vantorel-calc request of what differs from a fresh
+// window, on one line, for the link and the browser's storage.
+std::string SetupOf(const val& controls) {
+    return vantorel::cli::WriteSetup(CopyIntoForm(controls), vantorel::cli::SetupLayout::OneLine);
+}
+
+// One member of a setup object, given to the request as vantorel-calc's reader gives it.
+bool SetMember(vantorel::cli::CalcRequest& request, const std::string& name, const val& value,
+               std::string& error) {
+    using vantorel::cli::CalcRequest;
+    const std::optional<vantorel::cli::InputKey> key = vantorel::cli::FindInputKey(name);
+    if (!key) {
+        error = CalcRequest::UnknownKeyError(name);
+        return false;
+    }
+    const std::string type = value.typeOf().as<std::string>();
+    if (type == "string") return request.SetText(*key, value.as<std::string>(), error);
+    if (type == "boolean") return request.SetFlag(*key, value.as<bool>(), error);
+    if (type == "number") {
+        // The browser writes a number as its shortest decimal text, as the reader does.
+        if (!val::global("Number").call<bool>("isFinite", value)) {
+            error = "number too large";
+            return false;
+        }
+        return request.SetNumber(*key, val::global("String")(value).as<std::string>(), error);
+    }
+    error = CalcRequest::WrongTypeError(
+        *key, value.isNull() ? "null"
+                             : (value.instanceof(val::global("Array")) ? "an array" : "an object"));
+    return false;
+}
+
+// A setup object (the browser has parsed its JSON) into the page's form: {message} when it
+// doesn't read, with the form as it was; otherwise every control, to be written.
+val OpenSetup(const val& setup) {
+    vantorel::cli::CalcRequest request;
+    std::string error;
+    const bool isObject = setup.typeOf().as<std::string>() == "object" && !setup.isNull() &&
+                          !setup.instanceof(val::global("Array"));
+    if (!isObject) {
+        error = "a setup must be one JSON object";
+    } else {
+        const val names = val::global("Object").call<val>("keys", setup);
+        const std::size_t count = names["length"].as<std::size_t>();
+        for (std::size_t i = 0; i < count && error.empty(); ++i) {
+            const std::string name = names[i].as<std::string>();
+            if (!SetMember(request, name, setup[name], error) && error.empty())
+                error = name + ": not read";
+        }
+    }
+    vantorel::Form opened;
+    if (error.empty()) vantorel::cli::OpenSetupRequest(request, opened, error);
+    if (!error.empty()) {
+        val answer = val::object();
+        answer.set("message", error);
+        return answer;
+    }
+    PageForm() = opened;
+    FieldSet all;
+    all.set();
+    return Written(all);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(vantorel) {
     emscripten::function("sweep", &Sweep);
+    emscripten::function("setupOf", &SetupOf);
+    emscripten::function("openSetup", &OpenSetup);
     emscripten::function("lists", &Lists);
     emscripten::function("layout", &Layout);
     emscripten::function("tabOrder", &TabOrder);

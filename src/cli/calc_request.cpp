@@ -252,6 +252,11 @@ bool CalcRequest::CheckMaxStatBoxes(std::string& error, const KeyNaming& naming)
     return true;
 }
 
+std::string CalcRequest::UnknownKeyError(std::string_view name) {
+    return "unknown key " + Quoted(name) + " (closest: " +
+           QuotedClosestNames(name, InputKeyNames()) + ")";
+}
+
 std::string CalcRequest::WrongTypeError(InputKey key, std::string_view gotType) {
     const InputKeyInfo& info = KeyInfo(key);
     return std::string(info.Name) + ": expected " + std::string(ExpectedType(info.Kind)) +

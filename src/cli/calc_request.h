@@ -36,6 +36,8 @@ public:
     bool SetFlag(InputKey key, bool value, std::string& error);
     // For a JSON value of a type that the key never takes ("null", "an array", ...).
     static std::string WrongTypeError(InputKey key, std::string_view gotType);
+    // For a key that no request has, with the closest ones.
+    static std::string UnknownKeyError(std::string_view name);
 
     // False, with `error` naming the key and the side, when a box is given with a text that the
     // asked-for "Max Stat" would replace: its stat boxes. A level box is no such box: "Max Stat"

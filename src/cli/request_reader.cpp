@@ -301,8 +301,7 @@ bool LineWalk::Object(od::object object) {
             key = FindInputKey(name);
             if (!key) {
                 refused_ = true;
-                error_ = "unknown key " + Quoted(name) +
-                         " (closest: " + QuotedClosestNames(name, InputKeyNames()) + ")";
+                error_ = CalcRequest::UnknownKeyError(name);
             }
         }
         if (!Member(key.value_or(InputKey{}), field.value())) return false;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "cli/calc_request.h"
 #include "vantorel/form.h"
 
 namespace vantorel::cli {
@@ -19,5 +20,10 @@ enum class SetupLayout {
 // fresh window's, a box or list by its text, a check box as true, the game choice as
 // "Stadium". The fresh window gives "{}".
 std::string WriteSetup(const Form& form, SetupLayout layout = SetupLayout::Lines);
+
+// The form a setup read into `request` describes, as a front end shows it after opening the
+// setup: checked as vantorel-calc checks a request, and "Max Stat" run when the setup asks for
+// it. `form` is changed only when everything succeeds.
+bool OpenSetupRequest(CalcRequest& request, Form& form, std::string& error);
 
 }  // namespace vantorel::cli

@@ -2,7 +2,7 @@
 #include "cli/setup_reader.h"
 
 #include "cli/request_reader.h"
-#include "vantorel/refusal.h"
+#include "cli/setup.h"
 
 namespace vantorel::cli {
 
@@ -27,22 +27,7 @@ bool ReadSetup(std::string_view text, CalcRequest& request, std::string& error) 
 
 bool OpenSetup(std::string_view text, Form& form, std::string& error) {
     CalcRequest request;
-    if (!ReadSetup(text, request, error)) return false;
-    if (!request.CheckMaxStatBoxes(error)) return false;
-    Form& read = request.Controls();
-    const MaxStatSides sides = request.FillMaxStats();
-    const bool both = sides == MaxStatSides::Both;
-    for (const auto& [side, asked] :
-         {std::pair{Side::Attacker, both || sides == MaxStatSides::Attacker},
-          std::pair{Side::Defender, both || sides == MaxStatSides::Defender}}) {
-        if (!asked) continue;
-        if (const FormOutcome filled = read.MaxStat(side); filled.Refusal) {
-            error = RefusalMessage(*filled.Refusal);
-            return false;
-        }
-    }
-    form = read;
-    return true;
+    return ReadSetup(text, request, error) && OpenSetupRequest(request, form, error);
 }
 
 }  // namespace vantorel::cli

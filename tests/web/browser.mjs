@@ -23,6 +23,8 @@ const types = {
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves siteDir on 127.0.0.1 at a free port; counts what the page asks for.
@@ -45,7 +47,8 @@ export async function serveSite() {
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
   const url = `http://127.0.0.1:${server.address().port}/`;
-  return { url, requests, close: () => new Promise((done) => server.close(done)) };
+  // The browser keeps its connections open: close them too, or the server never stops.
+  return { url, requests, close: () => new Promise((done) => { server.close(done); server.closeAllConnections(); }) };
 }
 
 export async function launchBrowser() {
@@ -68,10 +71,13 @@ export async function launchBrowser() {
   };
 }
 
-// A fresh page on the site, once the engine has loaded.
-export async function openPage(browser, url, viewport = { width: 1100, height: 900 }) {
+// A fresh page on the site, once the engine has loaded. The setup a page keeps in the browser's
+// storage is cleared first, so that each test starts from the fresh page, unless `keepStorage`.
+export async function openPage(browser, url, viewport = { width: 1100, height: 900 },
+  { keepStorage = false } = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  if (!keepStorage) await page.evaluateOnNewDocument(() => localStorage.clear());
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
@@ -93,7 +99,8 @@ export function sharedBrowser() {
     await shared.chromium?.close();
     await shared.site?.close();
   });
-  shared.open = (viewport) => openPage(shared.chromium.browser, shared.site.url, viewport);
+  shared.open = (viewport, options) =>
+    openPage(shared.chromium.browser, shared.site.url, viewport, options);
   return shared;
 }
 

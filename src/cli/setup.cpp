@@ -8,6 +8,7 @@
 #include "cli/input_keys.h"
 #include "cli/json_writer.h"
 #include "cli/setup.h"
+#include "vantorel/refusal.h"
 
 namespace vantorel::cli {
 namespace {
@@ -64,6 +65,25 @@ std::string WriteSetup(const Form& form, SetupLayout layout) {
     }
     out += lines ? "\n}" : "}";
     return out;
+}
+
+
+bool OpenSetupRequest(CalcRequest& request, Form& form, std::string& error) {
+    if (!request.CheckMaxStatBoxes(error)) return false;
+    Form& read = request.Controls();
+    const MaxStatSides sides = request.FillMaxStats();
+    const bool both = sides == MaxStatSides::Both;
+    for (const auto& [side, asked] :
+         {std::pair{Side::Attacker, both || sides == MaxStatSides::Attacker},
+          std::pair{Side::Defender, both || sides == MaxStatSides::Defender}}) {
+        if (!asked) continue;
+        if (const FormOutcome filled = read.MaxStat(side); filled.Refusal) {
+            error = RefusalMessage(*filled.Refusal);
+            return false;
+        }
+    }
+    form = read;
+    return true;
 }
 
 }  // namespace vantorel::cli
