@@ -416,7 +416,11 @@ val OpenSetup(const val& setup) {
     PageForm() = opened;
     FieldSet all;
     all.set();
-    return Written(all);
+    val answer = Written(all);
+    const bool cartridge = opened.Rules() == vantorel::Rules::Cartridge;
+    answer["written"].set(Key(kCartridgeRulesOption), cartridge);
+    answer["written"].set("RulesClassic", !cartridge);
+    return answer;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "cli/json_writer.h"
 #include "cli/setup.h"
 #include "vantorel/refusal.h"
+#include "vantorel/rules.h"
 
 namespace vantorel::cli {
 namespace {
@@ -39,7 +40,13 @@ std::optional<Member> FieldMember(const Form& form, const Form& fresh, Field fie
 // The keys beyond the fields (a side's set, the defender's item, the rules) each add one
 // entry here: the member the form gives, or nullopt while it is the fresh window's.
 using ExtraMember = std::optional<Member> (*)(const Form& form);
-constexpr std::array<ExtraMember, 0> kExtraMembers = {};
+
+std::optional<Member> RulesMember(const Form& form) {
+    if (form.Rules() == Rules::Classic) return std::nullopt;
+    return Member{KeyInfo(kRules).Name, JsonString(RulesName(form.Rules()))};
+}
+
+constexpr std::array<ExtraMember, 1> kExtraMembers = {&RulesMember};
 
 }  // namespace
 

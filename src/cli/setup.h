@@ -18,7 +18,7 @@ enum class SetupLayout {
 
 // The form as a setup: in the field table's order, each field whose content differs from the
 // fresh window's, a box or list by its text, a check box as true, the game choice as
-// "Stadium". The fresh window gives "{}".
+// "Stadium"; then the rules when they are the cartridge's. The fresh window gives "{}".
 std::string WriteSetup(const Form& form, SetupLayout layout = SetupLayout::Lines);
 
 // The form a setup read into `request` describes, as a front end shows it after opening the

@@ -186,6 +186,13 @@ bool Mainform::OpenSetupFile(const QString& path) {
     FieldSet all;
     all.set();
     WriteBack(all);
+    // The rules are no field: their menu shows what the setup holds.
+    for (auto* entry : menuBar()->findChildren<QAction*>()) {
+        if (entry->objectName() == QLatin1String("ClassicRules"))
+            entry->setChecked(form_.Rules() == Rules::Classic);
+        else if (entry->objectName() == QLatin1String("CartridgeRules"))
+            entry->setChecked(form_.Rules() == Rules::Cartridge);
+    }
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "cli/setup_reader.h"
 #include "run_program.h"
 #include "vantorel/lists.h"
+#include "vantorel/rules.h"
 
 namespace vantorel::cli::testing {
 namespace {
@@ -67,6 +68,7 @@ Form GeneratedForm(std::mt19937& random) {
                 break;
         }
     }
+    if (coin()) form.SetRules(coin() ? Rules::Cartridge : Rules::Classic);
     return form;
 }
 
@@ -83,6 +85,7 @@ TEST(Setup, AFormWrittenAndReadBackIsTheSameForm) {
             ASSERT_TRUE(ReadSetup(setup, request, error)) << error;
             for (std::size_t i = 0; i < kFieldCount; ++i)
                 EXPECT_EQ(request.Controls().Text(FieldAt(i)), form.Text(FieldAt(i))) << AllFields()[i].Key;
+            EXPECT_EQ(request.Controls().Rules(), form.Rules());
             Form opened;
             ASSERT_TRUE(OpenSetup(setup, opened, error)) << error;
             EXPECT_EQ(WriteSetup(opened, layout), setup);
@@ -99,12 +102,13 @@ TEST(Setup, HoldsOnlyWhatDiffersFromTheFreshWindow) {
     form.SetTicked(Field::Reflect, true);
     form.Set(Field::GameMode, "Stadium");
     form.Set(Field::Item, "None");  // the fresh window's
+    form.SetRules(Rules::Cartridge);
     EXPECT_EQ(WriteSetup(form),
               "{\n  \"AttackPokemon\": \"Mewtwo\",\n  \"Skill\": \"Psychic\",\n  \"Level\": \"100\",\n"
-              "  \"Reflect\": true,\n  \"GameMode\": \"Stadium\"\n}");
+              "  \"Reflect\": true,\n  \"GameMode\": \"Stadium\",\n  \"Rules\": \"Cartridge\"\n}");
     EXPECT_EQ(WriteSetup(form, SetupLayout::OneLine),
               R"({"AttackPokemon":"Mewtwo","Skill":"Psychic","Level":"100","Reflect":true,)"
-              R"("GameMode":"Stadium"})");
+              R"("GameMode":"Stadium","Rules":"Cartridge"})");
 }
 
 TEST(Setup, ErrorsNameTheLineAndChangeNothing) {

@@ -58,6 +58,7 @@ void SetupTest::savedSetupHoldsWhatDiffersAndOpensAgain() {
     Click("Check5");
     Click("Option5_1");
     ClickArrow("UpDown1", true, 2);
+    form_->menuBar()->findChild<QAction*>("CartridgeRules")->trigger();
     const QString path = folder_.filePath("mewtwo.json");
     QVERIFY(form_->SaveSetupFile(path));
     QFile saved(path);
@@ -71,11 +72,13 @@ void SetupTest::savedSetupHoldsWhatDiffersAndOpensAgain() {
                      "  \"AttackStage\": \"2\",\n"
                      "  \"Happiness\": \"say \\\"hi\\\"\",\n"
                      "  \"Reflect\": true,\n"
-                     "  \"GameMode\": \"Stadium\"\n"
+                     "  \"GameMode\": \"Stadium\",\n"
+                     "  \"Rules\": \"Cartridge\"\n"
                      "}\n"));
 
     // All three resets: the window is as fresh, then the file brings everything back.
     for (const char* reset : {"Command1", "Command2", "Command6"}) Click(reset);
+    form_->menuBar()->findChild<QAction*>("ClassicRules")->trigger();
     Choose("attpokecombo", "Pikachu");
     const SeenMessage seen = AnswerMessageBox([&] { QVERIFY(form_->OpenSetupFile(path)); });
     QVERIFY2(!seen.Shown, qPrintable(seen.Text));
@@ -89,6 +92,7 @@ void SetupTest::savedSetupHoldsWhatDiffersAndOpensAgain() {
     QVERIFY(Find<QAbstractButton>("Check5")->isChecked());
     QVERIFY(Find<QAbstractButton>("Option5_1")->isChecked());
     QVERIFY(!Find<QAbstractButton>("Option5_0")->isChecked());
+    QVERIFY(form_->menuBar()->findChild<QAction*>("CartridgeRules")->isChecked());
 }
 
 void SetupTest::fileThatDoesNotReadChangesNothing_data() {

@@ -37,6 +37,7 @@ describe('a link holds the setup', () => {
     await page.click('#UpDown1 button:first-child');
     await page.select('#Combo3', 'Rain Dance');
     await page.type('#Text27', 'caf\u00e9 "7"');
+    await page.click('#RulesCartridge');
     await page.click('#Command5');
     const setup = await fragmentSetup(page);
     assert.equal(setup, JSON.stringify(JSON.parse(setup)), 'one line, as JSON writes it');
@@ -45,7 +46,7 @@ describe('a link holds the setup', () => {
       Level: '100', HP: '415', Attack: '318', SpecialAttack: '406', SpecialRBY: '406',
       EnemyLevel: '100', EnemyHP: '703', Defense: '108', SpecialDefense: '308',
       EnemySpecialRBY: '308', AttackStage: '1', Happiness: 'caf\u00e9 "7"', Reflect: true,
-      Weather: 'Rain Dance' });
+      Weather: 'Rain Dance', Rules: 'Cartridge' });
     const link = await page.evaluate(() => location.href);
     const shown = await cells(page);
 
@@ -53,6 +54,7 @@ describe('a link holds the setup', () => {
     await opened.waitForSelector('#Damageform:not([hidden])');
     assert.deepEqual(await cells(opened), shown);
     assert.equal(await opened.$eval('#Text27', (box) => box.value), 'caf\u00e9 "7"');
+    assert.equal(await opened.$eval('#RulesCartridge', (option) => option.checked), true);
     const [reference] = askCalc([{ ...JSON.parse(setup), Details: true }]);
     const expected = expectedView(reference);
     for (const [index, text] of Object.entries(expected.cells))
