@@ -81,14 +81,14 @@ struct Batch {
     }
 };
 
-// Batch n lives in slot n % slots. The reader fills a free slot, a worker answers it, the
-// writer writes the slots in order and frees them again. Four slots a worker keep the others
-// busy while the batch to be written next waits for a worker that the system has put aside.
+// Batch n lives in slot n % slots. The reader fills a free slot and a worker answers it; the
+// worker that answers the batch due next writes it and every answered one after it, in order,
+// so that no thread has to be woken to write. Four slots a worker keep the others busy while
+// the batch due next waits for a worker that the system has put aside.
 class Pipeline {
 public:
     explicit Pipeline(unsigned jobs, int output)
         : output_(output), slots_(4 * std::size_t{jobs} + 4), states_(slots_.size(), State::Free) {
-        writer_ = std::thread([this] { Write(); });
         for (unsigned i = 0; i < jobs; ++i) workers_.emplace_back([this] { Work(); });
     }
 
@@ -119,9 +119,7 @@ public:
             closed_ = true;
         }
         workReady_.notify_all();
-        batchDone_.notify_all();
         for (std::thread& worker : workers_) worker.join();
-        writer_.join();
         return !failed_ && allAnswered_;
     }
 
@@ -140,18 +138,18 @@ private:
             slots_[slot].Answer(answerer);
             lock.lock();
             states_[slot] = State::Answered;
-            if (slot == written_ % slots_.size()) batchDone_.notify_one();
+            if (!writing_) WriteInOrder(lock);
         }
     }
 
-    void Write() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
+    // Writes the answered batches due next; called and returning with the lock held. Whoever
+    // marks a batch answered while another worker writes leaves it to that one, which looks
+    // again before it stops.
+    void WriteInOrder(std::unique_lock<std::mutex>& lock) {
+        writing_ = true;
+        while (!failed_ && written_ < submitted_ &&
+               states_[written_ % slots_.size()] == State::Answered) {
             const std::size_t slot = written_ % slots_.size();
-            batchDone_.wait(lock, [&] {
-                return states_[slot] == State::Answered || (closed_ && written_ == submitted_);
-            });
-            if (states_[slot] != State::Answered) return;  // closed and all written
             lock.unlock();
             Batch& batch = slots_[slot];
             const bool ok = WriteAll(output_, batch.Out);
@@ -164,15 +162,14 @@ private:
                 workReady_.notify_all();
             }
             slotFree_.notify_one();
-            if (failed_) return;
         }
+        writing_ = false;
     }
 
     const int output_;
     std::vector<Batch> slots_;
     std::mutex mutex_;
     std::condition_variable workReady_;  // to the workers: a batch was submitted
-    std::condition_variable batchDone_;  // to the writer: the batch it waits for is answered
     std::condition_variable slotFree_;   // to the reader: a slot was written
     std::vector<State> states_;
     std::size_t submitted_ = 0;
@@ -180,8 +177,8 @@ private:
     std::size_t written_ = 0;
     bool closed_ = false;
     bool failed_ = false;
+    bool writing_ = false;
     bool allAnswered_ = true;
-    std::thread writer_;
     std::vector<std::thread> workers_;
 };
 
