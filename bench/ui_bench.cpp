@@ -4,6 +4,7 @@
 // results window. Run by hand: bench/ui_bench [QtTest options, e.g. -iterations 200].
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -115,6 +116,29 @@ private slots:
         }
         const double milliseconds = static_cast<double>(nanoseconds) / kClicks / 1e6;
         qInfo("click to opened results: %.3f ms", milliseconds);
+        QTest::setBenchmarkResult(milliseconds, QTest::WalltimeMilliseconds);
+    }
+
+    // Ctrl+3 to the table against every defender shown: both moves on the whole roster, the
+    // window created, filled and exposed.
+    void ShortcutToOpenedSweep() {
+        Mainform form;
+        StartUp(form);
+        EnterBattle(form);
+        constexpr int kOpenings = 20;
+        qint64 nanoseconds = 0;
+        for (int i = 0; i < kOpenings; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            form.findChild<QAction*>(QStringLiteral("AgainstEveryDefender"))->trigger();
+            auto* window = form.findChild<QDialog*>(QStringLiteral("SweepForm"));
+            QVERIFY(window != nullptr && QTest::qWaitForWindowExposed(window));
+            nanoseconds += clock.nsecsElapsed();
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const double milliseconds = static_cast<double>(nanoseconds) / kOpenings / 1e6;
+        qInfo("shortcut to opened table against every defender: %.3f ms", milliseconds);
         QTest::setBenchmarkResult(milliseconds, QTest::WalltimeMilliseconds);
     }
 };
