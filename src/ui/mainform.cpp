@@ -129,7 +129,8 @@ void Mainform::OpenSweep() {
 
 // After the others, "File" staying as it was: the setup kept in a file and brought back.
 void Mainform::BuildSetupMenu() {
-    QMenu* setup = menuBar()->addMenu(QStringLiteral("&Setup"));
+    // Alt+S is "Sets" already.
+    QMenu* setup = menuBar()->addMenu(QStringLiteral("Se&tup"));
     setup->setObjectName(QStringLiteral("Setup"));
     QAction* open = setup->addAction(QStringLiteral("&Open\u2026"));
     open->setObjectName(QStringLiteral("SetupOpen"));

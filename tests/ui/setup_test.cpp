@@ -40,7 +40,7 @@ QString SetupTest::Write(const QString& name, const QByteArray& text) {
 void SetupTest::menuAfterFileWithOpenAndSaveAs() {
     const QList<QAction*> menus = form_->menuBar()->actions();
     QCOMPARE(menus.first()->text(), QString("&File"));
-    QCOMPARE(menus.last()->text(), QString("&Setup"));  // after the others
+    QCOMPARE(menus.last()->text(), QString("Se&tup"));  // after the others
     const QList<QAction*> entries = menus.last()->menu()->actions();
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[0]->text(), QString("&Open\u2026"));
