@@ -65,8 +65,9 @@ bool IsCellText(std::string_view text) {
 }
 
 // One decoded control text per field, in the field table's order: the flags byte first (one bit
-// per check box, then the game option), then the lists, then the boxes the run reads.
-FieldTexts Decode(fuzz::FuzzInput& input) {
+// per check box, then the game option, then the rules), then the lists, then the boxes the run
+// reads.
+FieldTexts Decode(fuzz::FuzzInput& input, Rules& rules) {
     FieldTexts texts;
     for (std::size_t i = 0; i < kFieldCount; ++i) texts[i] = AllFields()[i].InitialText;
     std::uint8_t flags = input.Byte();
@@ -80,6 +81,7 @@ FieldTexts Decode(fuzz::FuzzInput& input) {
             flags >>= 1;
         }
     }
+    rules = (flags & 1) != 0 ? Rules::Cartridge : Rules::Classic;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         switch (AllFields()[i].Kind) {
             case FieldKind::SpeciesList:
@@ -187,8 +189,10 @@ std::optional<std::string> Calculate(const BattleInputs& in, RunResult& result,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
-    const FieldTexts texts = Decode(input);
-    const BattleInputs in = ToBattleInputs(texts);
+    Rules rules = Rules::Classic;
+    const FieldTexts texts = Decode(input, rules);
+    BattleInputs in = ToBattleInputs(texts);
+    in.Rules = rules;
     const std::string& attacker = texts[IndexOf(Field::AttackPokemon)];
     const std::string& defender = texts[IndexOf(Field::DefendPokemon)];
     const std::string& skill = texts[IndexOf(Field::Skill)];
@@ -204,6 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(fuzz::IsCalculationMessage(*message));
         Require(results == before && SameResult(result, earlier));
         Form form;
+        form.SetRules(rules);
         for (std::size_t i = 0; i < kFieldCount; ++i) form.Set(FieldAt(i), texts[i]);
         const std::optional<Refusal> refusal = form.Calculate();
         Require(refusal.has_value() && RefusalMessage(*refusal) == *message);
@@ -211,6 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     CheckDetails(result, results, !skill2.empty());
+    Require(result.Rules() == rules);
     Require(results.AttackPokemon == attacker && results.DefendPokemon == defender);
     Require(results.Skill == skill && results.Skill2 == skill2);
     Require(results.EnemyHP != 0);
@@ -230,6 +236,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The form model, given the same texts, runs the same calculation.
     Form form;
+    form.SetRules(rules);
     for (std::size_t i = 0; i < kFieldCount; ++i) form.Set(FieldAt(i), texts[i]);
     Require(!form.Calculate().has_value());
     DamageResults fromZero;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// "Max Stat" on arbitrary species and level texts, for both sides. Checks that a message is
-// the side's own and that a fill writes plain decimal integers.
+// "Max Stat" on arbitrary species and level texts, for both sides and both rules. Checks that a
+// message is the side's own and that a fill writes plain decimal integers.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,11 +32,13 @@ bool IsShortestInteger(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
-    const Side side = (input.Byte() & 1) != 0 ? Side::Defender : Side::Attacker;
+    const std::uint8_t choice = input.Byte();
+    const Side side = (choice & 1) != 0 ? Side::Defender : Side::Attacker;
+    const Rules rules = (choice & 2) != 0 ? Rules::Cartridge : Rules::Classic;
     const std::string species = input.Choice(SpeciesRoster());
     const std::string level = input.Text();
 
-    const MaxStatOutcome outcome = MaxStat(side, species, level);
+    const MaxStatOutcome outcome = MaxStat(side, species, level, rules);
     const bool attacker = side == Side::Attacker;
     if (outcome.Message) {
         const std::string_view m = *outcome.Message;
@@ -54,8 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& stat : outcome.Fill.StatTexts) Require(IsShortestInteger(stat));
 
     // The same texts give the same fill.
-    const MaxStatOutcome again = MaxStat(side, species, level);
+    const MaxStatOutcome again = MaxStat(side, species, level, rules);
     Require(!again.Message && again.Fill.LevelText == outcome.Fill.LevelText &&
             again.Fill.StatTexts == outcome.Fill.StatTexts);
+    // Both rules refuse the same texts, and at levels 50 and 100 both formulas agree.
+    const Rules other = rules == Rules::Classic ? Rules::Cartridge : Rules::Classic;
+    const MaxStatOutcome otherRules = MaxStat(side, species, level, other);
+    Require(!otherRules.Message);
+    if (level == "50" || level == "100" || level.empty())
+        Require(otherRules.Fill.StatTexts == outcome.Fill.StatTexts);
     return 0;
 }

@@ -33,7 +33,7 @@ BOXES = ["Level", "HP", "CurrentHP", "Attack", "SpecialAttack", "SpecialRBY", "E
 DEFAULTS = {"AttackStage": "0", "SpecialAttackStage": "0", "DefenseStage": "0",
             "SpecialDefenseStage": "0", "Repeat": "1", "Magnitude": "4", "Turn": "1"}
 FLAGS = ["Burned", "DittoMetalPowder", "Reflect", "LightScreen", "BadgeEffect", "DefCurl",
-         "Stadium"]
+         "Stadium", "CartridgeRules"]
 
 MAX_STATS = {  # level-100 maximum stats: HP, Attack, Defense, Sp. Attack, Sp. Defense, Special
     "Pikachu": (274, 229, 174, 218, 198, 218), "Onix": (274, 189, 419, 158, 188, 158),
@@ -67,8 +67,12 @@ CALCULATION_SEEDS = {
     "psychic_into_chansey": calculation("Mewtwo", "Chansey", "Psychic", "Body Slam"),
     "every_condition": calculation(
         "Typhlosion", "Magneton", "Fire Blast", "Rollout", item="Charcoal", weather="Sunny Day",
-        flags=FLAGS, AttackStage="2", SpecialAttackStage="-1", DefenseStage="-3",
+        flags=FLAGS[:-1], AttackStage="2", SpecialAttackStage="-1", DefenseStage="-3",
         SpecialDefenseStage="4", Repeat="3", Happiness="200", RageBuilds="2", CurrentHP="120"),
+    "cartridge_rules": calculation(
+        "Marowak", "Chansey", "Explosion", "Fire Punch", item="Charcoal",
+        flags=("Burned", "DittoMetalPowder", "Reflect", "CartridgeRules"), AttackStage="-1",
+        DefenseStage="1", RageBuilds="1.5"),
     "flail_low_hp": calculation("Snorlax", "Chansey", "Flail", "Reversal", CurrentHP="5"),
     "flail_without_hp": calculation("Snorlax", "Chansey", "Flail", HP="0"),
     "frustration_and_return": calculation("Snorlax", "Onix", "Frustration", "Return",
@@ -107,6 +111,7 @@ MAX_STAT_SEEDS = {
     "no_species": max_stat(0, "", "100"),
     "unknown_species": max_stat(1, "Missingno", "+7"),
     "picked_by_position": max_stat(0, 250, "9.99"),
+    "cartridge_rules": max_stat(3, "Mewtwo", "99"),  # bit 1: the cartridge's rules
 }
 
 
@@ -128,6 +133,9 @@ CLI_SEEDS = {
                          "SpecialAttack": 406, "SpecialRBY": "406", "EnemyHP": 703.5,
                          "Defense": "108", "SpecialDefense": "308", "EnemySpecialRBY": "308"}),
     "message": line({"AttackPokemon": "Mewtwo", "Skill": "Psychic"}),
+    "cartridge_rules": line({"AttackPokemon": "Tauros", "DefendPokemon": "Snorlax",
+                             "Skill": "Body Slam", "FillMaxStats": "both", "Rules": "Cartridge",
+                             "Details": True}),
     "max_stat_message": line({"AttackPokemon": "Mewtwo", "DefendPokemon": "Onix",
                               "Skill": "Psychic", "FillMaxStats": "defender",
                               "EnemyLevel": "abc"}),

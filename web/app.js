@@ -50,9 +50,9 @@ function showDetails(details) {
     if (text !== undefined) element.textContent = text;
     return element;
   };
-  const columns = details.columns.map(({ column, skill, rolls, koGroups }, index) => {
+  const columns = details.columns.map(({ heading: title, rolls, koGroups }, index) => {
     const block = make('section', 'roll');
-    const heading = make('h4', '', `${column} ${skill}`);
+    const heading = make('h4', '', title);
     heading.id = `roll${index}`;
     block.setAttribute('aria-labelledby', heading.id);
     const grid = make('ol', 'rollgrid');

@@ -242,6 +242,10 @@ val DetailsOf(const vantorel::RunResult& result) {
             entry.set("move", move);
             entry.set("column", Key(vantorel::ColumnName(column)));
             entry.set("skill", result.Move(move).Name);
+            // The block's heading, as the window's tooltip begins: "RBY CH Psychic", and under
+            // the cartridge's rules " (cartridge rules)" after it.
+            entry.set("heading", Key(vantorel::ColumnName(column)) + " " + result.Move(move).Name +
+                                     Key(vantorel::RulesSuffix(result.Rules())));
             entry.set("rolls", rolls);
             entry.set("text", vantorel::CellTooltip(result, move, column));
             entry.set("headline", vantorel::KoHeadline(details.KoOf(column)));

@@ -49,7 +49,10 @@ using TableRow = std::array<std::string, kTableWidth>;
 std::vector<TableRow> ResultsTable(const RunResult& result);
 
 // The caption, a blank line and the table with its columns aligned by spaces, as a terminal
-// shows it. Ends with a line break.
+// shows it. Ends with a line break. Under the cartridge's rules the caption ends with
+// " (cartridge rules)" (RulesSuffix), as do the description lines, the tooltips' first lines,
+// and the first lines of the Copy text and of DetailsText; the results window's caption
+// (ResultsCaption) never does.
 std::string ResultsTableText(const RunResult& result);
 
 // The details' texts: knock-out statements, description lines, tooltips (details_report.cpp).

@@ -156,10 +156,13 @@ std::string DescriptionLine(const RunResult& result, std::size_t move, Column co
                        result.DefendPokemon();
     if (IsCritical(column)) line += " on a critical hit";
     line += ": " + std::to_string(low) + "-" + std::to_string(high);
-    if (hp <= 0) return line;
-    line += " (" + TenthsText(FloorPermille(low, hp)) + " - " +
-            TenthsText(FloorPermille(high, hp)) + "%) -- " + KoHeadline(m.KoOf(column));
-    if (!IsCritical(column)) line += CriticalClause(m.Of(GenerationOf(column)), m.KoOf(column));
+    if (hp > 0) {
+        line += " (" + TenthsText(FloorPermille(low, hp)) + " - " +
+                TenthsText(FloorPermille(high, hp)) + "%) -- " + KoHeadline(m.KoOf(column));
+        if (!IsCritical(column))
+            line += CriticalClause(m.Of(GenerationOf(column)), m.KoOf(column));
+    }
+    line += RulesSuffix(result.Rules());
     return line;
 }
 
@@ -185,7 +188,8 @@ std::string RollsText(const RunResult& result) {
 std::string CellTooltip(const RunResult& result, std::size_t move, Column column) {
     const MoveDetails& m = result.Details().Moves.at(move);
     std::string text = std::string(ColumnName(column)) + " " + result.Move(move).Name +
-                       ", the 39 rolls (random factor 217 to 255):\n" +
+                       ", the 39 rolls (random factor 217 to 255)" +
+                       std::string(RulesSuffix(result.Rules())) + ":\n" +
                        JoinRolls(m.RollsOf(column), 13);
     // Three chances a line keep the tooltip about as wide as its rows of rolls.
     for (const KoGroup& group : KoGroups(result, move, column))
@@ -195,6 +199,7 @@ std::string CellTooltip(const RunResult& result, std::size_t move, Column column
 
 std::string PlainTextSummary(const RunResult& result) {
     std::string text = ResultsCaption(result);
+    text += RulesSuffix(result.Rules());
     text += '\n';
     for (const TableRow& row : ResultsTable(result)) {
         for (std::size_t i = 0; i < row.size(); ++i) {

@@ -8,6 +8,7 @@ namespace vantorel {
 
 std::string DetailsText(const RunResult& result) {
     std::string text = ResultsCaption(result);
+    text += RulesSuffix(result.Rules());
     text += '\n';
     for (std::size_t move = 0; move < result.MoveCount(); ++move) {
         for (const Column column : kColumns) {

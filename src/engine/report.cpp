@@ -133,7 +133,7 @@ std::string ResultsTableText(const RunResult& result) {
     for (const TableRow& row : rows)
         for (std::size_t column = 0; column < row.size(); ++column)
             widths[column] = std::max(widths[column], Width(row[column]));
-    std::string text = ResultsCaption(result) + "\n\n";
+    std::string text = ResultsCaption(result) + std::string(RulesSuffix(result.Rules())) + "\n\n";
     for (const TableRow& row : rows) {
         std::string line;
         for (std::size_t column = 0; column < row.size(); ++column) {

@@ -42,6 +42,20 @@ TEST(Rules, JsonLinesKeyChoosesTheArithmeticOfItsLineOnly) {
     EXPECT_EQ(level99["MaxStats"]["Text3"], "314");
 }
 
+TEST(Rules, DescriptionLinesSayWhichRules) {
+    const ProgramRun run = RunCalc({"--jsonl"}, Line(R"(,"Rules":"Cartridge","Details":true)") +
+                                                    Line(R"(,"Details":true)"));
+    ASSERT_EQ(run.ExitStatus, 0) << run.Out;
+    const auto lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 2u);
+    const auto cartridge = nlohmann::json::parse(lines[0])["Details"];
+    EXPECT_EQ(cartridge["Lines"][1],
+              "RBY: Mewtwo Psychic vs. Chansey on a critical hit: 248-292 (35.2 - 41.5%) -- "
+              "guaranteed 3HKO (cartridge rules)");
+    EXPECT_EQ(cartridge["Moves"][0]["RBY"]["Critical"]["Line"], cartridge["Lines"][1]);
+    EXPECT_EQ(lines[1].find("cartridge"), std::string::npos) << lines[1];
+}
+
 TEST(Rules, OnlyTheTwoNamesAndOnlyOnce) {
     const struct {
         const char* line;
@@ -67,6 +81,9 @@ TEST(Rules, OptionChoosesTheArithmetic) {
     const ProgramRun run = RunCalc(cartridge);
     EXPECT_EQ(run.ExitStatus, 0) << run.Err;
     EXPECT_NE(run.Out.find("Minimum  Psychic  128, 18%    248, 35%"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("\nMewtwo's Psychic &  vs. Chansey (cartridge rules)\n"),
+              std::string::npos)
+        << run.Out;
 
     std::vector<std::string> classic = mewtwo;
     classic.insert(classic.end(), {"--rules", "classic"});

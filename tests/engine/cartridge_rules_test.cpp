@@ -287,8 +287,51 @@ TEST(CartridgeRules, TheFormCarriesItsRules) {
 TEST(CartridgeRules, NamesReadBack) {
     for (const Rules rules : kAllRules) EXPECT_EQ(FindRules(RulesName(rules)), rules);
     EXPECT_EQ(FindRules("cartridge"), std::nullopt);
-    EXPECT_EQ(RulesSuffix(Rules::Cartridge), " (cartridge rules)");
-    EXPECT_EQ(RulesSuffix(Rules::Classic), "");
+}
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+// The texts that say what was calculated name the cartridge's rules; the results window's
+// caption stays as it is, and the classic rules add nothing anywhere.
+TEST(CartridgeRules, TextsOfTheRunSayWhichRules) {
+    const auto run = [](Rules rules) {
+        Form form;
+        form.SetRules(rules);
+        form.Set(Field::AttackPokemon, "Mewtwo");
+        form.Set(Field::DefendPokemon, "Chansey");
+        form.Set(Field::Skill, "Psychic");
+        form.Set(Field::Skill2, "Ice Beam");
+        form.MaxStat(Side::Attacker);
+        form.MaxStat(Side::Defender);
+        EXPECT_FALSE(form.Calculate());
+        return form;
+    };
+    const Form cartridge = run(Rules::Cartridge);
+    const RunResult& result = cartridge.Result();
+    EXPECT_EQ(ResultsCaption(result), "Mewtwo's Psychic & Ice Beam vs. Chansey");
+    EXPECT_EQ(DescriptionLine(result, 0, Column::RBY),
+              "RBY: Mewtwo Psychic vs. Chansey: 128-151 (18.2 - 21.4%) -- 34.5% chance to 5HKO; "
+              "3.3% chance to 3HKO with critical hits (cartridge rules)");
+    EXPECT_EQ(DescriptionLine(result, 0, Column::RBYCritical),
+              "RBY: Mewtwo Psychic vs. Chansey on a critical hit: 248-292 (35.2 - 41.5%) -- "
+              "guaranteed 3HKO (cartridge rules)");
+    for (const std::string& line : DescriptionLines(result))
+        EXPECT_TRUE(line.ends_with(" (cartridge rules)")) << line;
+    EXPECT_EQ(FirstLine(CellTooltip(result, 1, Column::GSCCritical)),
+              "GSC CH Ice Beam, the 39 rolls (random factor 217 to 255) (cartridge rules):");
+    const std::string caption = "Mewtwo's Psychic & Ice Beam vs. Chansey (cartridge rules)";
+    EXPECT_EQ(FirstLine(PlainTextSummary(result)), caption);
+    EXPECT_TRUE(PlainTextSummary(result).ends_with(" (cartridge rules)\n"));
+    EXPECT_EQ(FirstLine(DetailsText(result)), caption);
+    EXPECT_EQ(FirstLine(ResultsTableText(result)), caption);
+
+    const Form classic = run(Rules::Classic);
+    for (const std::string& text :
+         {PlainTextSummary(classic.Result()), DetailsText(classic.Result()),
+          ResultsTableText(classic.Result()), CellTooltip(classic.Result(), 0, Column::RBY)})
+        EXPECT_EQ(text.find("cartridge"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // resets.
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -19,6 +22,7 @@ private slots:
     void menuHasTwoExclusiveEntries();
     void cartridgeRulesGiveTheCartridgesNumbers();
     void resetsKeepTheRules();
+    void tooltipsAndCopySayWhichRules();
 
 private:
     QAction* Entry(const QString& name) const { return form_->findChild<QAction*>(name); }
@@ -91,6 +95,35 @@ void RulesTest::resetsKeepTheRules() {
     QVERIFY(Entry("CartridgeRules")->isChecked());
     RunMewtwo();
     QCOMPARE(ResultLabels()[11], QString("128, 18%"));
+}
+
+void RulesTest::tooltipsAndCopySayWhichRules() {
+    Entry("CartridgeRules")->trigger();
+    RunMewtwo();
+    QWidget* results = Results();
+    QVERIFY(results != nullptr);
+    // The caption stays as specified; the texts that leave the window name the rules.
+    QCOMPARE(results->windowTitle(), QString("Mewtwo's Psychic &  vs. Chansey"));
+    const QString tooltip = results->findChild<QLabel*>("Label1_11")->toolTip();
+    QVERIFY2(tooltip.startsWith("RBY Psychic, the 39 rolls (random factor 217 to 255) "
+                                "(cartridge rules):\n128, "),
+             qPrintable(tooltip));
+    QGuiApplication::clipboard()->clear();
+    results->findChild<QAction*>("CopyAction")->trigger();
+    const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(copied.value(0), QString("Mewtwo's Psychic &  vs. Chansey (cartridge rules)"));
+    QCOMPARE(copied.value(6), QString("RBY: Mewtwo Psychic vs. Chansey: 128-151 (18.2 - 21.4%) -- "
+                                      "34.5% chance to 5HKO; 3.3% chance to 3HKO with critical "
+                                      "hits (cartridge rules)"));
+
+    // Rules changed after the run leave its texts as they were.
+    Entry("ClassicRules")->trigger();
+    results->findChild<QAction*>("CopyAction")->trigger();
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(
+        "Mewtwo's Psychic &  vs. Chansey (cartridge rules)\n"));
+    Click("Command5");
+    results->findChild<QAction*>("CopyAction")->trigger();
+    QVERIFY(!QGuiApplication::clipboard()->text().contains("cartridge"));
 }
 
 int RunRulesTests(int argc, char* argv[]) {

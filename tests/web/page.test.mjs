@@ -355,9 +355,20 @@ describe('the rules beside the game choice', () => {
     await page.click('#Command5');
     const shown = await cells(page);
     assert.deepEqual([shown[11], shown[18], shown[21]], ['128, 18%', '248, 35%', '292, 41%']);
+    // The caption stays as specified; the details and the Copy text name the rules.
+    assert.equal(await page.$eval('#DamageformCaption', (h) => h.textContent),
+      'Mewtwo\'s Psychic & Ice Beam vs. Chansey');
+    assert.equal(await page.$eval('#roll1', (h) => h.textContent), 'RBY CH Psychic (cartridge rules)');
+    const lines = await page.$$eval('#descriptionLines li', (all) => all.map((li) => li.textContent));
+    assert.equal(lines[1], 'RBY: Mewtwo Psychic vs. Chansey on a critical hit: 248-292 (35.2 - 41.5%) '
+      + '-- guaranteed 3HKO (cartridge rules)');
+    assert.ok(lines.every((line) => line.endsWith(' (cartridge rules)')));
+    const copied = await page.evaluate(() => window.vantorel.summary());
+    assert.ok(copied.startsWith('Mewtwo\'s Psychic & Ice Beam vs. Chansey (cartridge rules)\n'), copied);
     await page.click('#RulesClassic');
     await page.click('#Command5');
     assert.equal((await cells(page))[11], '130, 18%');
+    assert.equal(await page.$eval('#roll1', (h) => h.textContent), 'RBY CH Psychic');
     await page.click('#RulesCartridge');
     await typeInto(page, 'Text1', '99');
     await page.click('#Command7');
