@@ -66,7 +66,8 @@ describe('a link holds the setup', () => {
       writeFileSync(join(folder, 'link.json'), setup);
       const run = spawnSync(calcPath, ['--setup', join(folder, 'link.json')], { encoding: 'utf8' });
       assert.equal(run.status, 0, run.stderr);
-      assert.match(run.stdout, /^Mewtwo's Psychic & Ice Beam vs\. Chansey\n/);
+      // The table's caption says that the cartridge's rules were used.
+      assert.match(run.stdout, /^Mewtwo's Psychic & Ice Beam vs\. Chansey \(cartridge rules\)\n/);
       assert.ok(run.stdout.includes(`Minimum  Psychic   ${shown[11]}`), run.stdout);
     } finally {
       rmSync(folder, { recursive: true, force: true });
