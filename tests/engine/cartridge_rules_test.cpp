@@ -111,6 +111,14 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
              in.Skill = "Explosion";
          },
          Gen::RBY, Max, 291, 283},
+        // Generation 2's Explosion (power 250) on the same pair: 42 x 75 x 250 / 37 -> 21283,
+        // / 50 -> 425, + 2 = 427 (classic 20723 -> 414 -> 416).
+        {"Explosion after the quarter",
+         [&](BattleInputs& in) {
+             tackle("300", "301")(in);
+             in.Skill = "Explosion";
+         },
+         Gen::GSC, Max, 427, 416},
         // Generation 1's critical hit ignores the stage, the burn, Reflect and the badge:
         // 82 x 200 x 35 / 100 -> 5740, / 50 -> 114, + 2 = 116. Classic: (100, 200) after the
         // burn and Reflect, 42 x 100 x 35 / 200 -> 735 -> 14, x 2 + 2 = 30, x 1.125 -> 33.
