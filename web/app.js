@@ -136,13 +136,22 @@ function linkOf(setup) {
   return `${location.href.split('#')[0]}#${setupVersion}=${toBase64Url(setup)}`;
 }
 
+// The address is written once the results show: changing it costs the browser more than the
+// run itself.
+let pendingLink = null;
 function keep(setup) {
-  history.replaceState(null, '', linkOf(setup));
   try {
     localStorage.setItem(storageKey, setup);
   } catch {
     // Storage refused (private windows, full): the link still holds the setup.
   }
+  if (pendingLink === null) {
+    setTimeout(() => {
+      history.replaceState(null, '', pendingLink);
+      pendingLink = null;
+    }, 0);
+  }
+  pendingLink = linkOf(setup);
 }
 
 // Puts a setup's text into the controls; null when it did, otherwise why not (the page is then

@@ -39,6 +39,7 @@ describe('a link holds the setup', () => {
     await page.type('#Text27', 'caf\u00e9 "7"');
     await page.click('#RulesCartridge');
     await page.click('#Command5');
+    await page.waitForFunction(() => location.hash.startsWith('#v1='));
     const setup = await fragmentSetup(page);
     assert.equal(setup, JSON.stringify(JSON.parse(setup)), 'one line, as JSON writes it');
     assert.deepEqual(JSON.parse(setup), {
