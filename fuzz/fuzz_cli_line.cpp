@@ -129,6 +129,8 @@ void AppendFittingValue(cli::InputKey key, fuzz::FuzzInput& input, std::string& 
                                 out);
         case ValueKind::Box:
             return AppendString(input.Text(), out);
+        case ValueKind::Set:
+            return AppendString(input.Choice(SpeciesRoster()) + "\n" + input.Text(), out);
     }
     out += "null";
 }

@@ -361,9 +361,35 @@ function connect() {
   });
 }
 
+// Each side's set: its text when the box opens, applied to the side by its button; an error
+// changes nothing.
+function connectSets() {
+  for (const side of ['attacker', 'defender']) {
+    const box = byId(`${side}SetBox`);
+    const text = byId(`${side}Set`);
+    const message = byId(`${side}SetMessage`);
+    box.addEventListener('toggle', () => {
+      if (!box.open) return;
+      const shown = engine.setText(side, controls());
+      text.value = shown.text;
+      message.textContent = shown.notes.join('\n');
+    });
+    byId(`${side}SetApply`).addEventListener('click', () => {
+      const answer = engine.applySet(side, text.value, controls());
+      if (answer.error !== undefined) {
+        message.textContent = answer.error;
+        return;
+      }
+      write(answer.written);
+      message.textContent = ['Applied.', ...answer.notes].join('\n');
+    });
+  }
+}
+
 fillLists();
 buildSpinners();
 connect();
+connectSets();
 byId('Label38').textContent = engine.notice();
 byId('Mainform').setAttribute('aria-busy', 'false');
 byId('attpokecombo').focus();

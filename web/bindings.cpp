@@ -427,12 +427,40 @@ val OpenSetup(const val& setup) {
     return answer;
 }
 
+vantorel::Side SideNamed(std::string_view side) {
+    return side == "defender" ? vantorel::Side::Defender : vantorel::Side::Attacker;
+}
+
+// A side's set as text ("attacker" or "defender"; anything else is the attacker): {text, notes}.
+val SetText(const std::string& side, const val& controls) {
+    const vantorel::SideSetText shown = CopyIntoForm(controls).SetTextOf(SideNamed(side));
+    val answer = val::object();
+    answer.set("text", shown.Text);
+    answer.set("notes", ArrayOf(shown.Notes));
+    return answer;
+}
+
+// A set's text applied to a side: {error} with nothing changed, or {written, notes}.
+val ApplySet(const std::string& side, const std::string& text, const val& controls) {
+    const vantorel::SetOutcome outcome = CopyIntoForm(controls).ApplySet(SideNamed(side), text);
+    if (!outcome.Error.empty()) {
+        val answer = val::object();
+        answer.set("error", outcome.Error);
+        return answer;
+    }
+    val answer = Written(outcome.Written);
+    answer.set("notes", ArrayOf(outcome.Notes));
+    return answer;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(vantorel) {
     emscripten::function("sweep", &Sweep);
     emscripten::function("setupOf", &SetupOf);
     emscripten::function("openSetup", &OpenSetup);
+    emscripten::function("setText", &SetText);
+    emscripten::function("applySet", &ApplySet);
     emscripten::function("lists", &Lists);
     emscripten::function("layout", &Layout);
     emscripten::function("tabOrder", &TabOrder);

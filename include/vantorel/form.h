@@ -10,12 +10,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vantorel/fields.h"
 #include "vantorel/refusal.h"
 #include "vantorel/results.h"
 #include "vantorel/rules.h"
 #include "vantorel/run_result.h"
+#include "vantorel/set.h"
 
 namespace vantorel {
 
@@ -27,6 +29,20 @@ using FieldSet = std::bitset<kFieldCount>;
 struct FormOutcome {
     std::optional<vantorel::Refusal> Refusal;  // set when the command stopped; nothing changed
     FieldSet Written;
+};
+
+// What applying a set did: on an error (the reader's, "line 4: IVs: 32 is above 31") nothing
+// changed; otherwise the fields it wrote and its notes, the reader's first.
+struct SetOutcome {
+    std::string Error;
+    std::vector<std::string> Notes;
+    FieldSet Written;
+};
+
+// A side's set as text: the remembered set, or one made of the window's boxes.
+struct SideSetText {
+    std::string Text;
+    std::vector<std::string> Notes;
 };
 
 class Form {
@@ -60,6 +76,26 @@ public:
     // their initial texts, the cartridge games, check boxes unticked.
     FieldSet ResetConditions();
 
+    // A set on a side, as the window can hold it: species, level and the four stat boxes (by
+    // the cartridge's formula); for the attacker "Skill"/"Skill2" from its first two moves that
+    // the move list has, the held item when the list has it ("None" otherwise) and "Happiness"
+    // when the set gives it; for the defender the "Ditto + Metal Powder" box (ticked for a
+    // Ditto holding Metal Powder) and DefenderItem(). The form remembers the set until a field
+    // it wrote changes (by Set, "Max Stat", a reset or a step) or the side's item does.
+    SetOutcome ApplySet(Side side, std::string_view text);
+    SetOutcome ApplySet(Side side, const vantorel::Set& set);
+    // The side's remembered set; nullopt when none was applied or it was forgotten.
+    const std::optional<vantorel::Set>& SideSet(Side side) const;
+    // The remembered set in team-export form; without one, a set made of the window's boxes
+    // (species, level, moves, item, happiness) with the default DVs and stat experience, and a
+    // note that the typed stats are not a set's.
+    SideSetText SetTextOf(Side side) const;
+
+    // The defender's held item: "None" or an item a set may name (SetItemNames). Not one of the
+    // window's fields; only knock-out chances read it.
+    void SetDefenderItem(std::string_view item);
+    const std::string& DefenderItem() const { return defenderItem_; }
+
     // "Calculate Damage", the one call of a front end's click: validates the texts once and
     // on success makes a new Result() and rewrites the record Results() from it (the second
     // move's numbers only when one is chosen); on a refusal leaves both as they were.
@@ -72,8 +108,16 @@ public:
 private:
     FieldSet Write(Field field, std::string_view text);
 
+    void ForgetSet(Side side);
+    void ForgetSetsWriting(Field field);
+
     std::array<std::string, kFieldCount> texts_;
     RunResult result_;
+    std::optional<vantorel::Set> attackerSet_;
+    std::optional<vantorel::Set> defenderSet_;
+    FieldSet attackerSetWrote_;
+    FieldSet defenderSetWrote_;
+    std::string defenderItem_ = "None";
     DamageResults results_;
     vantorel::Rules rules_ = vantorel::Rules::Classic;
 };

@@ -14,6 +14,7 @@ constexpr std::string_view kOutput = "Output";
 
 // The help text's order: each side's species, level and stats, then the battle.
 constexpr std::array<InputKey, kInputKeyCount> kHelpOrder = {
+    kAttackerSet,
     KeyOf(Field::AttackPokemon),
     KeyOf(Field::Level),
     KeyOf(Field::CurrentHP),
@@ -23,6 +24,7 @@ constexpr std::array<InputKey, kInputKeyCount> kHelpOrder = {
     KeyOf(Field::SpecialRBY),
     KeyOf(Field::AttackStage),
     KeyOf(Field::SpecialAttackStage),
+    kDefenderSet,
     KeyOf(Field::DefendPokemon),
     KeyOf(Field::EnemyLevel),
     KeyOf(Field::EnemyHP),
@@ -66,6 +68,15 @@ CalcOption OptionOf(InputKey key) {
                 "defender's level when it is 1 to 100, else 100), ranked; see --against-team",
                 false, kOutput};
     }
+    if (key == kAttackerSet || key == kDefenderSet) {
+        const bool attacker = key == kAttackerSet;
+        return {key, attacker ? "--attacker-set" : "--defender-set",
+                std::string("The ") + (attacker ? "attacker" : "defender") +
+                    "'s set in team-export form, read from FILE (- for standard input), "
+                    "applied first",
+                false, attacker ? GroupCaption(FieldGroup::Attacker) : GroupCaption(FieldGroup::Defender),
+                true};
+    }
     if (key == kRules) {
         return {key, "--rules",
                 "Classic (the default: the arithmetic as specified) or Cartridge (the "
@@ -81,6 +92,37 @@ CalcOption OptionOf(InputKey key) {
     const std::string_view group = GroupCaption(info.Group);
     const bool flag = info.Kind == FieldKind::CheckBox || info.Kind == FieldKind::OptionGroup;
     return {key, info.Option, HelpText(*field), flag, group.empty() ? kBattle : group};
+}
+
+// Each given set as the boxes it wrote, then its notes, in the manner of the "Max Stat" lines:
+//   Set (attacker): Marowak, Level 74, HP 241, Attack 189, Special Attack 147, Special - RBY 147
+std::string FormatSets(const CalcOutcome& outcome) {
+    struct SideLine {
+        std::string_view Name;
+        Field Species, Level;
+        std::array<Field, 4> Stats;
+    };
+    static constexpr std::array<SideLine, 2> kLines = {{
+        {"attacker", Field::AttackPokemon, Field::Level,
+         {Field::HP, Field::Attack, Field::SpecialAttack, Field::SpecialRBY}},
+        {"defender", Field::DefendPokemon, Field::EnemyLevel,
+         {Field::EnemyHP, Field::Defense, Field::SpecialDefense, Field::EnemySpecialRBY}},
+    }};
+    std::string text;
+    for (std::size_t side = 0; side < kLines.size(); ++side) {
+        const SetOutcome* applied = outcome.Sets[side];
+        if (applied == nullptr) continue;
+        const SideLine& line = kLines[side];
+        const Form& form = *outcome.Controls;
+        text += "Set (" + std::string(line.Name) + "): " + form.Text(line.Species) + ", Level " +
+                form.Text(line.Level);
+        for (const Field stat : line.Stats)
+            text += ", " + std::string(Info(stat).Caption) + " " + form.Text(stat);
+        text += '\n';
+        for (const std::string& note : applied->Notes)
+            text += "Note (" + std::string(line.Name) + "): " + note + '\n';
+    }
+    return text;
 }
 
 }  // namespace
@@ -108,7 +150,7 @@ CalcReport RunForTerminal(CalcRequest& request, bool rolls) {
         report.ExitStatus = 1;
         return report;
     }
-    report.Out = FormatMaxStats(outcome);
+    report.Out = FormatSets(outcome) + FormatMaxStats(outcome);
     if (!report.Out.empty()) report.Out += '\n';
     const RunResult& result = *outcome.Result;
     report.Out += ResultsTableText(result);

@@ -18,6 +18,7 @@ struct CalcOption {
     std::string Help;
     bool IsFlag;             // takes no value
     std::string_view Group;  // heading in the help text
+    bool TakesFile = false;  // the value names a file whose text is the key's ("-": standard input)
 };
 
 // In the order of the help text, named and explained by the field table. "--stadium" stands

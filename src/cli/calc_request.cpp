@@ -113,6 +113,8 @@ void CalcRequest::Reset() {
     fill_ = MaxStatSides::None;
     details_ = false;
     against_.clear();
+    sets_[0].reset();
+    sets_[1].reset();
 }
 
 bool CalcRequest::MarkGiven(InputKey key, std::string& error) {
@@ -178,6 +180,17 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
             }
             error = OneOf(info, text, kSideNames);
             return false;
+        case ValueKind::Set: {
+            SetReading reading = ReadSet(text);
+            if (!reading.Error.empty()) {
+                error = std::string(info.Name) + ": " + reading.Error;
+                return false;
+            }
+            const std::size_t side = key == kAttackerSet ? 0 : 1;
+            sets_[side] = std::move(reading.Set);
+            applied_[side] = {{}, std::move(reading.Notes), {}};
+            return true;
+        }
         case ValueKind::Rules:
             if (const auto name = FindIgnoringCase(text, kRulesNames)) {
                 form_.SetRules(*FindRules(*name));
@@ -255,6 +268,42 @@ bool CalcRequest::CheckMaxStatBoxes(std::string& error, const KeyNaming& naming)
 std::string CalcRequest::UnknownKeyError(std::string_view name) {
     return "unknown key " + Quoted(name) + " (closest: " +
            QuotedClosestNames(name, InputKeyNames()) + ")";
+}
+
+bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
+    static constexpr std::array<Side, 2> kSides = {Side::Attacker, Side::Defender};
+    static constexpr std::array<std::string_view, 2> kSideNames = {"attacker", "defender"};
+    static constexpr std::array<InputKey, 2> kKeys = {kAttackerSet, kDefenderSet};
+    const auto nameOf = [&naming](InputKey key) {
+        return std::string(naming.AsOption[Index(key)] ? KeyInfo(key).Option : KeyInfo(key).Name);
+    };
+    for (std::size_t i = 0; i < kSides.size(); ++i) {
+        if (!sets_[i]) continue;
+        const std::string setName = nameOf(kKeys[i]);
+        const bool maxStat = fill_ == MaxStatSides::Both ||
+                             fill_ == (i == 0 ? MaxStatSides::Attacker : MaxStatSides::Defender);
+        if (maxStat) {
+            error = nameOf(kFillMaxStats) + ": given, but the " + std::string(kSideNames[i]) +
+                    "'s set writes the boxes of its \"Max Stat\" (" + setName + ")";
+            return false;
+        }
+        SetOutcome outcome = form_.ApplySet(kSides[i], *sets_[i]);
+        for (std::size_t f = 0; f < kFieldCount; ++f) {
+            if (!outcome.Written.test(f) || !given_[f]) continue;
+            error = nameOf(KeyOf(FieldAt(f))) + ": given, but the " + std::string(kSideNames[i]) +
+                    "'s set writes this box (" + setName + ")";
+            return false;
+        }
+        std::vector<std::string>& notes = applied_[i].Notes;
+        notes.insert(notes.end(), outcome.Notes.begin(), outcome.Notes.end());
+        applied_[i].Written = outcome.Written;
+    }
+    return true;
+}
+
+const SetOutcome* CalcRequest::AppliedSet(Side side) const {
+    const std::size_t i = side == Side::Attacker ? 0 : 1;
+    return sets_[i] ? &applied_[i] : nullptr;
 }
 
 std::string CalcRequest::WrongTypeError(InputKey key, std::string_view gotType) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,13 @@ public:
     // writes it only when it is empty, and an empty given box is the fresh window's.
     bool CheckMaxStatBoxes(std::string& error, const KeyNaming& naming = {}) const;
 
+    // Applies the given sets to their sides, as if before every other key. False, with `error`
+    // naming the key and the side, when a field that a set writes is given too, or "Max Stat"
+    // is asked of a side that has a set: the rule and message form of CheckMaxStatBoxes.
+    bool ApplySets(std::string& error, const KeyNaming& naming = {});
+    // What applying the side's set did; nullptr when no set was given for it.
+    const SetOutcome* AppliedSet(Side side) const;
+
     bool IsGiven(InputKey key) const { return given_[Index(key)]; }
     // Lets `key` be given once more, the new value replacing the old: an option replaces that
     // key of a setup file.
@@ -66,6 +74,9 @@ private:
     MaxStatSides fill_ = MaxStatSides::None;
     bool details_ = false;
     std::string against_;
+    // The sets as read (their notes first), for the attacker and the defender.
+    std::array<std::optional<vantorel::Set>, 2> sets_;
+    std::array<SetOutcome, 2> applied_;
 };
 
 }  // namespace vantorel::cli

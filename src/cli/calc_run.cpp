@@ -31,6 +31,8 @@ void RunRequest(CalcRequest& request, CalcOutcome& outcome, bool withDetails) {
     outcome.MaxStatsFilled = false;
     outcome.AttackerFilled = false;
     outcome.DefenderFilled = false;
+    outcome.Sets = {request.AppliedSet(Side::Attacker), request.AppliedSet(Side::Defender)};
+    outcome.Controls = &request.Controls();
 
     Form& form = request.Controls();
     const MaxStatSides sides = request.FillMaxStats();

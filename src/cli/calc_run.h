@@ -40,6 +40,10 @@ struct CalcOutcome {
     const RunResult* Result = nullptr;
     // The answer carries every roll and the knock-out chances (asked of Result).
     bool WithDetails = false;
+    // What each side's set did, the request's own; nullptr for a side without a set.
+    std::array<const SetOutcome*, 2> Sets{};
+    // The request's form after the run, for writing each side's set as text.
+    const Form* Controls = nullptr;
 
     bool Completed() const { return !Message.has_value(); }
 };

@@ -43,6 +43,8 @@ constexpr std::array<InputKeyInfo, kInputKeyCount> MakeKeys() {
     keys[kFieldCount + 1] = {"Details", ValueKind::Flag, 0, 0, "", "--details"};
     keys[kFieldCount + 2] = {"Rules", ValueKind::Rules, 0, 0, "", "--rules"};
     keys[kFieldCount + 3] = {"Against", ValueKind::Against, 0, 0, "", "--against"};
+    keys[kFieldCount + 4] = {"AttackerSet", ValueKind::Set, 0, 0, "", "--attacker-set"};
+    keys[kFieldCount + 5] = {"DefenderSet", ValueKind::Set, 0, 0, "", "--defender-set"};
     return keys;
 }
 
@@ -72,6 +74,8 @@ std::optional<InputKey> FindInputKey(std::string_view name) {
     if (name == kKeys[kFieldCount + 1].Name) return kDetails;
     if (name == kKeys[kFieldCount + 2].Name) return kRules;
     if (name == kKeys[kFieldCount + 3].Name) return kAgainst;
+    if (name == kKeys[kFieldCount + 4].Name) return kAttackerSet;
+    if (name == kKeys[kFieldCount + 5].Name) return kDefenderSet;
     return std::nullopt;
 }
 

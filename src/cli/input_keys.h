@@ -14,10 +14,11 @@
 
 namespace vantorel::cli {
 
-// 0 ... kFieldCount - 1: the fields, by their own values; then kFillMaxStats, kDetails, kRules.
+// 0 ... kFieldCount - 1: the fields, by their own values; then kFillMaxStats, kDetails, kRules,
+// kAttackerSet, kDefenderSet.
 enum class InputKey : std::uint8_t {};
 
-inline constexpr std::size_t kInputKeyCount = kFieldCount + 4;
+inline constexpr std::size_t kInputKeyCount = kFieldCount + 6;
 inline constexpr InputKey kFillMaxStats{static_cast<std::uint8_t>(kFieldCount)};
 // Adds every roll and the knock-out chances to the answer.
 inline constexpr InputKey kDetails{static_cast<std::uint8_t>(kFieldCount + 1)};
@@ -25,12 +26,15 @@ inline constexpr InputKey kDetails{static_cast<std::uint8_t>(kFieldCount + 1)};
 inline constexpr InputKey kRules{static_cast<std::uint8_t>(kFieldCount + 2)};
 // The table against many defenders instead of one run: "all" (the roster) or a team's text.
 inline constexpr InputKey kAgainst{static_cast<std::uint8_t>(kFieldCount + 3)};
+// A side's set in team-export form, applied to the side before everything else.
+inline constexpr InputKey kAttackerSet{static_cast<std::uint8_t>(kFieldCount + 4)};
+inline constexpr InputKey kDefenderSet{static_cast<std::uint8_t>(kFieldCount + 5)};
 
 constexpr InputKey KeyOf(Field field) {
     return InputKey{static_cast<std::uint8_t>(field)};
 }
 
-// The field a key sets; nullopt for kFillMaxStats, kDetails and kRules.
+// The field a key sets; nullopt for the keys after the fields.
 constexpr std::optional<Field> FieldOf(InputKey key) {
     const auto index = static_cast<std::size_t>(key);
     if (index >= kFieldCount) return std::nullopt;
@@ -50,6 +54,7 @@ enum class ValueKind : std::uint8_t {
     MaxStats,  // "attacker", "defender" or "both"
     Rules,     // "Classic" or "Cartridge"
     Against,   // "all", or a team in team-export form
+    Set,       // a set in team-export form
 };
 
 struct InputKeyInfo {

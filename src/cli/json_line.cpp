@@ -56,6 +56,42 @@ void AppendMaxStats(const CalcOutcome& outcome, JsonWriter& writer) {
     writer.EndObject();
 }
 
+constexpr std::array<std::string_view, 2> kSetKeys = {"AttackerSet", "DefenderSet"};
+
+// Each given set: the boxes it wrote, named by their objectNames as in MaxStats, the defender's
+// item, and the notes of reading and applying it.
+void AppendSets(const CalcOutcome& outcome, JsonWriter& writer) {
+    if (outcome.Sets[0] == nullptr && outcome.Sets[1] == nullptr) return;
+    writer.Key("Sets");
+    writer.BeginObject();
+    for (std::size_t side = 0; side < outcome.Sets.size(); ++side) {
+        const SetOutcome* applied = outcome.Sets[side];
+        if (applied == nullptr) continue;
+        writer.Key(kSetKeys[side]);
+        writer.BeginObject();
+        writer.Key("Boxes");
+        writer.BeginObject();
+        for (std::size_t f = 0; f < kFieldCount; ++f) {
+            if (applied->Written.test(f))
+                writer.Member(AllFields()[f].ObjectName, outcome.Controls->Text(FieldAt(f)));
+        }
+        writer.EndObject();
+        if (side == 1) writer.Member("DefenderItem", outcome.Controls->DefenderItem());
+        writer.Key("Notes");
+        writer.BeginArray();
+        for (const std::string& note : applied->Notes) writer.String(note);
+        writer.EndArray();
+        writer.EndObject();
+    }
+    writer.EndObject();
+}
+
+// Both sides as sets in team-export form: a set applied, or one made of the boxes.
+void AppendSetTexts(const CalcOutcome& outcome, JsonWriter& writer) {
+    writer.Member(kSetKeys[0], outcome.Controls->SetTextOf(Side::Attacker).Text);
+    writer.Member(kSetKeys[1], outcome.Controls->SetTextOf(Side::Defender).Text);
+}
+
 }  // namespace
 
 void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::string& out) {
@@ -64,6 +100,7 @@ void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::stri
     if (!outcome.Completed()) {
         writer.Member("message", *outcome.Message);
         if (maxStatsAsked && outcome.MaxStatsFilled) AppendMaxStats(outcome, writer);
+        AppendSets(outcome, writer);
         writer.EndObject();
         return;
     }
@@ -93,7 +130,9 @@ void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::stri
     });
     writer.EndObject();
     if (maxStatsAsked) AppendMaxStats(outcome, writer);
+    AppendSets(outcome, writer);
     if (outcome.WithDetails) {
+        AppendSetTexts(outcome, writer);
         writer.Key("Details");
         AppendDetailsJson(result, writer);
     }
@@ -115,7 +154,7 @@ bool JsonLineAnswerer::Answer(std::string_view line, std::string& out, std::size
             case ReadOutcome::Read:
                 break;
         }
-        if (!request_.CheckMaxStatBoxes(error_)) {
+        if (!request_.ApplySets(error_) || !request_.CheckMaxStatBoxes(error_)) {
             AppendError(error_, out);
             return false;
         }

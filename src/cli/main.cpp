@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -68,8 +69,31 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::string& erro
     return true;
 }
 
+// The whole of a file, or of standard input for "-"; nullopt when it cannot be read.
+std::optional<std::string> ReadWhole(const std::string& path) {
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (path != "-") {
+        file.open(path, std::ios::binary);
+        if (!file) return std::nullopt;
+        in = &file;
+    }
+    std::string text{std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>()};
+    if (in->bad()) return std::nullopt;
+    return text;
+}
+
 bool SetFromOption(vantorel::cli::CalcRequest& request, const vantorel::cli::CalcOption& entry,
                    const std::string& value, bool flag, std::string& error) {
+    if (entry.TakesFile) {
+        const std::optional<std::string> text = ReadWhole(value);
+        if (!text) {
+            error = std::string(vantorel::cli::KeyInfo(entry.Key).Name) + ": cannot read \"" +
+                    value + "\"";
+            return false;
+        }
+        return request.SetText(entry.Key, *text, error);
+    }
     if (!entry.IsFlag) return request.SetText(entry.Key, value, error);
     if (vantorel::cli::FieldOf(entry.Key) == vantorel::Field::GameMode) {
         return request.SetText(entry.Key, flag ? "Stadium" : "CartGame", error);
@@ -157,6 +181,7 @@ int main(int argc, char** argv) {
         const std::string name(entry.Name);
         options[i] = entry.IsFlag ? app.add_flag(name, flags[i], entry.Help)
                                   : app.add_option(name, values[i], entry.Help);
+        if (entry.TakesFile) options[i]->option_text("FILE");
         options[i]->group(std::string(entry.Group));
     }
 
@@ -217,7 +242,7 @@ int main(int argc, char** argv) {
             return kBadOptions;
         }
     }
-    if (!request.CheckMaxStatBoxes(error, naming)) {
+    if (!request.ApplySets(error, naming) || !request.CheckMaxStatBoxes(error, naming)) {
         std::cerr << "vantorel-calc: " << error << "\n";
         return kBadOptions;
     }

@@ -58,10 +58,16 @@ void Form::Reset() {
     result_.Clear();
     results_ = DamageResults{};
     rules_ = vantorel::Rules::Classic;
+    ForgetSet(Side::Attacker);
+    ForgetSet(Side::Defender);
+    defenderItem_ = "None";
 }
 
 void Form::Set(Field field, std::string_view text) {
-    texts_[IndexOf(field)].assign(text);
+    std::string& current = texts_[IndexOf(field)];
+    // Only a change forgets a set: front ends copy every control in before each command.
+    if ((attackerSet_ || defenderSet_) && current != text) ForgetSetsWriting(field);
+    current.assign(text);
 }
 
 void Form::SetTicked(Field field, bool ticked) {
@@ -79,6 +85,7 @@ FormOutcome Form::MaxStat(Side side) {
     const SideFields& fields = FieldsOf(side);
     MaxStatOutcome outcome = vantorel::MaxStat(side, Text(fields.Species), Text(fields.Level), rules_);
     if (outcome.Refusal) return {outcome.Refusal, {}};
+    ForgetSet(side);
     FormOutcome filled;
     filled.Written |= Write(fields.Level, outcome.Fill.LevelText);
     for (std::size_t i = 0; i < fields.Stats.size(); ++i)
@@ -98,12 +105,14 @@ FieldSet Form::Step(Field field, StepDirection direction) {
 }
 
 FieldSet Form::ResetAttacker() {
+    ForgetSet(Side::Attacker);
     FieldSet written = Write(kAttackerFields.Level, "");
     for (Field stat : kAttackerFields.Stats) written |= Write(stat, "");
     return written;
 }
 
 FieldSet Form::ResetDefender() {
+    ForgetSet(Side::Defender);
     FieldSet written = Write(kDefenderFields.Level, "");
     for (Field stat : kDefenderFields.Stats) written |= Write(stat, "");
     return written;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QStringList>
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include "ui/notice.h"
 #include "ui/qt_text.h"
 #include "ui/rules_menu.h"
+#include "ui/set_dialog.h"
 #include "ui/twips.h"
 #include "ui/updown.h"
 #include "cli/setup.h"
@@ -104,6 +106,14 @@ void Mainform::BuildMenu() {
 
     QMenu* sets = menuBar()->addMenu(QStringLiteral("&Sets"));
     sets->setObjectName(QStringLiteral("Sets"));
+    QAction* attacker = sets->addAction(QStringLiteral("&Attacker's Set\u2026"));
+    attacker->setObjectName(QStringLiteral("AttackerSet"));
+    attacker->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    connect(attacker, &QAction::triggered, this, [this] { OpenSetDialog(Side::Attacker); });
+    QAction* defender = sets->addAction(QStringLiteral("De&fender's Set\u2026"));
+    defender->setObjectName(QStringLiteral("DefenderSet"));
+    defender->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    connect(defender, &QAction::triggered, this, [this] { OpenSetDialog(Side::Defender); });
     QAction* sweep = sets->addAction(QStringLiteral("Against Every &Defender…"));
     sweep->setObjectName(QStringLiteral("AgainstEveryDefender"));
     sweep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
@@ -404,6 +414,20 @@ void Mainform::CalculateDamage() {
         return;
     }
     ShowResults();
+}
+
+// The dialog shows the side as it is now; Apply writes what the set wrote into the controls.
+void Mainform::OpenSetDialog(Side side) {
+    CopyIntoForm();
+    const QString title = side == Side::Attacker ? QStringLiteral("Attacker's Set")
+                                                 : QStringLiteral("Defender's Set");
+    auto* dialog = new SetDialog(this, title, form_.SetTextOf(side), [this, side](std::string_view text) {
+        CopyIntoForm();
+        SetOutcome outcome = form_.ApplySet(side, text);
+        if (outcome.Error.empty()) WriteBack(outcome.Written);
+        return outcome;
+    });
+    dialog->open();
 }
 
 // An open results window is filled again where the user left it; opening centres a new one.

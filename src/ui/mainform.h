@@ -60,6 +60,7 @@ private:
     void CalculateDamage();
     void ShowResults();
     void OpenSweep();
+    void OpenSetDialog(Side side);
 
     QWidget* client_;
     Form form_;

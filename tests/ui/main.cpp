@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     int failures = 0;
     for (auto* run : {&RunMainformTests, &RunMaxStatTests, &RunCalculationTests,
                       &RunAccessibilityTests, &RunDetailsTests, &RunRulesTests,
-                      &RunSweepTests, &RunSetupTests})
+                      &RunSweepTests, &RunSetupTests, &RunSetDialogTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

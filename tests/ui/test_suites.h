@@ -12,5 +12,6 @@ int RunDetailsTests(int argc, char* argv[]);
 int RunRulesTests(int argc, char* argv[]);
 int RunSweepTests(int argc, char* argv[]);
 int RunSetupTests(int argc, char* argv[]);
+int RunSetDialogTests(int argc, char* argv[]);
 
 }  // namespace vantorel::ui::test

@@ -62,7 +62,9 @@ test('a run announces its caption and the first move\'s headlines, not the whole
       sectionLive: document.getElementById('Damageform').closest('[aria-live]') !== null,
     }));
     assert.equal(live.sectionLive, false);
-    assert.deepEqual(live.regions, ['setupStatus', 'announce', 'copied', 'sweepMessage']);
+    // Besides the run's short announcement, one-line messages: the setup's, the "Set" boxes'.
+    assert.deepEqual(live.regions, ['setupStatus', 'attackerSetMessage', 'defenderSetMessage',
+      'announce', 'copied', 'sweepMessage']);
     assert.equal(live.announced, 'Mewtwo\'s Psychic & Ice Beam vs. Chansey. Psychic: '
       + 'RBY 58.9% chance to 5HKO, GSC 58.9% chance to 5HKO.');
     await page.close();

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: MIT
+// Sets on the form: applied to a side through its boxes, remembered until a box they wrote
+// changes, and written back as text.
+
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "data/held_items.h"
+#include "data/moves.h"
+#include "vantorel/form.h"
+
+namespace vantorel {
+namespace {
+
+struct SetSide {
+    Field Species;
+    Field Level;
+    std::array<Field, 4> Stats;  // HP, Attack or Defense, Special Attack or Defense, Special
+};
+
+constexpr SetSide kAttacker{Field::AttackPokemon,
+                            Field::Level,
+                            {Field::HP, Field::Attack, Field::SpecialAttack, Field::SpecialRBY}};
+constexpr SetSide kDefender{
+    Field::DefendPokemon,
+    Field::EnemyLevel,
+    {Field::EnemyHP, Field::Defense, Field::SpecialDefense, Field::EnemySpecialRBY}};
+
+const SetSide& SideOf(Side side) {
+    return side == Side::Attacker ? kAttacker : kDefender;
+}
+
+// A box's text as a whole number within [low, high], as a set holds it; nullopt otherwise.
+std::optional<int> WholeNumber(std::string_view text, int low, int high) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+bool IsListMove(std::string_view move) {
+    return FindMove(move).has_value();
+}
+
+}  // namespace
+
+void Form::ForgetSet(Side side) {
+    if (side == Side::Attacker) {
+        attackerSet_.reset();
+        attackerSetWrote_.reset();
+    } else {
+        defenderSet_.reset();
+        defenderSetWrote_.reset();
+    }
+}
+
+void Form::ForgetSetsWriting(Field field) {
+    if (attackerSetWrote_.test(IndexOf(field))) ForgetSet(Side::Attacker);
+    if (defenderSetWrote_.test(IndexOf(field))) ForgetSet(Side::Defender);
+}
+
+void Form::SetDefenderItem(std::string_view item) {
+    if (defenderSet_ && item != defenderItem_) ForgetSet(Side::Defender);
+    defenderItem_.assign(item);
+}
+
+const std::optional<Set>& Form::SideSet(Side side) const {
+    return side == Side::Attacker ? attackerSet_ : defenderSet_;
+}
+
+SetOutcome Form::ApplySet(Side side, std::string_view text) {
+    SetReading reading = ReadSet(text);
+    if (!reading.Error.empty()) return {std::move(reading.Error), {}, {}};
+    SetOutcome outcome = ApplySet(side, reading.Set);
+    reading.Notes.insert(reading.Notes.end(), outcome.Notes.begin(), outcome.Notes.end());
+    outcome.Notes = std::move(reading.Notes);
+    return outcome;
+}
+
+SetOutcome Form::ApplySet(Side side, const vantorel::Set& set) {
+    const SetSide& fields = SideOf(side);
+    const SetStats stats = StatsOf(set);
+    const bool attacker = side == Side::Attacker;
+    const std::array<std::int32_t, 4> values =
+        attacker ? std::array{stats.HP, stats.Attack, stats.SpecialAttack, stats.Special}
+                 : std::array{stats.HP, stats.Defense, stats.SpecialDefense, stats.Special};
+
+    SetOutcome outcome;
+    FieldSet& written = outcome.Written;
+    written |= Write(fields.Species, set.Species);
+    written |= Write(fields.Level, std::to_string(set.Level));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        written |= Write(fields.Stats[i], std::to_string(values[i]));
+
+    if (attacker) {
+        std::array<std::string_view, 2> skills{};
+        std::size_t chosen = 0;
+        for (const std::string& move : set.Moves) {
+            if (chosen < skills.size() && IsListMove(move)) skills[chosen++] = move;
+        }
+        written |= Write(Field::Skill, skills[0]);
+        written |= Write(Field::Skill2, skills[1]);
+        const bool listed = FindHeldItem(set.Item).has_value();
+        written |= Write(Field::Item, listed ? std::string_view(set.Item) : "None");
+        if (!set.Item.empty() && !listed)
+            outcome.Notes.push_back(set.Item + ": no effect on its damage");
+        if (set.Happiness) written |= Write(Field::Happiness, std::to_string(*set.Happiness));
+    } else {
+        const bool dittoPowder = set.Species == "Ditto" && set.Item == "Metal Powder";
+        written |= Write(Field::DittoMetalPowder, dittoPowder ? "true" : "false");
+        SetDefenderItem(set.Item.empty() ? "None" : set.Item);
+        if (!set.Item.empty() && !dittoPowder && set.Item != "Leftovers")
+            outcome.Notes.push_back(set.Item + ": none on the damage it takes");
+    }
+
+    if (attacker) {
+        attackerSet_ = set;
+        attackerSetWrote_ = written;
+    } else {
+        defenderSet_ = set;
+        defenderSetWrote_ = written;
+    }
+    return outcome;
+}
+
+SideSetText Form::SetTextOf(Side side) const {
+    if (const auto& remembered = SideSet(side)) return {WriteSet(*remembered), {}};
+    const SetSide& fields = SideOf(side);
+    if (Text(fields.Species).empty()) return {"", {"No species is chosen on this side."}};
+
+    vantorel::Set set;
+    set.Species = Text(fields.Species);
+    set.Level = static_cast<std::int16_t>(WholeNumber(Text(fields.Level), 1, 100).value_or(100));
+    if (side == Side::Attacker) {
+        for (const Field skill : {Field::Skill, Field::Skill2}) {
+            if (!Text(skill).empty()) set.Moves.push_back(Text(skill));
+        }
+        if (Text(Field::Item) != "None") set.Item = Text(Field::Item);
+        if (const auto happiness = WholeNumber(Text(Field::Happiness), 0, 255))
+            set.Happiness = static_cast<std::uint8_t>(*happiness);
+        // A Hidden Power type gets the DVs a team builder would give it.
+        for (const std::string& move : set.Moves) {
+            if (!move.starts_with("HP ")) continue;
+            if (const auto best = BestDVsForHiddenPower(std::string_view(move).substr(3))) {
+                set.DVs.Attack = best->Attack;
+                set.DVs.Defense = best->Defense;
+            }
+            break;
+        }
+    } else {
+        if (defenderItem_ != "None") set.Item = defenderItem_;
+        if (set.Item.empty() && set.Species == "Ditto" && Ticked(Field::DittoMetalPowder))
+            set.Item = "Metal Powder";
+    }
+    return {WriteSet(set),
+            {"The stats in the boxes are not a set's: this set has the default DVs and stat "
+             "experience."}};
+}
+
+}  // namespace vantorel
