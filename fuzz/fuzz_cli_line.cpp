@@ -337,7 +337,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool isError = AnswerShape::Find(answer.Top(), "error") != nullptr;
     const bool isMessage = AnswerShape::Find(answer.Top(), "message") != nullptr;
     const bool isResults = AnswerShape::Find(answer.Top(), "RBYMinDamage") != nullptr;
-    Require(isError + isMessage + isResults == 1);
+    // The table against many defenders answers its rows instead of one run's numbers.
+    const bool isTable = AnswerShape::Find(answer.Top(), "Against") != nullptr;
+    Require(isError + isMessage + isResults + isTable == 1);
     Require(ok == !isError);
     if (isError) {
         Require(AnswerShape::Distinct(answer.Top()) == 1 && answer.Top().front().IsString);
@@ -345,7 +347,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string& message = Required(answer.Top(), "message").Text;
         Require(Required(answer.Top(), "message").IsString);
         Require(fuzz::IsCalculationMessage(message) || fuzz::IsMaxStatMessage(message));
-    } else {
+    } else if (isResults) {
         CheckResults(answer);
     }
 
