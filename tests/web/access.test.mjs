@@ -63,7 +63,7 @@ test('a run announces its caption and the first move\'s headlines, not the whole
     }));
     assert.equal(live.sectionLive, false);
     // Besides the run's short announcement, one-line messages: the setup's, the "Set" boxes'.
-    assert.deepEqual(live.regions, ['setupStatus', 'attackerSetMessage', 'defenderSetMessage',
+    assert.deepEqual(live.regions, ['attackerSetMessage', 'defenderSetMessage', 'setupStatus',
       'announce', 'copied', 'sweepMessage']);
     assert.equal(live.announced, 'Mewtwo\'s Psychic & Ice Beam vs. Chansey. Psychic: '
       + 'RBY 58.9% chance to 5HKO, GSC 58.9% chance to 5HKO.');

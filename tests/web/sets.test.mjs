@@ -28,13 +28,19 @@ const attackerBoxes = ['attpokecombo', 'Text1', 'Text2', 'Text3', 'Text5', 'Text
   'Combo4', 'Combo2', 'Text27'];
 const defenderBoxes = ['Combo7', 'Text28', 'Text30', 'Text25', 'Text24', 'Text21', 'Check4'];
 
+// Clicks the side's "Set" and waits for the box's toggle, after which the page has filled it.
+async function toggleSet(page, side) {
+  const toggled = page.evaluate((id) => new Promise((done) => {
+    document.getElementById(id).addEventListener('toggle', () => done(), { once: true });
+  }), `${side}SetBox`);
+  await page.click(`#${side}SetBox summary`);
+  await toggled;
+}
+
 // Opens (or closes and opens again) the side's box; answers the text it shows.
 async function openSet(page, side) {
-  if (await page.$eval(`#${side}SetBox`, (box) => box.open)) {
-    await page.click(`#${side}SetBox summary`);
-  }
-  await page.click(`#${side}SetBox summary`);
-  await page.waitForFunction((id) => document.getElementById(id).open, {}, `${side}SetBox`);
+  if (await page.$eval(`#${side}SetBox`, (box) => box.open)) await toggleSet(page, side);
+  await toggleSet(page, side);
   return value(page, `${side}Set`);
 }
 
