@@ -27,7 +27,9 @@ void Gather(const std::uint64_t* from, const std::int32_t* shifts, std::size_t w
     }
     for (; i < width; ++i) {
         std::uint64_t sum = 0;
-        for (std::size_t r = 0; r < kRollCount; ++r) sum += from[i - shifts[r]];
+        // Signed: a shift beyond i reaches into the zeros before `from`, not past the end.
+        for (std::size_t r = 0; r < kRollCount; ++r)
+            sum += from[static_cast<std::ptrdiff_t>(i) - shifts[r]];
         out[i] = sum;
     }
 }
