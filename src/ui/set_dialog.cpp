@@ -55,6 +55,11 @@ SetDialog::SetDialog(QWidget* owner, const QString& title, const SideSetText& cu
             [this] { QGuiApplication::clipboard()->setText(Text()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // From the text straight to "Apply", whatever order the platform lays the buttons out in.
+    QWidget::setTabOrder(text_, applyButton);
+    QWidget::setTabOrder(applyButton, copy);
+    QWidget::setTabOrder(copy, cancel);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
     layout->addWidget(message_);
