@@ -75,7 +75,8 @@ struct SweepOutcome {
     std::vector<SweepRow> Rows;                // in rank order; empty on a refusal
 };
 
-// The moves the table runs: the form's first and second move ("" left out).
+// The moves the table runs: the moves of the attacker's set that the move list has, while the
+// form remembers one; otherwise the form's first and second move ("" left out).
 std::vector<std::string> SweepMoves(const Form& form);
 
 // Every move of SweepMoves against each defender, ranked by RankRows. The attacker's side and

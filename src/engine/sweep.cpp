@@ -7,6 +7,7 @@
 #include "data/moves.h"
 #include "data/species.h"
 #include "engine/lenient_number.h"
+#include "vantorel/set.h"
 
 namespace vantorel {
 
@@ -30,6 +31,7 @@ void PutDefender(Form& form, const SweepDefender& defender) {
     form.Set(Field::SpecialDefense, defender.SpecialDefense);
     form.Set(Field::EnemySpecialRBY, defender.SpecialRBY);
     form.SetTicked(Field::DittoMetalPowder, defender.DittoMetalPowder);
+    form.SetDefenderItem(defender.Item);
 }
 
 SweepGeneration GenerationCell(const MoveResult& damage, const MoveDetails& move,
@@ -138,6 +140,12 @@ std::vector<SweepDefender> RosterDefenders(const Form& form) {
 
 std::vector<std::string> SweepMoves(const Form& form) {
     std::vector<std::string> moves;
+    // A remembered set's moves, those the move list has, in the set's order.
+    if (const std::optional<Set>& set = form.SideSet(Side::Attacker)) {
+        for (const std::string& move : set->Moves)
+            if (FindMove(move)) moves.push_back(move);
+        return moves;
+    }
     for (const Field field : {Field::Skill, Field::Skill2})
         if (!form.Text(field).empty()) moves.push_back(form.Text(field));
     return moves;

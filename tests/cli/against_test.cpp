@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -183,6 +184,20 @@ TEST(Against, JsonLinesKeyAnswersTheRankedRowsWithExactChances) {
         "Against: line 1: "))
         << lines[3];
     EXPECT_TRUE(nlohmann::json::parse(lines[4]).contains("error"));
+}
+
+TEST(Against, AnAttackersSetBringsAllItsMoves) {
+    const ProgramRun run = RunCalc(
+        {"--jsonl"},
+        R"({"AttackerSet":"Tauros\n- Body Slam\n- Earthquake\n- Blizzard","Against":"Snorlax"})"
+        "\n");
+    ASSERT_EQ(run.ExitStatus, 0) << run.Out;
+    const auto answer = nlohmann::json::parse(Lines(run.Out).at(0));
+    ASSERT_EQ(answer["Against"].size(), 3u) << run.Out;
+    std::vector<std::string> moves;
+    for (const auto& row : answer["Against"]) moves.push_back(row["Move"]);
+    std::sort(moves.begin(), moves.end());
+    EXPECT_EQ(moves, (std::vector<std::string>{"Blizzard", "Body Slam", "Earthquake"}));
 }
 
 }  // namespace

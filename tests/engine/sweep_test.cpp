@@ -389,3 +389,30 @@ TEST(SweepReport, CaptionsSayWhenTheCartridgesRulesWereUsed) {
 
 }  // namespace
 }  // namespace vantorel
+
+namespace vantorel {
+namespace {
+
+// While the form remembers the attacker's set, the table runs the set's moves that the move
+// list has, all of them; once a box the set wrote changes, the form's two moves again.
+TEST(SweepMoves, AreTheAttackersSetsWhileTheFormRemembersIt) {
+    Form form;
+    const SetOutcome applied = form.ApplySet(
+        Side::Attacker, "Tauros\n- Body Slam\n- Earthquake\n- Swords Dance\n- Blizzard\n");
+    ASSERT_EQ(applied.Error, "");
+    EXPECT_EQ(SweepMoves(form),
+              (std::vector<std::string>{"Body Slam", "Earthquake", "Blizzard"}));
+    const SweepOutcome outcome = Sweep(form, RosterDefenders(form));
+    ASSERT_FALSE(outcome.Refusal);
+    ASSERT_EQ(outcome.Rows.size(), 3 * SpeciesNames().size());
+    // The third move runs alone in the second run; each row still knows its move's place.
+    for (const SweepRow& row : outcome.Rows) {
+        const std::size_t expected = row.Move == "Body Slam" ? 0 : row.Move == "Earthquake" ? 1 : 2;
+        EXPECT_EQ(row.MoveIndex, expected) << row.Move;
+    }
+    form.Set(Field::Skill2, "Hyper Beam");  // by hand: the set is forgotten
+    EXPECT_EQ(SweepMoves(form), (std::vector<std::string>{"Body Slam", "Hyper Beam"}));
+}
+
+}  // namespace
+}  // namespace vantorel
