@@ -2,10 +2,13 @@
 // Each side's "Set" box: the side's set as text when it opens; a pasted set applied fills the
 // side; an error changes nothing.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
 import { sharedBrowser } from './browser.mjs';
 
 const shared = sharedBrowser();
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const value = (page, id) => page.$eval(`#${id}`, (element) =>
   element.type === 'checkbox' || element.type === 'radio' ? element.checked : element.value);
@@ -102,5 +105,24 @@ describe('the "Set" boxes', () => {
     assert.equal(await message(page, 'defender'), 'line 4: IVs: 32 is above 31');
     assert.deepEqual(await values(page, defenderBoxes), before);
     await page.close();
+  });
+
+  test('pass the accessibility audit open, with notes and with an error', async () => {
+    for (const viewport of [{ width: 1280, height: 900 }, { width: 390, height: 844, isMobile: true }]) {
+      const page = await shared.open(viewport);
+      await openSet(page, 'attacker');
+      await paste(page, 'attacker', marowak);
+      await openSet(page, 'defender');
+      await paste(page, 'defender', 'Snorlax\nIVs: 32 Atk\n');
+      await page.evaluate(axeSource);
+      for (const scheme of ['light', 'dark']) {
+        await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+        const result = await page.evaluate(() => window.axe.run(document, {
+          runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
+        }));
+        assert.deepEqual(result.violations.map((v) => v.id), [], `${viewport.width} px, ${scheme}`);
+      }
+      await page.close();
+    }
   });
 });
