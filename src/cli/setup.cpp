@@ -10,6 +10,7 @@
 #include "cli/setup.h"
 #include "vantorel/refusal.h"
 #include "vantorel/rules.h"
+#include "vantorel/set.h"
 
 namespace vantorel::cli {
 namespace {
@@ -29,6 +30,17 @@ std::string JsonString(std::string_view text) {
     return out;
 }
 
+// The side's remembered set as its member, the fields it wrote added to `written`: those are
+// the set's, and a request may not give them beside it.
+std::optional<Member> SetMember(const Form& form, Side side, FieldSet& written) {
+    const std::optional<vantorel::Set>& set = form.SideSet(side);
+    if (!set) return std::nullopt;
+    Form probe;
+    written |= probe.ApplySet(side, *set).Written;
+    const InputKey key = side == Side::Attacker ? kAttackerSet : kDefenderSet;
+    return Member{KeyInfo(key).Name, JsonString(WriteSet(*set))};
+}
+
 // A field's member, or nullopt when it holds what the fresh window holds.
 std::optional<Member> FieldMember(const Form& form, const Form& fresh, Field field) {
     if (form.Text(field) == fresh.Text(field)) return std::nullopt;
@@ -37,8 +49,8 @@ std::optional<Member> FieldMember(const Form& form, const Form& fresh, Field fie
     return Member{info.Key, JsonString(form.Text(field))};
 }
 
-// The keys beyond the fields (a side's set, the defender's item, the rules) each add one
-// entry here: the member the form gives, or nullopt while it is the fresh window's.
+// The keys beyond the fields and the sets (the defender's item, the rules) each add one entry
+// here: the member the form gives, or nullopt while it is the fresh window's.
 using ExtraMember = std::optional<Member> (*)(const Form& form);
 
 std::optional<Member> RulesMember(const Form& form) {
@@ -53,7 +65,13 @@ constexpr std::array<ExtraMember, 1> kExtraMembers = {&RulesMember};
 std::string WriteSetup(const Form& form, SetupLayout layout) {
     static const Form fresh;
     std::vector<Member> members;
+    // A remembered set stands for the boxes it wrote.
+    FieldSet bySets;
+    for (const Side side : {Side::Attacker, Side::Defender}) {
+        if (auto member = SetMember(form, side, bySets)) members.push_back(std::move(*member));
+    }
     for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (bySets.test(i)) continue;
         if (auto member = FieldMember(form, fresh, FieldAt(i))) members.push_back(std::move(*member));
     }
     for (const ExtraMember extra : kExtraMembers) {
@@ -76,7 +94,7 @@ std::string WriteSetup(const Form& form, SetupLayout layout) {
 
 
 bool OpenSetupRequest(CalcRequest& request, Form& form, std::string& error) {
-    if (!request.CheckMaxStatBoxes(error)) return false;
+    if (!request.ApplySets(error) || !request.CheckMaxStatBoxes(error)) return false;
     Form& read = request.Controls();
     const MaxStatSides sides = request.FillMaxStats();
     const bool both = sides == MaxStatSides::Both;

@@ -16,8 +16,9 @@ enum class SetupLayout {
     OneLine,  // no line breaks, for a link or a JSON line
 };
 
-// The form as a setup: in the field table's order, each field whose content differs from the
-// fresh window's, a box or list by its text, a check box as true, the game choice as
+// The form as a setup: each side's remembered set (as team-export text) first, then in the
+// field table's order each field whose content differs from the fresh window's and that no
+// remembered set wrote, a box or list by its text, a check box as true, the game choice as
 // "Stadium"; then the rules when they are the cartridge's. The fresh window gives "{}".
 std::string WriteSetup(const Form& form, SetupLayout layout = SetupLayout::Lines);
 

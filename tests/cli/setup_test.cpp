@@ -16,9 +16,43 @@
 #include "run_program.h"
 #include "vantorel/lists.h"
 #include "vantorel/rules.h"
+#include "vantorel/set.h"
+#include "data/moves.h"
+#include "data/set_items.h"
+#include "data/species.h"
 
 namespace vantorel::cli::testing {
 namespace {
+
+// A set as a team builder may give it: any species, level, item known or not, happiness or
+// none, moves from the list and beside it, any DVs, stat experience the square of an EV.
+vantorel::Set GeneratedSet(std::mt19937& random) {
+    const auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    vantorel::Set set;
+    set.Species = SpeciesRoster()[static_cast<std::size_t>(pick(0, kSpeciesCount - 1))];
+    set.Level = static_cast<std::int16_t>(pick(1, 100));
+    switch (pick(0, 3)) {
+        case 0: break;
+        case 1: set.Item = "Unheard Of Charm"; break;
+        default: set.Item = SetItemNames()[static_cast<std::size_t>(pick(0, kSetItemCount - 1))];
+    }
+    if (pick(0, 1) == 0) set.Happiness = static_cast<std::uint8_t>(pick(0, 255));
+    for (int i = pick(0, 4); i > 0; --i) {
+        set.Moves.emplace_back(pick(0, 5) == 0 ? std::string_view("Swords Dance")
+                                              : MoveCatalogue()[static_cast<std::size_t>(pick(0, kMoveCount - 1))].Name);
+    }
+    const auto dv = [&pick] { return static_cast<std::uint8_t>(pick(0, 15)); };
+    set.DVs = {dv(), dv(), dv(), dv()};
+    const auto experience = [&pick] {
+        const int ev = pick(0, 255);
+        return static_cast<std::uint16_t>(ev * ev);
+    };
+    if (pick(0, 1) == 0)
+        set.StatExperience = {experience(), experience(), experience(), experience(), experience()};
+    return set;
+}
 
 // A form as a user could leave it: any list entry or none, boxes with any text (quotes,
 // backslashes, control characters, text beyond ASCII), spinners anywhere in their range.
@@ -69,6 +103,11 @@ Form GeneratedForm(std::mt19937& random) {
         }
     }
     if (coin()) form.SetRules(coin() ? Rules::Cartridge : Rules::Classic);
+    for (const Side side : {Side::Attacker, Side::Defender}) {
+        if (std::uniform_int_distribution<int>(0, 2)(random) == 0) form.ApplySet(side, GeneratedSet(random));
+    }
+    // A box no set writes, typed after the sets.
+    if (coin()) form.Set(Field::CurrentHP, pick(texts));
     return form;
 }
 
@@ -83,9 +122,14 @@ TEST(Setup, AFormWrittenAndReadBackIsTheSameForm) {
             CalcRequest request;
             std::string error;
             ASSERT_TRUE(ReadSetup(setup, request, error)) << error;
+            EXPECT_EQ(request.Controls().Rules(), form.Rules());
+            std::string applied;
+            ASSERT_TRUE(request.ApplySets(applied)) << applied;
             for (std::size_t i = 0; i < kFieldCount; ++i)
                 EXPECT_EQ(request.Controls().Text(FieldAt(i)), form.Text(FieldAt(i))) << AllFields()[i].Key;
-            EXPECT_EQ(request.Controls().Rules(), form.Rules());
+            for (const Side side : {Side::Attacker, Side::Defender})
+                EXPECT_EQ(request.Controls().SideSet(side), form.SideSet(side));
+            EXPECT_EQ(request.Controls().DefenderItem(), form.DefenderItem());
             Form opened;
             ASSERT_TRUE(OpenSetup(setup, opened, error)) << error;
             EXPECT_EQ(WriteSetup(opened, layout), setup);
@@ -109,6 +153,32 @@ TEST(Setup, HoldsOnlyWhatDiffersFromTheFreshWindow) {
     EXPECT_EQ(WriteSetup(form, SetupLayout::OneLine),
               R"({"AttackPokemon":"Mewtwo","Skill":"Psychic","Level":"100","Reflect":true,)"
               R"("GameMode":"Stadium","Rules":"Cartridge"})");
+}
+
+// While a side's set is remembered the setup holds the set, not the boxes it wrote; a box
+// changed by hand makes the form forget the set, and then the boxes are written.
+TEST(Setup, HoldsARememberedSetInsteadOfTheBoxesItWrote) {
+    Form form;
+    ASSERT_EQ(form.ApplySet(Side::Attacker, "Tauros @ Pink Bow\nLevel: 50\n- Body Slam\n").Error, "");
+    form.SetTicked(Field::Reflect, true);
+    form.Set(Field::CurrentHP, "12");
+    const std::string setup = WriteSetup(form);
+    EXPECT_EQ(setup, "{\n  \"AttackerSet\": " +
+                         std::string("\"Tauros @ Pink Bow\\nLevel: 50\\n- Body Slam\\n\"") +
+                         ",\n  \"CurrentHP\": \"12\",\n  \"Reflect\": true\n}")
+        << setup;
+    Form opened;
+    std::string error;
+    ASSERT_TRUE(OpenSetup(setup, opened, error)) << error;
+    EXPECT_EQ(opened.SideSet(Side::Attacker), form.SideSet(Side::Attacker));
+    EXPECT_EQ(opened.Text(Field::Attack), form.Text(Field::Attack));
+    EXPECT_EQ(opened.Text(Field::Item), "Pink Bow");
+
+    form.Set(Field::Level, "51");  // a box the set wrote: the set is forgotten
+    const std::string typed = WriteSetup(form, SetupLayout::OneLine);
+    EXPECT_EQ(typed.find("AttackerSet"), std::string::npos) << typed;
+    EXPECT_NE(typed.find(R"("AttackPokemon":"Tauros")"), std::string::npos) << typed;
+    EXPECT_NE(typed.find(R"("Level":"51")"), std::string::npos) << typed;
 }
 
 TEST(Setup, ErrorsNameTheLineAndChangeNothing) {
