@@ -22,6 +22,7 @@ class SetupTest : public MainformFixture {
 private slots:
     void menuAfterFileWithOpenAndSaveAs();
     void savedSetupHoldsWhatDiffersAndOpensAgain();
+    void setupWithASetFillsTheSideAndSavesTheSet();
     void fileThatDoesNotReadChangesNothing_data();
     void fileThatDoesNotReadChangesNothing();
 
@@ -93,6 +94,25 @@ void SetupTest::savedSetupHoldsWhatDiffersAndOpensAgain() {
     QVERIFY(Find<QAbstractButton>("Option5_1")->isChecked());
     QVERIFY(!Find<QAbstractButton>("Option5_0")->isChecked());
     QVERIFY(form_->menuBar()->findChild<QAction*>("CartridgeRules")->isChecked());
+}
+
+void SetupTest::setupWithASetFillsTheSideAndSavesTheSet() {
+    const QByteArray text = "{\n  \"AttackerSet\": \"Tauros @ Pink Bow\\nLevel: 50\\n- Body Slam\\n\",\n"
+                            "  \"Reflect\": true\n}\n";
+    const QString path = Write("tauros.json", text);
+    const SeenMessage seen = AnswerMessageBox([&] { QVERIFY(form_->OpenSetupFile(path)); });
+    QVERIFY2(!seen.Shown, qPrintable(seen.Text));
+    QCOMPARE(Find<QComboBox>("attpokecombo")->currentText(), QString("Tauros"));
+    QCOMPARE(Text("Text1"), QString("50"));
+    QCOMPARE(Find<QComboBox>("attcomb")->currentText(), QString("Body Slam"));
+    QCOMPARE(Find<QComboBox>("Combo2")->currentText(), QString("Pink Bow"));
+    QVERIFY(!Text("Text3").isEmpty());
+    QVERIFY(Find<QAbstractButton>("Check5")->isChecked());
+    const QString again = folder_.filePath("again.json");
+    QVERIFY(form_->SaveSetupFile(again));
+    QFile saved(again);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), text);
 }
 
 void SetupTest::fileThatDoesNotReadChangesNothing_data() {

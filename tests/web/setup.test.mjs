@@ -77,6 +77,23 @@ describe('a link holds the setup', () => {
     await Promise.all([page.close(), opened.close()]);
   });
 
+  test('a link with a side\'s set fills the side from the set', async () => {
+    const setup = { AttackerSet: 'Tauros @ Pink Bow\nLevel: 50\n- Body Slam\n',
+      DefenderSet: 'Snorlax @ Leftovers\nLevel: 50\n' };
+    const page = await openPage(shared.chromium.browser,
+      `${shared.site.url}#v1=${encode(JSON.stringify(setup))}`);
+    await page.waitForSelector('#Damageform:not([hidden])');
+    const shown = await cells(page);
+    const [reference] = askCalc([{ ...setup, Details: true }]);
+    for (const [index, text] of Object.entries(expectedView(reference).cells))
+      assert.equal(shown[index], text, `Label1_${index}`);
+    assert.equal(await page.$eval('#attpokecombo', (list) => list.value), 'Tauros');
+    await page.waitForFunction(() => location.hash.startsWith('#v1='));
+    assert.deepEqual(JSON.parse(await fragmentSetup(page)), setup);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('a link that doesn\'t read gets a message and leaves the fresh page', async () => {
     const cases = [
       ['#v1=!!!', 'it is not a setup of this page'],
