@@ -140,6 +140,18 @@ std::span<const NameAlias> NameAliases() {
 }
 
 std::optional<std::string_view> ResolveName(NameKind kind, std::string_view text) {
+    // The list's own name first, through the hashed indexes where the tables have them: the
+    // usual case, once or twice for every request of vantorel-calc.
+    switch (kind) {
+        case NameKind::Species:
+            if (const auto id = FindSpecies(text)) return SpeciesName(*id);
+            break;
+        case NameKind::Move:
+            if (const auto id = FindMove(text)) return vantorel::Move(*id).Name;
+            break;
+        case NameKind::Item:
+            break;
+    }
     const std::span<const std::string_view> names = NamesOf(kind);
     for (const std::string_view name : names) {
         if (name == text) return name;
