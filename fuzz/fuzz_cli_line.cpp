@@ -113,6 +113,9 @@ void AppendFittingValue(cli::InputKey key, fuzz::FuzzInput& input, std::string& 
             return AppendString((input.Byte() & 1) != 0 ? "Stadium" : "CartGame", out);
         case ValueKind::Rules:
             return AppendString((input.Byte() & 1) != 0 ? "Cartridge" : "Classic", out);
+        case ValueKind::DefenderItem:
+            // Leftovers most of the time: the chances it changes are the ones worth reaching.
+            return AppendString((input.Byte() & 3) != 0 ? "Leftovers" : "Charcoal", out);
         case ValueKind::Against:
             // A team of one, not the whole roster: each input stays fast.
             return AppendString(input.Choice(SpeciesRoster()), out);

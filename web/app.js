@@ -50,7 +50,7 @@ function showDetails(details) {
     if (text !== undefined) element.textContent = text;
     return element;
   };
-  const columns = details.columns.map(({ heading: title, rolls, koGroups }, index) => {
+  const columns = details.columns.map(({ heading: title, rolls, perUse, koGroups }, index) => {
     const block = make('section', 'roll');
     const heading = make('h4', '', title);
     heading.id = `roll${index}`;
@@ -59,7 +59,13 @@ function showDetails(details) {
     grid.setAttribute('aria-label', 'the 39 rolls, random factor 217 to 255');
     grid.append(...rolls.map((roll) => make('li', '', String(roll))));
     block.append(heading, grid);
+    if (perUse) block.append(make('p', 'peruse', perUse));
     for (const { heading: title, statements } of koGroups) {
+      // "not in RBY" stands alone, in place of the chances.
+      if (statements.length === 0) {
+        block.append(make('p', 'kohead', title));
+        continue;
+      }
       block.append(make('p', 'kohead', `${title}:`));
       const list = make('ul', 'ko');
       list.append(...statements.map((statement) => make('li', '', statement)));

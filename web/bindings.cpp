@@ -248,7 +248,8 @@ val DetailsOf(const vantorel::RunResult& result) {
                                      Key(vantorel::RulesSuffix(result.Rules())));
             entry.set("rolls", rolls);
             entry.set("text", vantorel::CellTooltip(result, move, column));
-            entry.set("headline", vantorel::KoHeadline(details.KoOf(column)));
+            entry.set("headline", vantorel::ColumnHeadline(result, move, column));
+            entry.set("perUse", vantorel::PerUseText(result, move, column));
             val groups = val::array();
             for (const vantorel::KoGroup& group : vantorel::KoGroups(result, move, column)) {
                 val shown = val::object();

@@ -83,13 +83,23 @@ std::vector<std::string> KoStatements(const KoChance& ko);
 std::string KoLadder(const KoChance& ko, std::size_t perLine = 0);
 
 // A column's knock-out chances as the details group them: "Without critical hits" (or "Every
-// hit critical" for a CH column), then "With critical hits (65/256 a hit)"; none when there is
-// no statement.
+// hit critical" for a CH column, "Every strike critical" for a multi-hit move), then "With
+// critical hits (65/256 a hit)" ("a strike", or "a use" when one roll decides a use), each
+// ending ", after Leftovers recovery" when the defender regains HP; none when there is no
+// statement; for a move without a generation-1 power one group "not in RBY" without chances.
 struct KoGroup {
     std::string Heading;
     const KoChance& Ko;
 };
 std::vector<KoGroup> KoGroups(const RunResult& result, std::size_t move, Column column);
+
+// The column's headline as the details show it: "not in RBY" for a move without a
+// generation-1 power, and " after Leftovers recovery" added when the defender regains HP.
+std::string ColumnHeadline(const RunResult& result, std::size_t move, Column column);
+
+// "Per use (2-5 hits): 44-135" for a move that strikes several times a use (the fewest strikes
+// of the lowest roll to the most of the highest), "" otherwise.
+std::string PerUseText(const RunResult& result, std::size_t move, Column column);
 
 // "RBY: Mewtwo Psychic vs. Chansey: 130-153 (18.4 - 21.7%) -- 58.9% chance to 5HKO; 8.4%
 // chance to 3HKO with critical hits", and for a CH column "... vs. Chansey on a critical hit:

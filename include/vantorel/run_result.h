@@ -41,6 +41,10 @@ public:
     std::int16_t EnemyHP() const { return enemyHP_; }
     // The arithmetic the run followed.
     vantorel::Rules Rules() const { return rules_; }
+    // The defender's held item as the run was given it ("" when none).
+    const std::string& DefenderItem() const { return defenderItem_; }
+    // Whether the defender regains HP after each use in the generation-2 knock-out chances.
+    bool DefenderHoldsLeftovers() const { return defenderItem_ == "Leftovers"; }
 
     // 0 before any run, otherwise 1, or 2 when a second move was chosen.
     std::size_t MoveCount() const { return moveCount_; }
@@ -78,6 +82,7 @@ private:
     std::string defendPokemon_;
     std::int16_t enemyHP_ = 0;
     vantorel::Rules rules_ = vantorel::Rules::Classic;
+    std::string defenderItem_;
     std::size_t moveCount_ = 0;
     std::array<MoveResult, 2> moves_;
     std::array<DetailsBasis, 2> basis_{};

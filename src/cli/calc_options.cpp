@@ -33,6 +33,7 @@ constexpr std::array<InputKey, kInputKeyCount> kHelpOrder = {
     KeyOf(Field::EnemySpecialRBY),
     KeyOf(Field::DefenseStage),
     KeyOf(Field::SpecialDefenseStage),
+    kDefenderItem,
     kFillMaxStats,
     KeyOf(Field::Skill),
     KeyOf(Field::Skill2),
@@ -76,6 +77,12 @@ CalcOption OptionOf(InputKey key) {
                     "applied first",
                 false, attacker ? GroupCaption(FieldGroup::Attacker) : GroupCaption(FieldGroup::Defender),
                 true};
+    }
+    if (key == kDefenderItem) {
+        return {key, "--defender-item",
+                "The defender's held item: None, or an item's name as sets give it; only "
+                "Leftovers changes anything (the generation-2 knock-out chances)",
+                false, kBattle};
     }
     if (key == kRules) {
         return {key, "--rules",
@@ -150,6 +157,7 @@ CalcReport RunForTerminal(CalcRequest& request, bool rolls) {
         report.ExitStatus = 1;
         return report;
     }
+    for (const std::string& note : request.Notes()) report.Err += "note: " + note + "\n";
     report.Out = FormatSets(outcome) + FormatMaxStats(outcome);
     if (!report.Out.empty()) report.Out += '\n';
     const RunResult& result = *outcome.Result;

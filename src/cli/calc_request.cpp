@@ -9,6 +9,7 @@
 #include "data/held_items.h"
 #include "data/moves.h"
 #include "data/name_aliases.h"
+#include "data/set_items.h"
 #include "data/species.h"
 #include "data/weather.h"
 
@@ -115,6 +116,7 @@ void CalcRequest::Reset() {
     against_.clear();
     sets_[0].reset();
     sets_[1].reset();
+    notes_.clear();
 }
 
 bool CalcRequest::MarkGiven(InputKey key, std::string& error) {
@@ -198,6 +200,8 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
             }
             error = OneOf(info, text, kRulesNames);
             return false;
+        case ValueKind::DefenderItem:
+            return SetDefenderItem(info, text, error);
         case ValueKind::Against:
             if (text.empty()) {
                 error = std::string(info.Name) + ": empty; allowed: \"all\" or a team's text";
@@ -209,6 +213,26 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
             break;
     }
     return false;  // not reached: flags were refused above
+}
+
+bool CalcRequest::SetDefenderItem(const InputKeyInfo& info, std::string_view text,
+                                  std::string& error) {
+    if (FindIgnoringCase(text, std::array<std::string_view, 1>{"None"})) {
+        form_.SetDefenderItem("None");
+        return true;
+    }
+    const std::optional<std::string_view> name = ResolveName(NameKind::Item, text);
+    if (!name) {
+        std::vector<std::string_view> names = {"None"};
+        names.insert(names.end(), SetItemNames().begin(), SetItemNames().end());
+        error = NotInList(info, text, "a held item", names);
+        return false;
+    }
+    form_.SetDefenderItem(*name);
+    if (*name != "Leftovers")
+        notes_.push_back(std::string(info.Name) + ": " + Quoted(*name) +
+                         " changes no knock-out chance here; only \"Leftovers\" does");
+    return true;
 }
 
 bool CalcRequest::SetNumber(InputKey key, std::string_view shortestText, std::string& error) {
@@ -285,6 +309,11 @@ bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
         if (maxStat) {
             error = nameOf(kFillMaxStats) + ": given, but the " + std::string(kSideNames[i]) +
                     "'s set writes the boxes of its \"Max Stat\" (" + setName + ")";
+            return false;
+        }
+        if (i == 1 && given_[Index(kDefenderItem)]) {
+            error = nameOf(kDefenderItem) + ": given, but the defender's set gives its item (" +
+                    setName + ")";
             return false;
         }
         SetOutcome outcome = form_.ApplySet(kSides[i], *sets_[i]);

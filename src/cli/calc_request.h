@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/input_keys.h"
 #include "vantorel/form.h"
@@ -60,6 +61,8 @@ public:
     bool WantsDetails() const { return details_; }
     // The "Against" text: "all" for the roster, otherwise a team; empty when not given.
     const std::string& Against() const { return against_; }
+    // What the answer should tell beside its numbers ("DefenderItem: ... changes no chance").
+    const std::vector<std::string>& Notes() const { return notes_; }
 
     // The window's content as the request sets it; running commands on it changes it.
     Form& Controls() { return form_; }
@@ -68,6 +71,7 @@ public:
 private:
     static std::size_t Index(InputKey key) { return static_cast<std::size_t>(key); }
     bool MarkGiven(InputKey key, std::string& error);
+    bool SetDefenderItem(const InputKeyInfo& info, std::string_view text, std::string& error);
 
     Form form_;
     std::array<bool, kInputKeyCount> given_{};
@@ -77,6 +81,7 @@ private:
     // The sets as read (their notes first), for the attacker and the defender.
     std::array<std::optional<vantorel::Set>, 2> sets_;
     std::array<SetOutcome, 2> applied_;
+    std::vector<std::string> notes_;
 };
 
 }  // namespace vantorel::cli

@@ -44,15 +44,29 @@ void AppendKo(const KoChance& ko, JsonWriter& writer) {
     writer.EndObject();
 }
 
+constexpr std::string_view kNotInRBY = "not in RBY";
+
 void AppendColumn(const RunResult& result, std::size_t move, Column column, JsonWriter& writer) {
     const MoveDetails& m = result.Details().Moves[move];
+    const GenerationDetails& g = m.Of(GenerationOf(column));
     writer.BeginObject();
     writer.Key("Rolls");
     writer.BeginArray();
     for (const std::int32_t roll : m.RollsOf(column)) writer.Integer(roll);
     writer.EndArray();
-    writer.Key("KO");
-    AppendKo(m.KoOf(column), writer);
+    if (g.Use.Count != Strikes::One) {
+        writer.Key("UseRange");
+        writer.BeginObject();
+        writer.Member("Lowest", m.UseRangeOf(column).Lowest);
+        writer.Member("Highest", m.UseRangeOf(column).Highest);
+        writer.EndObject();
+    }
+    if (g.InGeneration) {
+        writer.Key("KO");
+        AppendKo(m.KoOf(column), writer);
+    } else {
+        writer.Member("KO", kNotInRBY);
+    }
     writer.Member("Line", DescriptionLine(result, move, column));
     writer.EndObject();
 }
@@ -62,6 +76,13 @@ void AppendGeneration(const RunResult& result, std::size_t move, Generation gene
     const GenerationDetails& g = result.Details().Moves[move].Of(generation);
     const bool rby = generation == Generation::RBY;
     writer.BeginObject();
+    // How a use is counted, where it is more than one roll of one strike.
+    if (g.Use.Count != Strikes::One) {
+        writer.Member("Strikes", g.Use.Count == Strikes::Two ? "2" : "2-5");
+        writer.Key("OneRollPerUse");
+        writer.Bool(g.Use.OneRollPerUse);
+    }
+    if (g.Use.Recovery > 0) writer.Member("LeftoversRecovery", g.Use.Recovery);
     writer.Key("CriticalChance");
     writer.BeginObject();
     writer.Member("Numerator", g.CriticalChance);
@@ -71,8 +92,12 @@ void AppendGeneration(const RunResult& result, std::size_t move, Generation gene
     AppendColumn(result, move, rby ? Column::RBY : Column::GSC, writer);
     writer.Key("Critical");
     AppendColumn(result, move, rby ? Column::RBYCritical : Column::GSCCritical, writer);
-    writer.Key("KOWithCriticals");
-    AppendKo(g.WithCriticals, writer);
+    if (g.InGeneration) {
+        writer.Key("KOWithCriticals");
+        AppendKo(g.WithCriticals, writer);
+    } else {
+        writer.Member("KOWithCriticals", kNotInRBY);
+    }
     writer.EndObject();
 }
 
@@ -85,6 +110,10 @@ void AppendDetailsJson(const RunResult& result, JsonWriter& writer) {
     for (std::size_t move = 0; move < result.MoveCount(); ++move) {
         writer.BeginObject();
         writer.Member("Skill", result.Move(move).Name);
+        if (result.Details().Moves[move].PerStrike) {
+            writer.Key("PerStrike");
+            writer.Bool(true);
+        }
         writer.Key("RBY");
         AppendGeneration(result, move, Generation::RBY, writer);
         writer.Key("GSC");

@@ -45,6 +45,7 @@ constexpr std::array<InputKeyInfo, kInputKeyCount> MakeKeys() {
     keys[kFieldCount + 3] = {"Against", ValueKind::Against, 0, 0, "", "--against"};
     keys[kFieldCount + 4] = {"AttackerSet", ValueKind::Set, 0, 0, "", "--attacker-set"};
     keys[kFieldCount + 5] = {"DefenderSet", ValueKind::Set, 0, 0, "", "--defender-set"};
+    keys[kFieldCount + 6] = {"DefenderItem", ValueKind::DefenderItem, 0, 0, "", "--defender-item"};
     return keys;
 }
 
@@ -76,6 +77,7 @@ std::optional<InputKey> FindInputKey(std::string_view name) {
     if (name == kKeys[kFieldCount + 3].Name) return kAgainst;
     if (name == kKeys[kFieldCount + 4].Name) return kAttackerSet;
     if (name == kKeys[kFieldCount + 5].Name) return kDefenderSet;
+    if (name == kKeys[kFieldCount + 6].Name) return kDefenderItem;
     return std::nullopt;
 }
 

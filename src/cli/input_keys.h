@@ -18,7 +18,7 @@ namespace vantorel::cli {
 // kAttackerSet, kDefenderSet.
 enum class InputKey : std::uint8_t {};
 
-inline constexpr std::size_t kInputKeyCount = kFieldCount + 6;
+inline constexpr std::size_t kInputKeyCount = kFieldCount + 7;
 inline constexpr InputKey kFillMaxStats{static_cast<std::uint8_t>(kFieldCount)};
 // Adds every roll and the knock-out chances to the answer.
 inline constexpr InputKey kDetails{static_cast<std::uint8_t>(kFieldCount + 1)};
@@ -29,6 +29,9 @@ inline constexpr InputKey kAgainst{static_cast<std::uint8_t>(kFieldCount + 3)};
 // A side's set in team-export form, applied to the side before everything else.
 inline constexpr InputKey kAttackerSet{static_cast<std::uint8_t>(kFieldCount + 4)};
 inline constexpr InputKey kDefenderSet{static_cast<std::uint8_t>(kFieldCount + 5)};
+// The defender's held item: "None" or a set's item name. Not a field: the form holds it, and
+// only "Leftovers" changes anything (the generation-2 knock-out chances).
+inline constexpr InputKey kDefenderItem{static_cast<std::uint8_t>(kFieldCount + 6)};
 
 constexpr InputKey KeyOf(Field field) {
     return InputKey{static_cast<std::uint8_t>(field)};
@@ -55,6 +58,7 @@ enum class ValueKind : std::uint8_t {
     Rules,     // "Classic" or "Cartridge"
     Against,   // "all", or a team in team-export form
     Set,       // a set in team-export form
+    DefenderItem,  // "None" or a held item a set may name
 };
 
 struct InputKeyInfo {

@@ -94,7 +94,8 @@ void AppendSetTexts(const CalcOutcome& outcome, JsonWriter& writer) {
 
 }  // namespace
 
-void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::string& out) {
+void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::string& out,
+                       const std::vector<std::string>& notes) {
     JsonWriter writer(out);
     writer.BeginObject();
     if (!outcome.Completed()) {
@@ -136,6 +137,12 @@ void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::stri
         writer.Key("Details");
         AppendDetailsJson(result, writer);
     }
+    if (!notes.empty()) {
+        writer.Key("Notes");
+        writer.BeginArray();
+        for (const std::string& note : notes) writer.String(note);
+        writer.EndArray();
+    }
     writer.EndObject();
 }
 
@@ -168,7 +175,7 @@ bool JsonLineAnswerer::Answer(std::string_view line, std::string& out, std::size
             return true;
         }
         RunRequest(request_, outcome_);
-        AppendOutcomeJson(outcome_, request_.IsGiven(kFillMaxStats), out);
+        AppendOutcomeJson(outcome_, request_.IsGiven(kFillMaxStats), out, request_.Notes());
         return true;
     } catch (const std::exception& e) {
         // Nothing above is expected to throw but allocation; answer the line all the same.

@@ -31,7 +31,9 @@ private:
 // One-off convenience form of JsonLineAnswerer::Answer.
 std::string AnswerJsonLine(std::string_view line, bool& hadError);
 
-// The answer of a run: the results, or {"message": ...}; "MaxStats" when asked and filled.
-void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::string& out);
+// The answer of a run: the results, or {"message": ...}; "MaxStats" when asked and filled;
+// "Notes" of a completed run when the request has any.
+void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::string& out,
+                       const std::vector<std::string>& notes = {});
 
 }  // namespace vantorel::cli

@@ -166,6 +166,12 @@ void JsonWriter::Integer(std::int64_t value) {
     cursor_ = WriteWholeNumber(cursor_, value);
 }
 
+void JsonWriter::Bool(bool value) {
+    Separate();
+    Room(5);
+    Put(value ? std::string_view("true") : std::string_view("false"));
+}
+
 void JsonWriter::Double(double value) {
     Separate();
     Room(24);  // "-2.2250738585072014e-308"

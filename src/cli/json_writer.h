@@ -68,6 +68,7 @@ public:
         Put('"');
     }
     void Integer(std::int64_t value);
+    void Bool(bool value);
     // The shortest text that reads back as the same double; finite values only.
     void Double(double value);
 

@@ -46,6 +46,7 @@ struct BattleInputs {
     std::string_view Weather = "None";     // Combo3
     GameMode Mode = GameMode::CartGame;    // Option5
     vantorel::Rules Rules = vantorel::Rules::Classic;  // the form holds it beside the fields
+    std::string_view DefenderItem;  // the defender's held item, "" or "None" for none (not a field)
 };
 
 }  // namespace vantorel

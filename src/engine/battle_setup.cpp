@@ -174,6 +174,7 @@ std::optional<Refusal> CheckBattleSetup(const BattleInputs& inputs, BattleSetup&
     setup.Weather = inputs.Weather;
     setup.Mode = inputs.Mode;
     setup.Rules = inputs.Rules;
+    setup.DefenderItem = inputs.DefenderItem;
     return std::nullopt;
 }
 

@@ -48,6 +48,7 @@ struct BattleSetup {
     std::string_view Weather;
     GameMode Mode = GameMode::CartGame;
     vantorel::Rules Rules = vantorel::Rules::Classic;
+    std::string_view DefenderItem;  // only the details read it: Leftovers
 };
 
 // Reads and validates the inputs in the run's order. Answers the first failing check, or

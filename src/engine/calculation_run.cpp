@@ -77,6 +77,7 @@ std::optional<Refusal> RunSetup(const BattleSetup& setup, RunResult& result) {
     result.defendPokemon_.assign(setup.DefendPokemon);
     result.enemyHP_ = setup.EnemyHP;
     result.rules_ = setup.Rules;
+    result.defenderItem_.assign(setup.DefenderItem == "None" ? std::string_view() : setup.DefenderItem);
     result.moveCount_ = hasSecond ? 2 : 1;
     Store(first, setup.Skill, result.moves_[0]);
     result.basis_[0] = {first.RBYPower, first.GSCPower};

@@ -2,6 +2,7 @@
 // The report module's texts of a calculation's details.
 
 #include <array>
+#include <utility>
 
 #include "vantorel/report.h"
 
@@ -21,8 +22,9 @@ std::string TenthsText(std::int64_t tenths) {
     return text;
 }
 
-// floor(damage x 1000 / hp) for hp > 0: the share of the HP in tenths of a percent.
-std::int64_t FloorPermille(std::int32_t damage, std::int32_t hp) {
+// floor(damage x 1000 / hp) for hp > 0: the share of the HP in tenths of a percent. A use of
+// five strikes can pass 2^31 in all.
+std::int64_t FloorPermille(std::int64_t damage, std::int32_t hp) {
     const std::int64_t numerator = std::int64_t{damage} * 1000;
     const std::int64_t quotient = numerator / hp;
     return quotient * hp != numerator && numerator < 0 ? quotient - 1 : quotient;
@@ -66,6 +68,46 @@ std::string JoinRolls(const Rolls& rolls, std::size_t perLine) {
 std::string CriticalChanceText(std::int32_t chance) {
     return std::to_string(chance) + "/" + std::to_string(kCriticalChanceDenominator);
 }
+
+bool StrikesSeveralTimes(const MoveDetails& m) {
+    return m.Of(Generation::GSC).Use.Count != Strikes::One;
+}
+
+// After the move's name: how its uses are counted.
+std::string_view StrikesLabel(const MoveDetails& m) {
+    if (m.PerStrike) return " (per strike)";
+    switch (m.Of(Generation::GSC).Use.Count) {
+        case Strikes::One:
+            break;
+        case Strikes::Two:
+            return " (2 hits)";
+        case Strikes::TwoToFive:
+            return " (2-5 hits)";
+    }
+    return "";
+}
+
+constexpr std::string_view kAfterLeftovers = " after Leftovers recovery";
+constexpr std::string_view kNotInRBY = "not in RBY";
+
+// What a chance of the generation is per: a hit, a strike of a multi-hit move, or a use when
+// one roll decides all its strikes.
+std::string_view ChanceUnit(const MoveDetails& m, Generation generation) {
+    if (!StrikesSeveralTimes(m)) return "a hit";
+    return m.Of(generation).Use.OneRollPerUse ? "a use" : "a strike";
+}
+
+// The lowest and highest the line gives: the run's minimum and maximum for a single strike,
+// a use's totals for a multi-hit move.
+std::pair<std::int64_t, std::int64_t> LineRange(const RunResult& result, const MoveDetails& m,
+                                                std::size_t move, Column column) {
+    if (StrikesSeveralTimes(m))
+        return {m.UseRangeOf(column).Lowest, m.UseRangeOf(column).Highest};
+    const ColumnDamage& damage = result.Move(move).Of(column);
+    return {damage.Minimum(), damage.Maximum()};
+}
+
+const KoChance kNoChance{};
 
 }  // namespace
 
@@ -112,6 +154,7 @@ std::string KoHeadline(const KoChance& ko) {
 }
 
 std::vector<std::string> KoStatements(const KoChance& ko) {
+    if (ko.Kind == KoKind::NoStatement) return {};
     std::vector<std::string> parts = {KoHeadline(ko)};
     if (ko.Kind == KoKind::Chances) {
         for (const KoStep& step : ko.Steps)
@@ -135,32 +178,58 @@ std::string KoLadder(const KoChance& ko, std::size_t perLine) {
 
 std::vector<KoGroup> KoGroups(const RunResult& result, std::size_t move, Column column) {
     const MoveDetails& m = result.Details().Moves.at(move);
+    const GenerationDetails& generation = m.Of(GenerationOf(column));
+    if (!generation.InGeneration) return {{std::string(kNotInRBY), kNoChance}};
     const KoChance& ko = m.KoOf(column);
     if (ko.Kind == KoKind::NoStatement) return {};
-    const GenerationDetails& generation = m.Of(GenerationOf(column));
+    const std::string after =
+        generation.Use.Recovery > 0 ? ", " + std::string(kAfterLeftovers.substr(1)) : "";
+    const bool strikes = StrikesSeveralTimes(m);
     return {
-        {IsCritical(column) ? "Every hit critical" : "Without critical hits", ko},
-        {"With critical hits (" + CriticalChanceText(generation.CriticalChance) + " a hit)",
+        {(IsCritical(column) ? (strikes ? "Every strike critical" : "Every hit critical")
+                             : "Without critical hits") +
+             after,
+         ko},
+        {"With critical hits (" + CriticalChanceText(generation.CriticalChance) + " " +
+             std::string(ChanceUnit(m, GenerationOf(column))) + ")" + after,
          generation.WithCriticals},
     };
 }
 
+std::string PerUseText(const RunResult& result, std::size_t move, Column column) {
+    const MoveDetails& m = result.Details().Moves.at(move);
+    if (!StrikesSeveralTimes(m)) return "";
+    return "Per use" + std::string(StrikesLabel(m)) + ": " +
+           std::to_string(m.UseRangeOf(column).Lowest) + "-" +
+           std::to_string(m.UseRangeOf(column).Highest);
+}
+
+std::string ColumnHeadline(const RunResult& result, std::size_t move, Column column) {
+    const MoveDetails& m = result.Details().Moves.at(move);
+    const GenerationDetails& generation = m.Of(GenerationOf(column));
+    if (!generation.InGeneration) return std::string(kNotInRBY);
+    std::string headline = KoHeadline(m.KoOf(column));
+    if (generation.Use.Recovery > 0 && m.KoOf(column).Kind != KoKind::NoStatement)
+        headline += kAfterLeftovers;
+    return headline;
+}
+
 std::string DescriptionLine(const RunResult& result, std::size_t move, Column column) {
     const MoveDetails& m = result.Details().Moves.at(move);
-    const ColumnDamage& damage = result.Move(move).Of(column);
-    const std::int32_t low = damage.Minimum();
-    const std::int32_t high = damage.Maximum();
+    const GenerationDetails& generation = m.Of(GenerationOf(column));
+    const auto [low, high] = LineRange(result, m, move, column);
     const std::int16_t hp = result.EnemyHP();
     std::string line = std::string(GenerationOf(column) == Generation::RBY ? "RBY" : "GSC") + ": " +
-                       result.AttackPokemon() + " " + result.Move(move).Name + " vs. " +
-                       result.DefendPokemon();
+                       result.AttackPokemon() + " " + result.Move(move).Name +
+                       std::string(StrikesLabel(m)) + " vs. " + result.DefendPokemon();
     if (IsCritical(column)) line += " on a critical hit";
+    if (!generation.InGeneration)
+        return line + ": " + std::string(kNotInRBY) + std::string(RulesSuffix(result.Rules()));
     line += ": " + std::to_string(low) + "-" + std::to_string(high);
     if (hp > 0) {
         line += " (" + TenthsText(FloorPermille(low, hp)) + " - " +
-                TenthsText(FloorPermille(high, hp)) + "%) -- " + KoHeadline(m.KoOf(column));
-        if (!IsCritical(column))
-            line += CriticalClause(m.Of(GenerationOf(column)), m.KoOf(column));
+                TenthsText(FloorPermille(high, hp)) + "%) -- " + ColumnHeadline(result, move, column);
+        if (!IsCritical(column)) line += CriticalClause(generation, m.KoOf(column));
     }
     line += RulesSuffix(result.Rules());
     return line;
@@ -191,9 +260,13 @@ std::string CellTooltip(const RunResult& result, std::size_t move, Column column
                        ", the 39 rolls (random factor 217 to 255)" +
                        std::string(RulesSuffix(result.Rules())) + ":\n" +
                        JoinRolls(m.RollsOf(column), 13);
+    if (const std::string perUse = PerUseText(result, move, column); !perUse.empty())
+        text += "\n" + perUse;
     // Three chances a line keep the tooltip about as wide as its rows of rolls.
-    for (const KoGroup& group : KoGroups(result, move, column))
-        text += "\n" + group.Heading + ":\n" + KoLadder(group.Ko, 3);
+    for (const KoGroup& group : KoGroups(result, move, column)) {
+        text += "\n" + group.Heading;
+        if (group.Ko.Kind != KoKind::NoStatement) text += ":\n" + KoLadder(group.Ko, 3);
+    }
     return text;
 }
 

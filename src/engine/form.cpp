@@ -131,6 +131,7 @@ FieldSet Form::ResetConditions() {
 std::optional<Refusal> Form::Calculate() {
     BattleInputs inputs = ToBattleInputs(texts_);
     inputs.Rules = rules_;
+    inputs.DefenderItem = defenderItem_;
     if (std::optional<Refusal> refusal = RunCalculation(inputs, result_)) return refusal;
     result_.WriteRecord(results_);
     return std::nullopt;

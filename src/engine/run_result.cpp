@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vantorel/run_result.h"
 
+#include "data/multi_hit_moves.h"
 #include "engine/critical_chance.h"
 #include "engine/damage_formulas.h"
 
@@ -23,6 +24,7 @@ void RunResult::Clear() {
     defendPokemon_.clear();
     enemyHP_ = 0;
     rules_ = vantorel::Rules::Classic;
+    defenderItem_.clear();
     moveCount_ = 0;
     details_.reset();
 }
@@ -31,6 +33,23 @@ const RunDetails& RunResult::Details() const {
     if (!details_) details_ = CountDetails();
     return *details_;
 }
+
+namespace {
+
+Strikes StrikesOf(StrikePattern pattern) {
+    switch (pattern) {
+        case StrikePattern::Twice:
+            return Strikes::Two;
+        case StrikePattern::TwoToFive:
+            return Strikes::TwoToFive;
+        case StrikePattern::Once:
+        case StrikePattern::CountedPerStrike:
+            break;
+    }
+    return Strikes::One;
+}
+
+}  // namespace
 
 RunDetails RunResult::CountDetails() const {
     RunDetails details;
@@ -43,6 +62,8 @@ RunDetails RunResult::CountDetails() const {
         const std::array<std::int32_t, 2> chances = {
             Gen1CriticalChance(attackPokemon_, move.Name, basis_[m].RBYPower),
             Gen2CriticalChance(move.Name, basis_[m].GSCPower)};
+        const StrikePattern pattern = StrikePatternOf(move.Name);
+        out.PerStrike = pattern == StrikePattern::CountedPerStrike;
         KnockOutCounter counter;  // the generations' rolls are often the same
         for (const Generation generation : {Generation::RBY, Generation::GSC}) {
             const bool rby = generation == Generation::RBY;
@@ -50,12 +71,20 @@ RunDetails RunResult::CountDetails() const {
             const auto critical =
                 static_cast<std::size_t>(rby ? Column::RBYCritical : Column::GSCCritical);
             const std::int32_t chance = chances[static_cast<std::size_t>(generation)];
+            GenerationDetails& g = out.Generations[static_cast<std::size_t>(generation)];
+            g.CriticalChance = chance;
+            // Generation 1 works a use out once; generation 2 has Leftovers.
+            g.Use = {StrikesOf(pattern), rby,
+                     !rby && DefenderHoldsLeftovers() ? LeftoversRecovery(enemyHP_) : 0};
+            for (const std::size_t column : {normal, critical})
+                out.UseRanges[column] = UseDamageRange(out.ColumnRolls[column], g.Use);
+            g.InGeneration = !rby || basis_[m].RBYPower != 0;
+            if (!g.InGeneration) continue;
             GenerationKo ko = counter.Chances(out.ColumnRolls[normal], out.ColumnRolls[critical],
-                                              chance, enemyHP_);
+                                              chance, enemyHP_, g.Use);
             out.Ko[normal] = std::move(ko.Normal);
             out.Ko[critical] = std::move(ko.Critical);
-            out.Generations[static_cast<std::size_t>(generation)] = {chance,
-                                                                     std::move(ko.WithCriticals)};
+            g.WithCriticals = std::move(ko.WithCriticals);
         }
     }
     return details;
