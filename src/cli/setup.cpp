@@ -58,7 +58,13 @@ std::optional<Member> RulesMember(const Form& form) {
     return Member{KeyInfo(kRules).Name, JsonString(RulesName(form.Rules()))};
 }
 
-constexpr std::array<ExtraMember, 1> kExtraMembers = {&RulesMember};
+// The defender's item, unless the defender's remembered set gives it.
+std::optional<Member> DefenderItemMember(const Form& form) {
+    if (form.SideSet(Side::Defender) || form.DefenderItem() == "None") return std::nullopt;
+    return Member{KeyInfo(kDefenderItem).Name, JsonString(form.DefenderItem())};
+}
+
+constexpr std::array<ExtraMember, 2> kExtraMembers = {&DefenderItemMember, &RulesMember};
 
 }  // namespace
 

@@ -19,7 +19,8 @@ enum class SetupLayout {
 // The form as a setup: each side's remembered set (as team-export text) first, then in the
 // field table's order each field whose content differs from the fresh window's and that no
 // remembered set wrote, a box or list by its text, a check box as true, the game choice as
-// "Stadium"; then the rules when they are the cartridge's. The fresh window gives "{}".
+// "Stadium"; then the defender's held item (when no remembered set gives it) and the rules
+// when they are the cartridge's. The fresh window gives "{}".
 std::string WriteSetup(const Form& form, SetupLayout layout = SetupLayout::Lines);
 
 // The form a setup read into `request` describes, as a front end shows it after opening the

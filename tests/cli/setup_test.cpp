@@ -106,6 +106,10 @@ Form GeneratedForm(std::mt19937& random) {
     for (const Side side : {Side::Attacker, Side::Defender}) {
         if (std::uniform_int_distribution<int>(0, 2)(random) == 0) form.ApplySet(side, GeneratedSet(random));
     }
+    if (!form.SideSet(Side::Defender) && coin())
+        form.SetDefenderItem(coin() ? std::string_view("Leftovers")
+                                    : SetItemNames()[std::uniform_int_distribution<std::size_t>(
+                                          0, kSetItemCount - 1)(random)]);
     // A box no set writes, typed after the sets.
     if (coin()) form.Set(Field::CurrentHP, pick(texts));
     return form;
@@ -147,12 +151,14 @@ TEST(Setup, HoldsOnlyWhatDiffersFromTheFreshWindow) {
     form.Set(Field::GameMode, "Stadium");
     form.Set(Field::Item, "None");  // the fresh window's
     form.SetRules(Rules::Cartridge);
+    form.SetDefenderItem("Leftovers");
     EXPECT_EQ(WriteSetup(form),
               "{\n  \"AttackPokemon\": \"Mewtwo\",\n  \"Skill\": \"Psychic\",\n  \"Level\": \"100\",\n"
-              "  \"Reflect\": true,\n  \"GameMode\": \"Stadium\",\n  \"Rules\": \"Cartridge\"\n}");
+              "  \"Reflect\": true,\n  \"GameMode\": \"Stadium\",\n  \"DefenderItem\": \"Leftovers\",\n"
+              "  \"Rules\": \"Cartridge\"\n}");
     EXPECT_EQ(WriteSetup(form, SetupLayout::OneLine),
               R"({"AttackPokemon":"Mewtwo","Skill":"Psychic","Level":"100","Reflect":true,)"
-              R"("GameMode":"Stadium","Rules":"Cartridge"})");
+              R"("GameMode":"Stadium","DefenderItem":"Leftovers","Rules":"Cartridge"})");
 }
 
 // While a side's set is remembered the setup holds the set, not the boxes it wrote; a box
