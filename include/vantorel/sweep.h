@@ -50,10 +50,11 @@ TeamDefenders ReadTeamDefenders(std::string_view text);
 // One generation's cell of a row.
 struct SweepGeneration {
     bool InGeneration = true;  // false: the species or the move is not in generation 1
-    std::int32_t Minimum = 0;  // the damage of one use, lowest and highest
-    std::int32_t Maximum = 0;
+    std::int64_t Minimum = 0;  // the damage of one use, lowest and highest (all its strikes)
+    std::int64_t Maximum = 0;
     KoChance Ko;               // without critical hits
     KoChance KoWithCriticals;  // each hit critical with the generation's chance
+    bool AfterLeftovers = false;  // the defender regains HP after each use (generation 2)
 };
 
 struct SweepRow {

@@ -34,16 +34,18 @@ void PutDefender(Form& form, const SweepDefender& defender) {
     form.SetDefenderItem(defender.Item);
 }
 
-SweepGeneration GenerationCell(const MoveResult& damage, const MoveDetails& move,
-                               Generation generation, bool inGeneration) {
+SweepGeneration GenerationCell(const MoveDetails& move, Generation generation,
+                               bool inGeneration) {
     const bool rby = generation == Generation::RBY;
     const Column normal = rby ? Column::RBY : Column::GSC;
     SweepGeneration cell;
-    cell.InGeneration = rby ? inGeneration : true;
-    cell.Minimum = damage.Of(normal).Minimum();
-    cell.Maximum = damage.Of(normal).Maximum();
+    // Not in generation 1: the species, or the move (which then has no chances there).
+    cell.InGeneration = rby ? inGeneration && move.Of(generation).InGeneration : true;
+    cell.Minimum = move.UseRangeOf(normal).Lowest;
+    cell.Maximum = move.UseRangeOf(normal).Highest;
     cell.Ko = move.KoOf(normal);
     cell.KoWithCriticals = move.Of(generation).WithCriticals;
+    cell.AfterLeftovers = move.Of(generation).Use.Recovery > 0;
     return cell;
 }
 
@@ -76,7 +78,7 @@ std::weak_ordering CompareHeadlineChance(const KoChance& a, const KoChance& b) {
 }
 
 // Below 0 a roll takes no HP.
-std::int64_t TakenHP(std::int32_t damage) {
+std::int64_t TakenHP(std::int64_t damage) {
     return damage < 0 ? 0 : damage;
 }
 
@@ -189,7 +191,7 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
                 const bool inGeneration1 = InGeneration1(defender.Species, row.Move);
                 for (const Generation generation : {Generation::RBY, Generation::GSC})
                     row.Generations[static_cast<std::size_t>(generation)] =
-                        GenerationCell(run.Move(m), move, generation, inGeneration1);
+                        GenerationCell(move, generation, inGeneration1);
                 outcome.Rows.push_back(std::move(row));
             }
         }

@@ -18,8 +18,9 @@ std::string PermilleText(std::int64_t permille) {
 }
 
 // floor(damage x 1000 / hp) for hp > 0, a damage below 0 taking no HP.
-std::int64_t SharePermille(std::int32_t damage, std::int16_t hp) {
-    return damage <= 0 || hp <= 0 ? 0 : std::int64_t{damage} * 1000 / hp;
+std::int64_t SharePermille(std::int64_t damage, std::int16_t hp) {
+    // A use takes at most five 32-bit strikes: times 1000 it stays far inside 64 bits.
+    return damage <= 0 || hp <= 0 ? 0 : damage * 1000 / hp;
 }
 
 std::string MovesText(const Form& form) {
@@ -100,8 +101,14 @@ std::string SweepCellText(const SweepRow& row, std::size_t column) {
     const bool withCriticals = column == 3 || column == 5;
     const SweepGeneration& cell = row.Of(rby ? Generation::RBY : Generation::GSC);
     if (!cell.InGeneration) return std::string(kNotInRBY);
-    if (withCriticals) return KoHeadline(cell.KoWithCriticals);
-    return SweepRangeText(cell, row.DefenderHP) + " -- " + KoHeadline(cell.Ko);
+    const auto headline = [&cell](const KoChance& ko) {
+        std::string text = KoHeadline(ko);
+        const bool counted = ko.Kind == KoKind::Chances || ko.Kind == KoKind::NeverKnocksOut;
+        if (cell.AfterLeftovers && counted) text += " after Leftovers recovery";
+        return text;
+    };
+    if (withCriticals) return headline(cell.KoWithCriticals);
+    return SweepRangeText(cell, row.DefenderHP) + " -- " + headline(cell.Ko);
 }
 
 std::string SweepTabText(std::string_view caption, const std::vector<const SweepRow*>& rows) {

@@ -260,8 +260,16 @@ TEST(Sweep, EachRowIsItsPairingsOwnCalculation) {
             for (const Generation generation : {Generation::RBY, Generation::GSC}) {
                 const Column column = generation == Generation::RBY ? Column::RBY : Column::GSC;
                 const SweepGeneration& cell = row.Of(generation);
-                EXPECT_EQ(cell.Minimum, single.Result().Move(move).Of(column).Minimum());
-                EXPECT_EQ(cell.Maximum, single.Result().Move(move).Of(column).Maximum());
+                // One use's range: the run's minimum and maximum for a single strike.
+                EXPECT_EQ(cell.Minimum, m.UseRangeOf(column).Lowest);
+                EXPECT_EQ(cell.Maximum, m.UseRangeOf(column).Highest);
+                if (m.Of(generation).Use.Count == Strikes::One) {
+                    EXPECT_EQ(cell.Minimum, single.Result().Move(move).Of(column).Minimum());
+                    EXPECT_EQ(cell.Maximum, single.Result().Move(move).Of(column).Maximum());
+                }
+                if (generation == Generation::RBY && !m.Of(generation).InGeneration) {
+                    EXPECT_FALSE(cell.InGeneration);
+                }
                 EXPECT_EQ(KoLadder(cell.Ko), KoLadder(m.KoOf(column)));
                 EXPECT_EQ(KoLadder(cell.KoWithCriticals), KoLadder(m.Of(generation).WithCriticals));
             }
@@ -412,6 +420,60 @@ TEST(SweepMoves, AreTheAttackersSetsWhileTheFormRemembersIt) {
     }
     form.Set(Field::Skill2, "Hyper Beam");  // by hand: the set is forgotten
     EXPECT_EQ(SweepMoves(form), (std::vector<std::string>{"Body Slam", "Hyper Beam"}));
+}
+
+}  // namespace
+}  // namespace vantorel
+
+namespace vantorel {
+namespace {
+
+// A team's Leftovers count in generation 2: Tauros's Body Slam is a 42.3% 4HKO on a plain
+// Snorlax and takes longer on one with Leftovers; generation 1 has no Leftovers.
+TEST(SweepTeam, LeftoversCountInGeneration2Only) {
+    const TeamDefenders team = ReadTeamDefenders("Snorlax\n\nSnorlax @ Leftovers\n");
+    ASSERT_EQ(team.Error, "");
+    const SweepOutcome outcome = Sweep(TaurosBodySlam(), team.Sets);
+    ASSERT_EQ(outcome.Rows.size(), 2u);
+    const SweepRow& plain = outcome.Rows[0];
+    const SweepRow& leftovers = outcome.Rows[1];
+    EXPECT_EQ(plain.Order, 0u);  // the plain one ranks first
+    EXPECT_EQ(KoHeadline(plain.Of(Generation::GSC).Ko), "42.3% chance to 4HKO");
+    EXPECT_GT(HeadlineHits(leftovers.Of(Generation::GSC).Ko), 4);
+    EXPECT_TRUE(leftovers.Of(Generation::GSC).AfterLeftovers);
+    EXPECT_FALSE(leftovers.Of(Generation::RBY).AfterLeftovers);
+    EXPECT_EQ(SweepCellText(leftovers, 5),
+              KoHeadline(leftovers.Of(Generation::GSC).KoWithCriticals) + " after Leftovers recovery");
+    EXPECT_EQ(SweepCellText(leftovers, 3), KoHeadline(leftovers.Of(Generation::RBY).KoWithCriticals));
+    EXPECT_EQ(KoLadder(leftovers.Of(Generation::RBY).Ko), KoLadder(plain.Of(Generation::RBY).Ko));
+    // The same as one calculation with the defender holding Leftovers.
+    Form single = TaurosBodySlam();
+    single.ApplySet(Side::Defender, "Snorlax @ Leftovers\n");
+    ASSERT_FALSE(single.Calculate());
+    EXPECT_EQ(KoLadder(leftovers.Of(Generation::GSC).Ko),
+              KoLadder(single.Result().Details().Moves[0].KoOf(Column::GSC)));
+}
+
+// A move of two strikes: the range is one use's, both strikes.
+TEST(Sweep, AMultiHitMovesRangeIsOneUses) {
+    Form form;
+    form.Set(Field::AttackPokemon, "Nidoking");
+    form.MaxStat(Side::Attacker);
+    form.Set(Field::Skill, "Double Kick");
+    const SweepOutcome outcome = Sweep(form, {Typed("Snorlax", "400", "200")});
+    ASSERT_EQ(outcome.Rows.size(), 1u);
+    Form single = form;
+    single.Set(Field::DefendPokemon, "Snorlax");
+    for (const auto& [field, text] : {std::pair{Field::EnemyHP, "400"}, {Field::Defense, "200"},
+                                      {Field::SpecialDefense, "200"}, {Field::EnemySpecialRBY, "200"}})
+        single.Set(field, text);
+    ASSERT_FALSE(single.Calculate());
+    for (const Generation generation : {Generation::RBY, Generation::GSC}) {
+        const Column column = generation == Generation::RBY ? Column::RBY : Column::GSC;
+        const ColumnDamage& strike = single.Result().Move(0).Of(column);
+        EXPECT_EQ(outcome.Rows[0].Of(generation).Minimum, 2 * std::int64_t{strike.Minimum()});
+        EXPECT_EQ(outcome.Rows[0].Of(generation).Maximum, 2 * std::int64_t{strike.Maximum()});
+    }
 }
 
 }  // namespace
