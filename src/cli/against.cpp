@@ -20,6 +20,9 @@ void AppendGeneration(const SweepRow& row, Generation generation, JsonWriter& wr
     writer.Member("Minimum", cell.Minimum);
     writer.Member("Maximum", cell.Maximum);
     writer.Member("Text", SweepRangeText(cell, row.DefenderHP));
+    // The chances count the HP the defender regains after each use (Leftovers).
+    writer.Key("AfterLeftovers");
+    writer.Bool(cell.AfterLeftovers);
     writer.Key("KO");
     AppendKoJson(cell.Ko, writer);
     writer.Key("KOWithCriticals");

@@ -175,6 +175,10 @@ TEST(Against, JsonLinesKeyAnswersTheRankedRowsWithExactChances) {
     EXPECT_EQ(team["Against"][0]["Level"], 50);
     EXPECT_EQ(team["Against"][3]["Defender"], "Gengar");
     EXPECT_EQ(team["Against"][3]["Move"], "Body Slam");
+    // The Snorlax holds Leftovers: generation 2's chances count them, generation 1's cannot.
+    EXPECT_EQ(team["Against"][0]["GSC"]["AfterLeftovers"], true);
+    EXPECT_EQ(team["Against"][0]["RBY"]["AfterLeftovers"], false);
+    EXPECT_EQ(team["Against"][3]["GSC"]["AfterLeftovers"], false);
 
     EXPECT_EQ(lines[2], R"({"message":"One of the required variables for damage calculation is )"
                         R"(missing.\r\nPlease make sure you have an Attack, Special Attack, and )"
