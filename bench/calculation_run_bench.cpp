@@ -131,7 +131,7 @@ void BM_FormTwoMovesEveryCondition(benchmark::State& state) {
     for (Field check : {Field::Burned, Field::DittoMetalPowder, Field::Reflect, Field::LightScreen,
                         Field::BadgeEffect, Field::DefCurl})
         form.SetTicked(check, true);
-    form.Set(Field::GameMode, "Stadium");
+    form.SetGame(vantorel::GameMode::Stadium);
     if (form.Calculate()) {
         state.SkipWithError("the benchmark's inputs are refused");
         return;

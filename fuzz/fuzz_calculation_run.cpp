@@ -64,24 +64,24 @@ bool IsCellText(std::string_view text) {
            isInteger(text.substr(comma + 2, text.size() - comma - 3));
 }
 
-// One decoded control text per field, in the field table's order: the flags byte first (one bit
-// per check box, then the game option, then the rules), then the lists, then the boxes the run
-// reads.
-FieldTexts Decode(fuzz::FuzzInput& input, Rules& rules) {
-    FieldTexts texts;
+// The decoded controls, in the field table's order: the flags byte first (one bit per check
+// box, then the game option, then the rules), then the lists, then the boxes the run reads.
+Form Decode(fuzz::FuzzInput& input) {
+    Form form;
+    std::array<std::string, kFieldCount> texts;
     for (std::size_t i = 0; i < kFieldCount; ++i) texts[i] = AllFields()[i].InitialText;
     std::uint8_t flags = input.Byte();
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const FieldKind kind = AllFields()[i].Kind;
         if (kind == FieldKind::CheckBox) {
-            texts[i] = (flags & 1) != 0 ? "true" : "false";
+            form.SetTicked(FieldAt(i), (flags & 1) != 0);
             flags >>= 1;
         } else if (kind == FieldKind::OptionGroup) {
-            texts[i] = (flags & 1) != 0 ? "Stadium" : "CartGame";
+            form.SetGame((flags & 1) != 0 ? GameMode::Stadium : GameMode::CartGame);
             flags >>= 1;
         }
     }
-    rules = (flags & 1) != 0 ? Rules::Cartridge : Rules::Classic;
+    form.SetRules((flags & 1) != 0 ? Rules::Cartridge : Rules::Classic);
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         switch (AllFields()[i].Kind) {
             case FieldKind::SpeciesList:
@@ -106,7 +106,8 @@ FieldTexts Decode(fuzz::FuzzInput& input, Rules& rules) {
                          kind == FieldKind::CounterBox;
         if (box && ReadByCalculation(FieldAt(i))) texts[i] = input.Text();
     }
-    return texts;
+    for (std::size_t i = 0; i < kFieldCount; ++i) form.Set(FieldAt(i), texts[i]);
+    return form;
 }
 
 // Exact steps from the fewest hits that can knock out, each above 0, certain exactly at the
@@ -189,14 +190,13 @@ std::optional<std::string> Calculate(const BattleInputs& in, RunResult& result,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
-    Rules rules = Rules::Classic;
-    const FieldTexts texts = Decode(input, rules);
-    BattleInputs in = ToBattleInputs(texts);
-    in.Rules = rules;
-    const std::string& attacker = texts[IndexOf(Field::AttackPokemon)];
-    const std::string& defender = texts[IndexOf(Field::DefendPokemon)];
-    const std::string& skill = texts[IndexOf(Field::Skill)];
-    const std::string& skill2 = texts[IndexOf(Field::Skill2)];
+    const Form controls = Decode(input);
+    const Rules rules = controls.Rules();
+    const BattleInputs in = ToBattleInputs(controls);
+    const std::string& attacker = controls.Text(Field::AttackPokemon);
+    const std::string& defender = controls.Text(Field::DefendPokemon);
+    const std::string& skill = controls.Text(Field::Skill);
+    const std::string& skill2 = controls.Text(Field::Skill2);
 
     static const RunResult earlier = EarlierResult();
     const DamageResults before = Sentinel();
@@ -207,9 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (message) {
         Require(fuzz::IsCalculationMessage(*message));
         Require(results == before && SameResult(result, earlier));
-        Form form;
-        form.SetRules(rules);
-        for (std::size_t i = 0; i < kFieldCount; ++i) form.Set(FieldAt(i), texts[i]);
+        Form form = controls;
         const std::optional<Refusal> refusal = form.Calculate();
         Require(refusal.has_value() && RefusalMessage(*refusal) == *message);
         Require(form.Results() == DamageResults{} && form.Result().MoveCount() == 0);
@@ -235,9 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             SameResult(fresh, result));
 
     // The form model, given the same texts, runs the same calculation.
-    Form form;
-    form.SetRules(rules);
-    for (std::size_t i = 0; i < kFieldCount; ++i) form.Set(FieldAt(i), texts[i]);
+    Form form = controls;
     Require(!form.Calculate().has_value());
     DamageResults fromZero;
     RunResult fromNothing;

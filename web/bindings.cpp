@@ -85,7 +85,8 @@ vantorel::Form& CopyIntoForm(const val& controls) {
                 form.SetTicked(field, TickedIn(controls, info.ObjectName));
                 break;
             case FieldKind::OptionGroup:
-                form.Set(field, TickedIn(controls, info.ObjectName) ? "CartGame" : "Stadium");
+                form.SetGame(TickedIn(controls, info.ObjectName) ? vantorel::GameMode::CartGame
+                                                                 : vantorel::GameMode::Stadium);
                 break;
             default:
                 form.Set(field, TextOf(controls, info.ObjectName));
@@ -109,7 +110,7 @@ val Written(const FieldSet& written) {
                 controls.set(Key(info.ObjectName), form.Ticked(field));
                 break;
             case FieldKind::OptionGroup: {
-                const bool stadium = form.Text(field) == "Stadium";
+                const bool stadium = form.Game() == vantorel::GameMode::Stadium;
                 controls.set(Key(info.ObjectName), !stadium);
                 controls.set(Key(kStadiumOption), stadium);
                 break;

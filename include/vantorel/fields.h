@@ -61,8 +61,8 @@ enum class FieldKind : std::uint8_t {
     TypedBox,     // free text as typed
     StageBox,     // a spinner's box, "-6" ... "6", read as a stat stage
     CounterBox,   // a spinner's box with its own bounds, read as a whole number
-    CheckBox,     // ticked or not
-    OptionGroup,  // "CartGame" or "Stadium"
+    CheckBox,     // ticked or not (Form::Ticked)
+    OptionGroup,  // the game choice (Form::Game), named "CartGame" or "Stadium"
 };
 
 enum class Side { Attacker, Defender };
@@ -177,6 +177,13 @@ constexpr Field FieldAt(std::size_t index) {
 
 constexpr std::size_t IndexOf(Field field) {
     return static_cast<std::size_t>(field);
+}
+
+// A box or list whose content is a text (typed, or a name picked); the check boxes hold a tick
+// and the game choice a GameMode instead.
+constexpr bool HoldsText(Field field) {
+    const FieldKind kind = Info(field).Kind;
+    return kind != FieldKind::CheckBox && kind != FieldKind::OptionGroup;
 }
 
 // Every field but the defender's level box, which only "Max Stat" reads.

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The main window without a toolkit: the texts of its inputs, its commands ("Max Stat", the
-// spinners' steps, the three resets, "Calculate Damage") and the results of the latest run.
-// A front end copies its controls' texts in with Set, runs a command, and writes back the
-// fields the command changed.
+// The main window without a toolkit: the content of its inputs (texts where a person types or
+// picks a name, ticks, the game choice), its commands ("Max Stat", the spinners' steps, the
+// three resets, "Calculate Damage") and the result of the latest run. A front end copies its
+// controls in (Set, SetTicked, SetGame), runs a command, and writes back the fields the command
+// changed.
 
 #include <array>
 #include <bitset>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "vantorel/fields.h"
+#include "vantorel/game_mode.h"
 #include "vantorel/refusal.h"
 #include "vantorel/results.h"
 #include "vantorel/rules.h"
@@ -53,12 +55,18 @@ public:
     // Back to the freshly opened window, results included; keeps the texts' capacity.
     void Reset();
 
-    // A check box is ticked when its text is "true"; the option group holds "CartGame" or
-    // "Stadium". Any text is taken as it is: the window lets a box hold anything.
+    // The boxes and lists (HoldsText): any text is taken as it is, as the window lets a box
+    // hold anything. For a check box or the game choice, Set does nothing and Text is "".
     void Set(Field field, std::string_view text);
-    void SetTicked(Field field, bool ticked);
     const std::string& Text(Field field) const { return texts_[IndexOf(field)]; }
-    bool Ticked(Field field) const { return Text(field) == "true"; }
+
+    // The check boxes; for any other field SetTicked does nothing and Ticked is false.
+    void SetTicked(Field field, bool ticked);
+    bool Ticked(Field field) const { return ticked_.test(IndexOf(field)); }
+
+    // The game choice (Field::GameMode): the cartridges or the Stadium games.
+    void SetGame(GameMode mode) { game_ = mode; }
+    GameMode Game() const { return game_; }
 
     // Which arithmetic "Calculate Damage" and "Max Stat" follow. Not a field: the window holds
     // it in a menu, and none of the three resets changes it; Reset() returns it to Classic.
@@ -108,10 +116,14 @@ public:
 private:
     FieldSet Write(Field field, std::string_view text);
 
+    FieldSet WriteTicked(Field field, bool ticked);
+
     void ForgetSet(Side side);
     void ForgetSetsWriting(Field field);
 
-    std::array<std::string, kFieldCount> texts_;
+    std::array<std::string, kFieldCount> texts_;  // "" for the check boxes and the game choice
+    FieldSet ticked_;                             // the check boxes by Field
+    GameMode game_ = GameMode::CartGame;
     RunResult result_;
     std::optional<vantorel::Set> attackerSet_;
     std::optional<vantorel::Set> defenderSet_;

@@ -60,7 +60,8 @@ const std::array<std::string_view, kMoveCount>& MoveNameList() {
     return names;
 }
 
-constexpr std::array<std::string_view, 2> kModeNames = {"CartGame", "Stadium"};
+constexpr std::array<std::string_view, 2> kModeNames = {GameModeName(kGameModes[0]),
+                                                        GameModeName(kGameModes[1])};
 constexpr std::array<std::string_view, kAllRules.size()> kRulesNames = [] {
     std::array<std::string_view, kAllRules.size()> names{};
     for (std::size_t i = 0; i < names.size(); ++i) names[i] = RulesName(kAllRules[i]);
@@ -171,7 +172,10 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
             if (const auto weather = FindWeather(text)) return choose(WeatherName(*weather));
             return ChooseIgnoringCase(info, text, "a weather", WeatherList(), choose, error);
         case ValueKind::Mode:
-            if (const auto name = FindIgnoringCase(text, kModeNames)) return choose(*name);
+            if (const auto name = FindIgnoringCase(text, kModeNames)) {
+                form_.SetGame(*FindGameMode(*name));
+                return true;
+            }
             error = OneOf(info, text, kModeNames);
             return false;
         case ValueKind::MaxStats:

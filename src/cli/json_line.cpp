@@ -72,8 +72,14 @@ void AppendSets(const CalcOutcome& outcome, JsonWriter& writer) {
         writer.Key("Boxes");
         writer.BeginObject();
         for (std::size_t f = 0; f < kFieldCount; ++f) {
-            if (applied->Written.test(f))
-                writer.Member(AllFields()[f].ObjectName, outcome.Controls->Text(FieldAt(f)));
+            if (!applied->Written.test(f)) continue;
+            const Field field = FieldAt(f);
+            // A box as its text; a check box as the text the window's tools know it by.
+            const bool check = Info(field).Kind == FieldKind::CheckBox;
+            writer.Member(AllFields()[f].ObjectName,
+                          check
+                              ? std::string_view(outcome.Controls->Ticked(field) ? "true" : "false")
+                              : std::string_view(outcome.Controls->Text(field)));
         }
         writer.EndObject();
         if (side == 1) writer.Member("DefenderItem", outcome.Controls->DefenderItem());

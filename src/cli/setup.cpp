@@ -43,10 +43,18 @@ std::optional<Member> SetMember(const Form& form, Side side, FieldSet& written) 
 
 // A field's member, or nullopt when it holds what the fresh window holds.
 std::optional<Member> FieldMember(const Form& form, const Form& fresh, Field field) {
-    if (form.Text(field) == fresh.Text(field)) return std::nullopt;
     const FieldInfo& info = Info(field);
-    if (info.Kind == FieldKind::CheckBox) return Member{info.Key, form.Ticked(field) ? "true" : "false"};
-    return Member{info.Key, JsonString(form.Text(field))};
+    switch (info.Kind) {
+        case FieldKind::CheckBox:
+            if (form.Ticked(field) == fresh.Ticked(field)) return std::nullopt;
+            return Member{info.Key, form.Ticked(field) ? "true" : "false"};
+        case FieldKind::OptionGroup:
+            if (form.Game() == fresh.Game()) return std::nullopt;
+            return Member{info.Key, JsonString(GameModeName(form.Game()))};
+        default:
+            if (form.Text(field) == fresh.Text(field)) return std::nullopt;
+            return Member{info.Key, JsonString(form.Text(field))};
+    }
 }
 
 // The keys beyond the fields and the sets (the defender's item, the rules) each add one entry

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "engine/game_mode.h"
+#include "vantorel/game_mode.h"
 #include "vantorel/rules.h"
 
 namespace vantorel {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/battle_inputs.h"
-#include "engine/game_mode.h"
+#include "vantorel/game_mode.h"
 #include "vantorel/refusal.h"
 #include "vantorel/rules.h"
 

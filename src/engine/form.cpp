@@ -48,13 +48,15 @@ void Form::Reset() {
     // Most initial texts are empty: clearing is much cheaper than assigning "" (one reset a line
     // in vantorel-calc).
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-        const std::string_view initial = AllFields()[i].InitialText;
+        const std::string_view initial = HoldsText(FieldAt(i)) ? AllFields()[i].InitialText : "";
         if (initial.empty()) {
             texts_[i].clear();
         } else {
             texts_[i].assign(initial);
         }
     }
+    ticked_.reset();
+    game_ = GameMode::CartGame;
     result_.Clear();
     results_ = DamageResults{};
     rules_ = vantorel::Rules::Classic;
@@ -64,6 +66,7 @@ void Form::Reset() {
 }
 
 void Form::Set(Field field, std::string_view text) {
+    if (!HoldsText(field)) return;
     std::string& current = texts_[IndexOf(field)];
     // Only a change forgets a set: front ends copy every control in before each command.
     if ((attackerSet_ || defenderSet_) && current != text) ForgetSetsWriting(field);
@@ -71,7 +74,16 @@ void Form::Set(Field field, std::string_view text) {
 }
 
 void Form::SetTicked(Field field, bool ticked) {
-    Set(field, ticked ? "true" : "false");
+    if (Info(field).Kind != FieldKind::CheckBox) return;
+    if ((attackerSet_ || defenderSet_) && Ticked(field) != ticked) ForgetSetsWriting(field);
+    ticked_.set(IndexOf(field), ticked);
+}
+
+FieldSet Form::WriteTicked(Field field, bool ticked) {
+    SetTicked(field, ticked);
+    FieldSet written;
+    written.set(IndexOf(field));
+    return written;
 }
 
 FieldSet Form::Write(Field field, std::string_view text) {
@@ -120,19 +132,20 @@ FieldSet Form::ResetDefender() {
 
 FieldSet Form::ResetConditions() {
     FieldSet written;
-    for (Field field : {Field::Happiness, Field::RageBuilds, Field::Item, Field::Weather,
-                        Field::GameMode, Field::Burned, Field::DittoMetalPowder, Field::Reflect,
-                        Field::LightScreen, Field::BadgeEffect, Field::DefCurl})
+    for (Field field : {Field::Happiness, Field::RageBuilds, Field::Item, Field::Weather})
         written |= Write(field, Info(field).InitialText);
+    SetGame(GameMode::CartGame);
+    written.set(IndexOf(Field::GameMode));
+    for (Field field : {Field::Burned, Field::DittoMetalPowder, Field::Reflect, Field::LightScreen,
+                        Field::BadgeEffect, Field::DefCurl})
+        written |= WriteTicked(field, false);
     for (Field field : kSpinnerFields) written |= Write(field, Info(field).InitialText);
     return written;
 }
 
 std::optional<Refusal> Form::Calculate() {
-    BattleInputs inputs = ToBattleInputs(texts_);
-    inputs.Rules = rules_;
-    inputs.DefenderItem = defenderItem_;
-    if (std::optional<Refusal> refusal = RunCalculation(inputs, result_)) return refusal;
+    if (std::optional<Refusal> refusal = RunCalculation(ToBattleInputs(*this), result_))
+        return refusal;
     result_.WriteRecord(results_);
     return std::nullopt;
 }

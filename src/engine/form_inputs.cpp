@@ -55,15 +55,22 @@ constexpr std::array<FlagTarget, 6> kFlagTargets = {{
 
 constexpr bool CoversEveryReadField() {
     std::array<int, kFieldCount> uses{};
-    for (const TextTarget& target : kTextTargets) ++uses[IndexOf(target.Input)];
-    for (const FlagTarget& target : kFlagTargets) ++uses[IndexOf(target.Input)];
+    for (const TextTarget& target : kTextTargets) {
+        if (!HoldsText(target.Input)) return false;
+        ++uses[IndexOf(target.Input)];
+    }
+    for (const FlagTarget& target : kFlagTargets) {
+        if (Info(target.Input).Kind != FieldKind::CheckBox) return false;
+        ++uses[IndexOf(target.Input)];
+    }
     ++uses[IndexOf(Field::GameMode)];
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         if (uses[i] != (ReadByCalculation(FieldAt(i)) ? 1 : 0)) return false;
     }
     return true;
 }
-static_assert(CoversEveryReadField(), "each field the run reads has exactly one target");
+static_assert(CoversEveryReadField(),
+              "each field the run reads has exactly one target, of the form's type for it");
 
 constexpr bool DefaultsAreInitialTexts() {
     constexpr BattleInputs kDefaults{};
@@ -79,14 +86,13 @@ static_assert(DefaultsAreInitialTexts(), "BattleInputs{} is the freshly opened w
 
 }  // namespace
 
-BattleInputs ToBattleInputs(const FieldTexts& texts) {
+BattleInputs ToBattleInputs(const Form& form) {
     BattleInputs inputs;
-    for (const TextTarget& target : kTextTargets)
-        inputs.*target.Text = texts[IndexOf(target.Input)];
-    for (const FlagTarget& target : kFlagTargets)
-        inputs.*target.Flag = texts[IndexOf(target.Input)] == "true";
-    inputs.Mode =
-        texts[IndexOf(Field::GameMode)] == "Stadium" ? GameMode::Stadium : GameMode::CartGame;
+    for (const TextTarget& target : kTextTargets) inputs.*target.Text = form.Text(target.Input);
+    for (const FlagTarget& target : kFlagTargets) inputs.*target.Flag = form.Ticked(target.Input);
+    inputs.Mode = form.Game();
+    inputs.Rules = form.Rules();
+    inputs.DefenderItem = form.DefenderItem();
     return inputs;
 }
 

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The form's texts as the run reads them: the one place that ties each field to its
-// BattleInputs member.
-
-#include <array>
-#include <string>
+// The form as the run reads it: the one place that ties each field to its BattleInputs member.
 
 #include "engine/battle_inputs.h"
-#include "vantorel/fields.h"
+#include "vantorel/form.h"
 
 namespace vantorel {
 
-using FieldTexts = std::array<std::string, kFieldCount>;
-
-// The views point into `texts`. A check box is ticked by "true"; GameMode "Stadium" selects
-// the Stadium games, any other text the cartridges.
-BattleInputs ToBattleInputs(const FieldTexts& texts);
+// The views point into the form's texts (and its defender's item); the ticks, the game choice
+// and the rules are copied.
+BattleInputs ToBattleInputs(const Form& form);
 
 }  // namespace vantorel

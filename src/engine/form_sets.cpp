@@ -109,7 +109,7 @@ SetOutcome Form::ApplySet(Side side, const vantorel::Set& set) {
         if (set.Happiness) written |= Write(Field::Happiness, std::to_string(*set.Happiness));
     } else {
         const bool dittoPowder = set.Species == "Ditto" && set.Item == "Metal Powder";
-        written |= Write(Field::DittoMetalPowder, dittoPowder ? "true" : "false");
+        written |= WriteTicked(Field::DittoMetalPowder, dittoPowder);
         SetDefenderItem(set.Item.empty() ? "None" : set.Item);
         if (!set.Item.empty() && !dittoPowder && set.Item != "Leftovers")
             outcome.Notes.push_back(set.Item + ": none on the damage it takes");

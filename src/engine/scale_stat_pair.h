@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/game_mode.h"
+#include "vantorel/game_mode.h"
 #include "vantorel/rules.h"
 
 namespace vantorel {

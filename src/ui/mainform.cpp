@@ -328,8 +328,8 @@ void Mainform::CopyIntoForm() {
                 form_.SetTicked(field, FieldControl<QAbstractButton>(field).isChecked());
                 break;
             case FieldKind::OptionGroup:
-                form_.Set(field, FieldControl<QAbstractButton>(field).isChecked() ? "CartGame"
-                                                                                  : "Stadium");
+                form_.SetGame(FieldControl<QAbstractButton>(field).isChecked() ? GameMode::CartGame
+                                                                               : GameMode::Stadium);
                 break;
         }
     }
@@ -364,7 +364,8 @@ void Mainform::WriteBack(const FieldSet& written) {
                 FieldControl<QAbstractButton>(field).setChecked(form_.Ticked(field));
                 break;
             case FieldKind::OptionGroup:
-                (text == "Stadium" ? *stadium_ : FieldControl<QAbstractButton>(field))
+                (form_.Game() == GameMode::Stadium ? *stadium_
+                                                   : FieldControl<QAbstractButton>(field))
                     .setChecked(true);
                 break;
         }

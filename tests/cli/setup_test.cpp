@@ -98,7 +98,7 @@ Form GeneratedForm(std::mt19937& random) {
                 form.SetTicked(field, coin());
                 break;
             case FieldKind::OptionGroup:
-                form.Set(field, coin() ? "Stadium" : "CartGame");
+                form.SetGame(coin() ? GameMode::Stadium : GameMode::CartGame);
                 break;
         }
     }
@@ -148,7 +148,7 @@ TEST(Setup, HoldsOnlyWhatDiffersFromTheFreshWindow) {
     form.Set(Field::Skill, "Psychic");
     form.Set(Field::Level, "100");
     form.SetTicked(Field::Reflect, true);
-    form.Set(Field::GameMode, "Stadium");
+    form.SetGame(GameMode::Stadium);
     form.Set(Field::Item, "None");  // the fresh window's
     form.SetRules(Rules::Cartridge);
     form.SetDefenderItem("Leftovers");

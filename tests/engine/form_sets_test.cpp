@@ -60,21 +60,21 @@ TEST(FormSets, ItemsThatChangeNothingOnTheirSideAreNotes) {
         Notes Expected;
         std::string_view ItemBox;       // the attacker's list
         std::string_view DefenderItem;  // the form's member
-        std::string_view DittoPowder;
+        bool DittoPowder;
     };
     const Case cases[] = {
         {Side::Attacker, "Snorlax @ Leftovers\n- Body Slam\n",
-         {"Leftovers: no effect on its damage"}, "None", "None", "false"},
+         {"Leftovers: no effect on its damage"}, "None", "None", false},
         {Side::Attacker, "Snorlax @ Unheard Of Charm\n",
          {"Unheard Of Charm: not a held item known here", "Unheard Of Charm: no effect on its damage"},
-         "None", "None", "false"},
+         "None", "None", false},
         {Side::Defender, "Charizard @ Charcoal\n", {"Charcoal: none on the damage it takes"},
-         "None", "Charcoal", "false"},
-        {Side::Defender, "Snorlax @ Leftovers\n", {}, "None", "Leftovers", "false"},
-        {Side::Defender, "Ditto @ Metal Powder\n", {}, "None", "Metal Powder", "true"},
+         "None", "Charcoal", false},
+        {Side::Defender, "Snorlax @ Leftovers\n", {}, "None", "Leftovers", false},
+        {Side::Defender, "Ditto @ Metal Powder\n", {}, "None", "Metal Powder", true},
         {Side::Defender, "Mew @ Metal Powder\n", {"Metal Powder: none on the damage it takes"},
-         "None", "Metal Powder", "false"},
-        {Side::Defender, "Mew\nHappiness: 3\n", {}, "None", "None", "false"},
+         "None", "Metal Powder", false},
+        {Side::Defender, "Mew\nHappiness: 3\n", {}, "None", "None", false},
     };
     for (const Case& c : cases) {
         Form form;
@@ -83,7 +83,7 @@ TEST(FormSets, ItemsThatChangeNothingOnTheirSideAreNotes) {
         EXPECT_EQ(outcome.Notes, c.Expected) << c.Text;
         EXPECT_EQ(form.Text(Field::Item), c.ItemBox) << c.Text;
         EXPECT_EQ(form.DefenderItem(), c.DefenderItem) << c.Text;
-        EXPECT_EQ(form.Text(Field::DittoMetalPowder), c.DittoPowder) << c.Text;
+        EXPECT_EQ(form.Ticked(Field::DittoMetalPowder), c.DittoPowder) << c.Text;
         EXPECT_EQ(form.Text(Field::Happiness), "") << c.Text;  // a defender's is ignored
     }
 }

@@ -163,12 +163,39 @@ TEST(Form, StepsStayWithinTheSpinnersBounds) {
     EXPECT_EQ(form.Text(Field::Level), "5");
 }
 
+// Ticks and the game choice are values of their own: a text never sets them, and they reach
+// the run.
+TEST(Form, CheckBoxesAndTheGameChoiceAreTyped) {
+    Form form = MewtwoForm();
+    form.Set(Field::Reflect, "true");
+    form.Set(Field::GameMode, "Stadium");
+    form.SetTicked(Field::Level, true);
+    EXPECT_FALSE(form.Ticked(Field::Reflect));
+    EXPECT_EQ(form.Text(Field::Reflect), "");
+    EXPECT_EQ(form.Game(), GameMode::CartGame);
+    EXPECT_EQ(form.Text(Field::GameMode), "");
+    EXPECT_FALSE(form.Ticked(Field::Level));
+    EXPECT_EQ(form.Text(Field::Level), "100");
+
+    // Reflect doubles a Defense of 999 to 1998, quartered to 500: the cartridges wrap that
+    // below 256 (244), Stadium keeps it.
+    form.Set(Field::Skill, "Body Slam");
+    form.Set(Field::Attack, "999");
+    form.Set(Field::Defense, "999");
+    form.SetTicked(Field::Reflect, true);
+    ASSERT_FALSE(form.Calculate().has_value());
+    EXPECT_EQ(form.Results().RBYMinDamage, 63);
+    form.SetGame(GameMode::Stadium);
+    ASSERT_FALSE(form.Calculate().has_value());
+    EXPECT_EQ(form.Results().RBYMinDamage, 31);
+}
+
 TEST(Form, ResetsWriteTheirFieldsOnly) {
     Form form = MewtwoForm();
     form.Set(Field::EnemyLevel, "50");
     form.Set(Field::Happiness, "200");
     form.Set(Field::Item, "Charcoal");
-    form.Set(Field::GameMode, "Stadium");
+    form.SetGame(GameMode::Stadium);
     form.SetTicked(Field::Burned, true);
     form.Step(Field::Turn, StepDirection::Up);
 
@@ -176,7 +203,7 @@ TEST(Form, ResetsWriteTheirFieldsOnly) {
     EXPECT_EQ(conditions.count(), 18u);
     EXPECT_EQ(form.Text(Field::Happiness), "");
     EXPECT_EQ(form.Text(Field::Item), "None");
-    EXPECT_EQ(form.Text(Field::GameMode), "CartGame");
+    EXPECT_EQ(form.Game(), GameMode::CartGame);
     EXPECT_FALSE(form.Ticked(Field::Burned));
     EXPECT_EQ(form.Text(Field::Turn), "1");
     EXPECT_EQ(form.Text(Field::Level), "100");

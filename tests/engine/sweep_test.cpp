@@ -229,7 +229,7 @@ Form GeneratedForm(std::mt19937& random) {
         form.SetTicked(box, random() % 2 == 0);
     form.Set(Field::Item, pick(HeldItemNames()));
     form.Set(Field::Weather, pick(WeatherNames()));
-    form.Set(Field::GameMode, random() % 2 == 0 ? "CartGame" : "Stadium");
+    form.SetGame(random() % 2 == 0 ? GameMode::CartGame : GameMode::Stadium);
     form.Set(Field::EnemyLevel, random() % 2 == 0 ? number(1, 100) : number(-5, 200));
     return form;
 }

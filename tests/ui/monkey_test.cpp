@@ -233,7 +233,7 @@ private:
 
     // The controls' texts, read here by objectName; the views point into `Texts`.
     struct Reading {
-        FieldTexts Texts;
+        Form Controls;  // the window's controls as the form model holds them
         BattleInputs Inputs;
     };
     void Read(Reading& reading) const;
@@ -566,33 +566,32 @@ void Monkey::ExpectResultsWindow(const DamageResults& r) {
 }
 
 void Monkey::Read(Reading& reading) const {
+    Form& controls = reading.Controls;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const Field field = FieldAt(i);
-        std::string& text = reading.Texts[i];
         switch (Info(field).Kind) {
             case FieldKind::SpeciesList:
             case FieldKind::MoveList:
             case FieldKind::ItemList:
             case FieldKind::WeatherList:
-                text = Find<QComboBox>(field)->currentText().toStdString();
+                controls.Set(field, Find<QComboBox>(field)->currentText().toStdString());
                 break;
             case FieldKind::TypedBox:
             case FieldKind::StageBox:
             case FieldKind::CounterBox:
-                text = Find<QLineEdit>(field)->text().toStdString();
+                controls.Set(field, Find<QLineEdit>(field)->text().toStdString());
                 break;
             case FieldKind::CheckBox:
-                text = Find<QAbstractButton>(field)->isChecked() ? "true" : "false";
+                controls.SetTicked(field, Find<QAbstractButton>(field)->isChecked());
                 break;
             case FieldKind::OptionGroup:
                 // The group's first option is the cartridges, the initial choice.
-                text = Find<QAbstractButton>(field)->isChecked()
-                           ? std::string(Info(field).InitialText)
-                           : "Stadium";
+                controls.SetGame(Find<QAbstractButton>(field)->isChecked() ? GameMode::CartGame
+                                                                           : GameMode::Stadium);
                 break;
         }
     }
-    reading.Inputs = ToBattleInputs(reading.Texts);
+    reading.Inputs = ToBattleInputs(controls);
 }
 
 std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
