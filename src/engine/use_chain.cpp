@@ -90,8 +90,25 @@ public:
         state_.Low = state_.High = 0;
     }
 
-    // One use more: the knock-out count of all the uses so far.
+    // One use more: the knock-out count of all the uses so far. The counts of n uses are below
+    // the outcomes of n uses: the arithmetic takes only the limbs those need.
     WideCount NextUse() {
+        outcomes_ = outcomes_ * UseOutcomes();
+        const std::size_t limbs =
+            std::min<std::size_t>(static_cast<std::size_t>(outcomes_.BitLength()) / 64 + 1, L);
+        return NextUseIn(limbs, std::make_index_sequence<L>());
+    }
+
+private:
+    template <std::size_t... A>
+    WideCount NextUseIn(std::size_t limbs, std::index_sequence<A...>) {
+        WideCount knockedOut;
+        ((limbs == A + 1 ? (void)(knockedOut = NextUseWith<A + 1>()) : void()), ...);
+        return knockedOut;
+    }
+
+    template <std::size_t A>
+    WideCount NextUseWith() {
         mixed_.Clear();
         // The strikes count only what this use knocks out; the earlier knock-outs are added
         // after it.
@@ -100,24 +117,25 @@ public:
         Standing<L>* from = &state_;
         for (int s = 1; s <= mostStrikes_; ++s) {
             Standing<L>& to = s % 2 == 1 ? to_ : from_;
-            Strike(*from, to);
+            Strike<A>(*from, to);
             from = &to;
             const std::uint32_t weight = chain_.StrikesWeight[static_cast<std::size_t>(s)];
             if (weight == 0) continue;
             // Every use counts (strike weight)^(most strikes) outcomes.
             Limb factor = weight;
             for (int i = s; i < mostStrikes_; ++i) factor *= strikeWeight_;
-            Mix(*from, factor);
+            Mix<A>(*from, factor);
         }
         // The outcomes already knocked out go on through every outcome of this use.
-        Scale<L>(knockedOut.data(), useWeight_);
-        for (int i = 0; i < mostStrikes_; ++i) Scale<L>(knockedOut.data(), strikeWeight_);
-        Add<L>(knockedOut.data(), mixed_.KnockedOut.data());
-        Recover();
+        Scale<A>(knockedOut.data(), useWeight_);
+        for (int i = 0; i < mostStrikes_; ++i) Scale<A>(knockedOut.data(), strikeWeight_);
+        Add<A>(knockedOut.data(), mixed_.KnockedOut.data());
+        Recover<A>();
         state_.KnockedOut = knockedOut;
         return WideCount::FromLimbs(knockedOut.data(), L);
     }
 
+public:
     // All the outcomes of one use.
     WideCount UseOutcomes() const {
         WideCount outcomes(useWeight_);
@@ -125,13 +143,14 @@ public:
         return outcomes;
     }
 
-private:
     // `to` = `from` after one more strike. Its knock-outs count those of `from` through every
     // outcome of the strike, and those this strike makes.
+private:
+    template <std::size_t A>
     void Strike(const Standing<L>& from, Standing<L>& to) {
         to.Clear();
         to.KnockedOut = from.KnockedOut;
-        Scale<L>(to.KnockedOut.data(), strikeWeight_);
+        Scale<A>(to.KnockedOut.data(), strikeWeight_);
         if (from.Low > from.High) return;
         const std::int32_t least = chain_.Strike.front().Damage;
         const std::int32_t most = chain_.Strike.back().Damage;
@@ -143,7 +162,7 @@ private:
             for (std::int32_t lost = from.High; lost-- > reach;) {
                 Limb* below = suffix_.Data() + static_cast<std::size_t>(lost) * L;
                 std::copy(from.At(lost), from.At(lost) + L, below);
-                Add<L>(below, below + L);
+                Add<A>(below, below + L);
             }
         }
         to.Low = from.Low + least;
@@ -153,11 +172,11 @@ private:
             // Standing before the strike at `lost` >= hp - Damage: knocked out by it.
             const std::int32_t first = std::max(from.Low, hp_ - d.Damage);
             if (first <= from.High)
-                AddScaled<L>(to.KnockedOut.data(),
+                AddScaled<A>(to.KnockedOut.data(),
                              suffix_.Data() + static_cast<std::size_t>(first) * L, d.Weight);
             const std::int32_t last = std::min(from.High, hp_ - 1 - d.Damage);
             for (std::int32_t lost = from.Low; lost <= last; ++lost)
-                AddScaled<L>(to.At(lost + d.Damage), from.At(lost), d.Weight);
+                AddScaled<A>(to.At(lost + d.Damage), from.At(lost), d.Weight);
         }
         if (to.Low > to.High) {
             to.Low = 0;
@@ -166,8 +185,9 @@ private:
     }
 
     // Adds `strikes` x factor to the use's outcomes.
+    template <std::size_t A>
     void Mix(const Standing<L>& strikes, Limb factor) {
-        AddScaled<L>(mixed_.KnockedOut.data(), strikes.KnockedOut.data(), factor);
+        AddScaled<A>(mixed_.KnockedOut.data(), strikes.KnockedOut.data(), factor);
         if (strikes.Low > strikes.High) return;
         if (mixed_.Low > mixed_.High) {
             mixed_.Low = strikes.Low;
@@ -183,10 +203,11 @@ private:
             mixed_.High = strikes.High;
         }
         for (std::int32_t lost = strikes.Low; lost <= strikes.High; ++lost)
-            AddScaled<L>(mixed_.At(lost), strikes.At(lost), factor);
+            AddScaled<A>(mixed_.At(lost), strikes.At(lost), factor);
     }
 
     // The state after the use: the HP regained, never above the full HP.
+    template <std::size_t A>
     void Recover() {
         state_.Clear();
         if (mixed_.Low > mixed_.High) return;
@@ -195,7 +216,7 @@ private:
         state_.High = std::max(mixed_.High - r, 0);
         state_.Zero(state_.Low, state_.High);
         for (std::int32_t lost = mixed_.Low; lost <= mixed_.High; ++lost)
-            Add<L>(state_.At(std::max(lost - r, 0)), mixed_.At(lost));
+            Add<A>(state_.At(std::max(lost - r, 0)), mixed_.At(lost));
     }
 
     const UseChain& chain_;
@@ -208,6 +229,7 @@ private:
     Limb strikeWeight_ = 0;
     Limb useWeight_ = 0;
     int mostStrikes_ = 0;
+    WideCount outcomes_ = 1;  // of the uses so far
 };
 
 template <std::size_t L>
