@@ -16,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/against.h"
 #include "cli/calc_options.h"
@@ -69,30 +70,21 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::string& erro
     return true;
 }
 
-// The whole of a file, or of standard input for "-"; nullopt when it cannot be read.
-std::optional<std::string> ReadWhole(const std::string& path) {
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (path != "-") {
-        file.open(path, std::ios::binary);
-        if (!file) return std::nullopt;
-        in = &file;
-    }
-    std::string text{std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>()};
-    if (in->bad()) return std::nullopt;
-    return text;
-}
-
 bool SetFromOption(vantorel::cli::CalcRequest& request, const vantorel::cli::CalcOption& entry,
                    const std::string& value, bool flag, std::string& error) {
     if (entry.TakesFile) {
-        const std::optional<std::string> text = ReadWhole(value);
-        if (!text) {
-            error = std::string(vantorel::cli::KeyInfo(entry.Key).Name) + ": cannot read \"" +
-                    value + "\"";
+        // A set is far shorter than a saved setup; the same bound keeps memory from following
+        // a runaway file (/dev/zero).
+        std::string text;
+        std::string reason;
+        if (!ReadWholeFile(value, text, reason)) {
+            const std::string key(vantorel::cli::KeyInfo(entry.Key).Name);
+            error = reason.starts_with("longer")
+                        ? key + ": \"" + value + "\" is " + reason
+                        : key + ": cannot read \"" + value + "\"";
             return false;
         }
-        return request.SetText(entry.Key, *text, error);
+        return request.SetText(entry.Key, text, error);
     }
     if (!entry.IsFlag) return request.SetText(entry.Key, value, error);
     if (vantorel::cli::FieldOf(entry.Key) == vantorel::Field::GameMode) {
@@ -215,6 +207,20 @@ int main(int argc, char** argv) {
     }
     if (jobsOption->count() != 0) {
         std::cerr << "--jobs needs --jsonl\nRun with --help for more information.\n";
+        return kBadOptions;
+    }
+
+    // Standard input can be read once: a second option reading it would find it empty.
+    std::vector<std::string> stdinReaders;
+    if (setupOption->count() != 0 && setupPath == "-") stdinReaders.emplace_back("--setup");
+    for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
+        if (options[i]->count() != 0 && kCalcOptions[i].TakesFile && values[i] == "-")
+            stdinReaders.emplace_back(kCalcOptions[i].Name);
+    }
+    if (teamOption->count() != 0 && teamFile == "-") stdinReaders.emplace_back("--against-team");
+    if (stdinReaders.size() > 1) {
+        std::cerr << "vantorel-calc: " << stdinReaders[1] << ": standard input is read by "
+                  << stdinReaders[0] << " already\n";
         return kBadOptions;
     }
 

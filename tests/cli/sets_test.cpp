@@ -149,6 +149,8 @@ TEST(SetOptions, FilesAndStandardInputGiveTheKeysAnswer) {
 TEST(SetOptions, ErrorsNameTheOptionsAsTyped) {
     const std::string bad = TempFile("bad.txt", "Pikachu\nIVs: 32 Atk\n");
     const std::string good = TempFile("good.txt", kMarowak);
+    // Read whole before parsing: past the size of a saved setup, memory would follow the file.
+    const std::string huge = TempFile("huge.txt", std::string(kMarowak) + std::string(1 << 20, ' '));
     struct Case {
         std::vector<std::string> Arguments;
         std::string Err;
@@ -164,6 +166,12 @@ TEST(SetOptions, ErrorsNameTheOptionsAsTyped) {
          "\"Max Stat\" (--defender-set)\n"},
         {{"--attacker-set", "/nonexistent/set.txt", "--defender", "Onix"},
          "vantorel-calc: --attacker-set: cannot read \"/nonexistent/set.txt\"\n"},
+        {{"--attacker-set", huge, "--defender", "Onix"},
+         "vantorel-calc: --attacker-set: \"" + huge + "\" is longer than 1 MiB (1048576 bytes)\n"},
+        {{"--attacker-set", "-", "--defender-set", "-"},
+         "vantorel-calc: --defender-set: standard input is read by --attacker-set already\n"},
+        {{"--setup", "-", "--attacker-set", "-", "--defender", "Onix"},
+         "vantorel-calc: --attacker-set: standard input is read by --setup already\n"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = RunCalc(c.Arguments);
@@ -173,6 +181,7 @@ TEST(SetOptions, ErrorsNameTheOptionsAsTyped) {
     }
     std::filesystem::remove(bad);
     std::filesystem::remove(good);
+    std::filesystem::remove(huge);
 }
 
 }  // namespace
