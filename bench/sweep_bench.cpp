@@ -20,13 +20,15 @@ struct Attacker {
 
 // A typical attacker, and ones whose moves take many hits on most of the roster, where the
 // counts run longest.
-constexpr std::array<Attacker, 6> kAttackers = {{
+constexpr std::array<Attacker, 7> kAttackers = {{
     {"Tauros", "100", {"Body Slam", "Earthquake", "Blizzard", "Hyper Beam"}},
     {"Mewtwo", "100", {"Psychic", "Ice Beam", "Thunderbolt", "Fire Blast"}},
     {"Pikachu", "50", {"Thundershock", "Quick Attack", "Slam", "Thunderbolt"}},
     {"Chansey", "100", {"Ice Beam", "Egg Bomb", "Body Slam", "Thunderbolt"}},
     {"Magikarp", "100", {"Tackle", "Struggle", "Tackle", "Struggle"}},
     {"Nidoking", "100", {"Double Kick", "Fury Attack", "Absorb", "Peck"}},
+    // Four moves of two to five strikes: each use's total is a mixture, the slowest counts.
+    {"Nidoking", "100", {"Fury Attack", "Pin Missile", "Comet Punch", "Fury Swipes"}},
 }};
 
 // The four moves are the two runs of the form's two move boxes.

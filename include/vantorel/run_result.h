@@ -61,6 +61,9 @@ public:
     // asked for from two threads at once on the same result.
     const RunDetails& Details() const;
     bool DetailsCounted() const { return details_.has_value(); }
+    // The same, each knock-out chance counted only as far as its headline (its FirstHits step;
+    // a multi-hit move's chain is much shorter so): for tables of many runs. Not kept.
+    RunDetails HeadlineDetails() const;
 
     // Rewrites `record` as a completed run rewrites the results window's record: the first
     // move's numbers, EnemyHP and the four names; the second move's numbers only when one was
@@ -76,7 +79,7 @@ private:
         float GSCPower = 0;         // its generation-2 power before the item
     };
 
-    RunDetails CountDetails() const;
+    RunDetails CountDetails(KoDepth depth = KoDepth::Ladder) const;
 
     std::string attackPokemon_;
     std::string defendPokemon_;

@@ -51,7 +51,11 @@ Strikes StrikesOf(StrikePattern pattern) {
 
 }  // namespace
 
-RunDetails RunResult::CountDetails() const {
+RunDetails RunResult::HeadlineDetails() const {
+    return CountDetails(KoDepth::Headline);
+}
+
+RunDetails RunResult::CountDetails(KoDepth depth) const {
     RunDetails details;
     details.Moves.resize(moveCount_);
     for (std::size_t m = 0; m < moveCount_; ++m) {
@@ -81,7 +85,7 @@ RunDetails RunResult::CountDetails() const {
             g.InGeneration = !rby || basis_[m].RBYPower != 0;
             if (!g.InGeneration) continue;
             GenerationKo ko = counter.Chances(out.ColumnRolls[normal], out.ColumnRolls[critical],
-                                              chance, enemyHP_, g.Use);
+                                              chance, enemyHP_, g.Use, depth);
             out.Ko[normal] = std::move(ko.Normal);
             out.Ko[critical] = std::move(ko.Critical);
             g.WithCriticals = std::move(ko.WithCriticals);

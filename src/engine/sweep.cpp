@@ -178,8 +178,10 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
                 return outcome;
             }
             const RunResult& run = pairing.Result();
+            // The table shows headlines only: counting no further keeps multi-hit moves quick.
+            const RunDetails details = run.HeadlineDetails();
             for (std::size_t m = 0; m < run.MoveCount(); ++m) {
-                const MoveDetails& move = run.Details().Moves[m];
+                const MoveDetails& move = details.Moves[m];
                 SweepRow row;
                 row.Order = d;
                 row.MoveIndex = outcome.Rows.size() - d * moves.size();

@@ -234,6 +234,25 @@ Form GeneratedForm(std::mt19937& random) {
     return form;
 }
 
+// A table's chance against the details' own: the same headline, and the same exact chance of
+// its number of hits (the table counts no further than the headline).
+void ExpectSameHeadline(const KoChance& table, const KoChance& details) {
+    EXPECT_EQ(KoHeadline(table), KoHeadline(details));
+    EXPECT_EQ(table.FirstHits, details.FirstHits);
+    const auto step = [](const KoChance& ko) -> std::optional<Probability> {
+        for (const KoStep& s : ko.Steps)
+            if (s.Hits == ko.FirstHits) return s.Chance;
+        return std::nullopt;
+    };
+    const std::optional<Probability> a = step(table);
+    const std::optional<Probability> b = step(details);
+    ASSERT_EQ(a.has_value(), b.has_value());
+    if (a) {
+        EXPECT_EQ(a->Numerator, b->Numerator);
+        EXPECT_EQ(a->Denominator, b->Denominator);
+    }
+}
+
 // A row holds the numbers of one "Calculate Damage" of its pairing, the defender "Max Stat"
 // at the roster's level, with the same form.
 TEST(Sweep, EachRowIsItsPairingsOwnCalculation) {
@@ -270,8 +289,9 @@ TEST(Sweep, EachRowIsItsPairingsOwnCalculation) {
                 if (generation == Generation::RBY && !m.Of(generation).InGeneration) {
                     EXPECT_FALSE(cell.InGeneration);
                 }
-                EXPECT_EQ(KoLadder(cell.Ko), KoLadder(m.KoOf(column)));
-                EXPECT_EQ(KoLadder(cell.KoWithCriticals), KoLadder(m.Of(generation).WithCriticals));
+                if (!cell.InGeneration) continue;
+                ExpectSameHeadline(cell.Ko, m.KoOf(column));
+                ExpectSameHeadline(cell.KoWithCriticals, m.Of(generation).WithCriticals);
             }
         }
     }
@@ -445,13 +465,13 @@ TEST(SweepTeam, LeftoversCountInGeneration2Only) {
     EXPECT_EQ(SweepCellText(leftovers, 5),
               KoHeadline(leftovers.Of(Generation::GSC).KoWithCriticals) + " after Leftovers recovery");
     EXPECT_EQ(SweepCellText(leftovers, 3), KoHeadline(leftovers.Of(Generation::RBY).KoWithCriticals));
-    EXPECT_EQ(KoLadder(leftovers.Of(Generation::RBY).Ko), KoLadder(plain.Of(Generation::RBY).Ko));
+    ExpectSameHeadline(leftovers.Of(Generation::RBY).Ko, plain.Of(Generation::RBY).Ko);
     // The same as one calculation with the defender holding Leftovers.
     Form single = TaurosBodySlam();
     single.ApplySet(Side::Defender, "Snorlax @ Leftovers\n");
     ASSERT_FALSE(single.Calculate());
-    EXPECT_EQ(KoLadder(leftovers.Of(Generation::GSC).Ko),
-              KoLadder(single.Result().Details().Moves[0].KoOf(Column::GSC)));
+    ExpectSameHeadline(leftovers.Of(Generation::GSC).Ko,
+                       single.Result().Details().Moves[0].KoOf(Column::GSC));
 }
 
 // A move of two strikes: the range is one use's, both strikes.
