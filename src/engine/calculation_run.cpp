@@ -35,6 +35,14 @@ MoveDamage RunMove(const BattleContext& battle, std::string_view skill) {
 
 // Every roll lies between those of the factors 217 and 255, so these two decide.
 bool FitsResults(const MoveDamage& damage) {
+    // A factor of at most 255/255 never takes a roll beyond the damage before it, so when that
+    // fits, every roll does.
+    bool beforeFits = true;
+    for (const Damage d : damage.BeforeRandom)
+        beforeFits &= d >= std::numeric_limits<std::int32_t>::min() &&
+                      d <= std::numeric_limits<std::int32_t>::max();
+    if (beforeFits) [[likely]]
+        return true;
     for (const auto& column : damage.Shown) {
         for (const Damage d : column) {
             if (d < std::numeric_limits<std::int32_t>::min() ||
@@ -45,8 +53,14 @@ bool FitsResults(const MoveDamage& damage) {
     return true;
 }
 
+// A name kept from the last run is usually the same again, and comparing is cheaper than
+// the general assignment.
+void AssignName(std::string& name, std::string_view text) {
+    if (name != text) name.assign(text);
+}
+
 void Store(const MoveDamage& damage, std::string_view skill, MoveResult& move) {
-    move.Name.assign(skill);
+    AssignName(move.Name, skill);
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         ColumnDamage& column = move.Columns[c];
         column.BeforeRandom = damage.BeforeRandom[c];
@@ -67,14 +81,15 @@ std::optional<Refusal> RunSetup(const BattleSetup& setup, RunResult& result) {
     const BattleContext battle = MakeBattleContext(setup);
     const MoveDamage first = RunMove(battle, setup.Skill);
     const bool hasSecond = !setup.Skill2.empty();
-    const MoveDamage second = hasSecond ? RunMove(battle, setup.Skill2) : MoveDamage{};
+    MoveDamage second;
+    if (hasSecond) second = RunMove(battle, setup.Skill2);
 
     // Every number is known before anything is written, so a refusal changes nothing.
-    if (!FitsResults(first) || !FitsResults(second))
+    if (!FitsResults(first) || (hasSecond && !FitsResults(second)))
         return Refusal{RefusalReason::DamageTooLarge, std::nullopt};
 
-    result.attackPokemon_.assign(setup.AttackPokemon);
-    result.defendPokemon_.assign(setup.DefendPokemon);
+    AssignName(result.attackPokemon_, setup.AttackPokemon);
+    AssignName(result.defendPokemon_, setup.DefendPokemon);
     result.enemyHP_ = setup.EnemyHP;
     result.rules_ = setup.Rules;
     result.defenderItem_.assign(setup.DefenderItem == "None" ? std::string_view() : setup.DefenderItem);

@@ -55,7 +55,9 @@ BattleContext MakeBattleContext(const BattleSetup& setup) {
     battle.DefenseMultiplier = StageMultiplier(setup.DefenseStage);
     battle.SpecialDefenseMultiplier = StageMultiplier(setup.SpecialDefenseStage);
 
-    const auto staged = [](std::int16_t stat, float multiplier) {
+    // Stage 0 is the commonest: times 1 leaves a 16-bit stat as it is.
+    const auto staged = [](std::int16_t stat, float multiplier) -> std::int64_t {
+        if (multiplier == 1.0f) return stat;
         return stat_steps::Times(stat, static_cast<double>(multiplier));
     };
     battle.Gen1StagedAttack = staged(setup.Attack, battle.Gen1AttackMultiplier);

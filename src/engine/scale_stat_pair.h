@@ -17,10 +17,51 @@ struct StatPair {
     friend constexpr bool operator==(StatPair, StatPair) = default;
 };
 
+namespace scale_steps {
+
+// value / 4, rounded, beyond 2^53 in magnitude: out of line, as no stat reaches it.
+std::int64_t WideQuarter(std::int64_t value);
+
+// value / 4, rounded. Below 2^53 in magnitude the double quotient is exact, so the same
+// rounding in integers gives the same answer without leaving the integer unit.
+inline std::int64_t Quarter(std::int64_t value) {
+    constexpr std::int64_t kExactInDouble = std::int64_t{1} << 53;
+    if (value > -kExactInDouble && value < kExactInDouble) [[likely]] {
+        // With q = floor(value / 4): the remainders 0 and 1 stay at q, 3 goes up, and 2 goes
+        // up exactly when q is odd, which adding 1 + (q & 1) before the shift does at once.
+        const std::int64_t below = value >> 2;  // arithmetic: the floor of value / 4
+        return (value + 1 + (below & 1)) >> 2;
+    }
+    return WideQuarter(value);
+}
+
+// Taking 256 as long as the value is above 255 leaves its remainder modulo 256.
+// (For such a value, positive, the remainder is its low byte.)
+inline std::int64_t WrapBelow256(std::int64_t value) {
+    return value > 255 ? value & 255 : value;
+}
+
+inline std::int64_t AtLeastOne(std::int64_t value) {
+    return value < 1 ? 1 : value;
+}
+
+}  // namespace scale_steps
+
 // When either stat is above 255 both are divided by 4 and rounded; under CartGame each is then
 // wrapped below 256, as the cartridges keep only the low byte. Finally each is raised to at
-// least 1.
-StatPair ScaleStatPair(StatPair pair, GameMode mode);
+// least 1. Inline: every pass scales several pairs, and the call cost as much as the steps.
+inline StatPair ScaleStatPair(StatPair pair, GameMode mode) {
+    using namespace scale_steps;
+    if (pair.Attacking > 255 || pair.Defending > 255) {
+        pair.Attacking = Quarter(pair.Attacking);
+        pair.Defending = Quarter(pair.Defending);
+        if (mode == GameMode::CartGame) {
+            pair.Attacking = WrapBelow256(pair.Attacking);
+            pair.Defending = WrapBelow256(pair.Defending);
+        }
+    }
+    return {AtLeastOne(pair.Attacking), AtLeastOne(pair.Defending)};
+}
 // The same under either rules: the cartridge's divides by 4 with the floor.
 StatPair ScaleStatPair(StatPair pair, GameMode mode, Rules rules);
 
