@@ -19,14 +19,17 @@ struct WholeNumberBox {
     std::int16_t BattleSetup::*Target;
 };
 
-constexpr std::array<WholeNumberBox, 10> kStatBoxes = {{
+// The stat boxes in the record's order, EnemyHP (read before them all) between the two halves.
+constexpr std::array<WholeNumberBox, 6> kStatBoxesBeforeEnemyHP = {{
     {Field::Level, &BattleInputs::Level, &BattleSetup::Level},
     {Field::HP, &BattleInputs::HP, &BattleSetup::HP},
     {Field::CurrentHP, &BattleInputs::CurrentHP, &BattleSetup::CurrentHP},
     {Field::Attack, &BattleInputs::Attack, &BattleSetup::Attack},
     {Field::SpecialAttack, &BattleInputs::SpecialAttack, &BattleSetup::SpecialAttack},
     {Field::SpecialRBY, &BattleInputs::SpecialRBY, &BattleSetup::SpecialRBY},
-    {Field::EnemyHP, &BattleInputs::EnemyHP, &BattleSetup::EnemyHP},
+}};
+
+constexpr std::array<WholeNumberBox, 3> kStatBoxesAfterEnemyHP = {{
     {Field::Defense, &BattleInputs::Defense, &BattleSetup::Defense},
     {Field::SpecialDefense, &BattleInputs::SpecialDefense, &BattleSetup::SpecialDefense},
     {Field::EnemySpecialRBY, &BattleInputs::EnemySpecialRBY, &BattleSetup::EnemySpecialRBY},
@@ -80,6 +83,12 @@ bool RoundsInto(double value, int low, int high, std::int16_t& out) {
 // A box's text read leniently and rounded into [low, high]. Plain whole numbers, what the
 // boxes almost always hold, skip the floating-point reading: they give the same value.
 bool ReadsInto(std::string_view text, int low, int high, std::int16_t& out) {
+    // An empty box, as the boxes a move doesn't use often are, reads 0.
+    if (text.empty()) {
+        if (low > 0 || high < 0) return false;
+        out = 0;
+        return true;
+    }
     if (const std::optional<std::int64_t> whole = ReadPlainWholeNumber(text)) {
         if (*whole < low || *whole > high) return false;
         out = static_cast<std::int16_t>(*whole);
@@ -132,15 +141,22 @@ std::optional<Refusal> CheckBattleSetup(const BattleInputs& inputs, BattleSetup&
                             inputs.EnemyHP.empty() || inputs.EnemySpecialRBY.empty();
     if (anyMissing) return Refusal{RequiredMissing, std::nullopt};
 
-    // The percentages divide by the defender's HP, so it must not round to 0 either.
-    const double enemyHP = ReadLenient(inputs.EnemyHP);
+    // The percentages divide by the defender's HP, so it must not round to 0 either. The box
+    // is read once: a plain whole number reads as the same double either way, and rounding
+    // that double into the range gives what reading the box again would.
+    const std::optional<std::int64_t> wholeEnemyHP = ReadPlainWholeNumber(inputs.EnemyHP);
+    const double enemyHP =
+        wholeEnemyHP ? static_cast<double>(*wholeEnemyHP) : ReadLenient(inputs.EnemyHP);
     if (enemyHP == 0 || RoundHalfEven(enemyHP) == 0) return Refusal{EnemyHPInvalid, Field::EnemyHP};
 
     if (inputs.AttackPokemon.empty()) return Refusal{NoAttackingPokemon, Field::AttackPokemon};
     if (inputs.DefendPokemon.empty()) return Refusal{NoDefendingPokemon, Field::DefendPokemon};
     if (inputs.Skill.empty()) return Refusal{NoSkill, Field::Skill};
 
-    if (auto refusal = ReadWholeNumbers(kStatBoxes, inputs, setup)) return refusal;
+    if (auto refusal = ReadWholeNumbers(kStatBoxesBeforeEnemyHP, inputs, setup)) return refusal;
+    if (!RoundsInto(enemyHP, Info(Field::EnemyHP).Low, Info(Field::EnemyHP).High, setup.EnemyHP))
+        return RangeRefusal(Field::EnemyHP);
+    if (auto refusal = ReadWholeNumbers(kStatBoxesAfterEnemyHP, inputs, setup)) return refusal;
     for (const StageBox& box : kStageBoxes) {
         const std::optional<int> stage = ParseStage(inputs.*box.Text);
         if (!stage) return RangeRefusal(box.Input);

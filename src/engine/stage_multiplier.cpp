@@ -23,13 +23,4 @@ float StageMultiplier(int stage) {
     return kMultipliers[static_cast<std::size_t>(stage - kMinStage)];
 }
 
-std::optional<int> ParseStage(std::string_view text) {
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::string_view digits = negative ? text.substr(1) : text;
-    if (digits.size() != 1 || digits[0] < '0' || digits[0] > '6') return std::nullopt;
-    if (negative && digits[0] == '0') return std::nullopt;  // the spinner never writes "-0"
-    const int value = digits[0] - '0';
-    return negative ? -value : value;
-}
-
 }  // namespace vantorel
