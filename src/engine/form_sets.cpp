@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "data/held_items.h"
@@ -42,6 +43,13 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
 
 bool IsListMove(std::string_view move) {
     return FindMove(move).has_value();
+}
+
+// Light Ball and Thick Club double a stat of their own species only.
+bool ChangesNothingFor(std::string_view species, HeldItem item) {
+    if (item == HeldItem::LightBall) return species != "Pikachu";
+    if (item == HeldItem::ThickClub) return species != "Cubone" && species != "Marowak";
+    return false;
 }
 
 }  // namespace
@@ -102,9 +110,10 @@ SetOutcome Form::ApplySet(Side side, const vantorel::Set& set) {
         }
         written |= Write(Field::Skill, skills[0]);
         written |= Write(Field::Skill2, skills[1]);
-        const bool listed = FindHeldItem(set.Item).has_value();
+        const std::optional<HeldItem> held = FindHeldItem(set.Item);
+        const bool listed = held.has_value();
         written |= Write(Field::Item, listed ? std::string_view(set.Item) : "None");
-        if (!set.Item.empty() && !listed)
+        if (!set.Item.empty() && (!listed || ChangesNothingFor(set.Species, *held)))
             outcome.Notes.push_back(set.Item + ": no effect on its damage");
         if (set.Happiness) written |= Write(Field::Happiness, std::to_string(*set.Happiness));
     } else {

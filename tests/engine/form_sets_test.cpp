@@ -68,6 +68,13 @@ TEST(FormSets, ItemsThatChangeNothingOnTheirSideAreNotes) {
         {Side::Attacker, "Snorlax @ Unheard Of Charm\n",
          {"Unheard Of Charm: not a held item known here", "Unheard Of Charm: no effect on its damage"},
          "None", "None", false},
+        // Listed, so the box holds them, but they double a stat of their own species only.
+        {Side::Attacker, "Snorlax @ Thick Club\n", {"Thick Club: no effect on its damage"},
+         "Thick Club", "None", false},
+        {Side::Attacker, "Raichu @ Light Ball\n", {"Light Ball: no effect on its damage"},
+         "Light Ball", "None", false},
+        {Side::Attacker, "Cubone @ Thick Club\n", {}, "Thick Club", "None", false},
+        {Side::Attacker, "Pikachu @ Light Ball\n", {}, "Light Ball", "None", false},
         {Side::Defender, "Charizard @ Charcoal\n", {"Charcoal: none on the damage it takes"},
          "None", "Charcoal", false},
         {Side::Defender, "Snorlax @ Leftovers\n", {}, "None", "Leftovers", false},
