@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/sweep_form.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -13,6 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -123,9 +127,23 @@ SweepForm::SweepForm(QWidget* owner, std::function<Form()> currentForm)
     connect(copyAction, &QAction::triggered, this, &SweepForm::CopyToClipboard);
     table_->addAction(copyAction);
 
-    resize(1100, 640);
     UpdateTeamBox();
     Refresh();
+    FitWidthToColumns();
+}
+
+// Wide enough to show every column of the first fill, as far as the screen allows; the table
+// scrolls sideways beyond that.
+void SweepForm::FitWidthToColumns() {
+    int width = table_->verticalHeader()->sizeHint().width() +
+                table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
+    for (int column = 0; column < proxy_->columnCount(); ++column)
+        width += table_->columnWidth(column);
+    const QMargins margins = layout()->contentsMargins();
+    width += margins.left() + margins.right();
+    int available = 1100;
+    if (const QScreen* screen = this->screen()) available = screen->availableGeometry().width() - 40;
+    resize(std::clamp(width, 1100, std::max(1100, available)), 640);
 }
 
 void SweepForm::UpdateTeamBox() {

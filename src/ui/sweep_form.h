@@ -40,6 +40,7 @@ private:
     void CopyToClipboard() const;
     void SaveAsCsv();
     void UpdateTeamBox();
+    void FitWidthToColumns();
 
     std::function<Form()> currentForm_;
     std::string caption_;
