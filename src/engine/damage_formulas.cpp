@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -17,6 +18,9 @@ constexpr Damage kBaseDamageCap = 997;
 // Floor division; integer division alone would round negative quotients towards zero.
 template <typename Int>
 Int FloorDivide(Int value, Int divisor) {
+    // The run's numbers are never negative: then the quotient is the floor already.
+    if (value >= 0 && divisor > 0) [[likely]]
+        return value / divisor;
     const Damage quotient = value / divisor;
     const bool inexact = quotient * divisor != value;
     return inexact && (value < 0) != (divisor < 0) ? quotient - 1 : quotient;
@@ -48,7 +52,7 @@ std::optional<Damage> WholePower(double power) {
 // of the shortcut below exact. Times 8 a float stays exact (or overflows, and fails the bound).
 bool WholeEighths(float factor, Damage& eighths) {
     const float scaled = factor * 8;
-    if (!(scaled > -(1 << 20) && scaled < (1 << 20))) return false;
+    if (!(std::fabs(scaled) < (1 << 20))) return false;  // NaN fails too
     const auto whole = static_cast<std::int32_t>(scaled);
     eighths = whole;
     return static_cast<float>(whole) == scaled;
