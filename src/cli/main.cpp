@@ -14,7 +14,6 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -102,19 +101,17 @@ std::optional<std::string> AgainstOptions(vantorel::cli::CalcRequest& request, b
         return "--against: \"" + against + "\" is not \"all\" (a team: --against-team FILE)";
     if (team) {
         if (!against.empty()) return std::string("--against excludes --against-team");
-        std::ifstream file;
-        std::istream* in = &std::cin;
-        if (teamFile != "-") {
-            file.open(teamFile, std::ios::binary);
-            if (!file) return "--against-team: cannot read " + teamFile;
-            in = &file;
+        // Within the bound of a saved setup, so a runaway file (/dev/zero) is refused.
+        std::string text;
+        std::string reason;
+        if (!ReadWholeFile(teamFile, text, reason)) {
+            return reason.starts_with("longer")
+                       ? "--against-team: \"" + teamFile + "\" is " + reason
+                       : "--against-team: cannot read " + teamFile;
         }
-        std::ostringstream text;
-        text << in->rdbuf();
-        if (in->bad()) return "--against-team: cannot read " + teamFile;
         std::string error;
-        if (text.str().empty()) return "--against-team: " + teamFile + " is empty";
-        if (!request.SetText(vantorel::cli::kAgainst, text.str(), error))
+        if (text.empty()) return "--against-team: " + teamFile + " is empty";
+        if (!request.SetText(vantorel::cli::kAgainst, text, error))
             return "--against-team: " + error;
     }
     if (request.Against().empty()) {

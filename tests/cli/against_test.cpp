@@ -104,6 +104,9 @@ TEST(Against, BadOptionsAndRefusals) {
         {{"--against-team", "/nonexistent/team.txt"}, 2,
          "vantorel-calc: --against-team: cannot read /nonexistent/team.txt\n"},
         {{"--against-team", "-"}, 2, "vantorel-calc: --against-team: line 2: IVs: 32 is above 31\n"},
+        // A runaway file is refused at the bound of a saved setup instead of filling memory.
+        {{"--against-team", "/dev/zero"}, 2,
+         "vantorel-calc: --against-team: \"/dev/zero\" is longer than 1 MiB (1048576 bytes)\n"},
         // The attacker's stats are empty: the run's own message, as "Calculate Damage" stops.
         {{"--against", "all"}, 1,
          "One of the required variables for damage calculation is missing.\nPlease make sure you "
