@@ -6,31 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build="${VANTOREL_BUILD_DIR:-build/default}"
-
-if [[ -z "${VANTOREL_ON_XVFB:-}" ]]; then
-    scripts/install-deps.sh --desktop
-    command -v openbox >/dev/null || sudo apt-get install -y openbox
-    if [[ -n "${VANTOREL_BUILD_DIR:-}" ]]; then
-        cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    else
-        cmake --preset default
-    fi
-    cmake --build "$build" --target vantorel
-    export VANTOREL_ON_XVFB=1
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" "$0"
-fi
-
-[[ -n "${VANTOREL_TRACE:-}" ]] && set -x
-export QT_QPA_PLATFORM=xcb
-openbox &
-wm=$!
-sleep 1
-"$build/src/app/vantorel" &
-app=$!
-trap 'kill "$app" "$wm" 2>/dev/null || true' EXIT
-
-main=$(xdotool search --sync --onlyvisible --name '^Vantorel$' | head -n 1)
+source scripts/desktop-session.sh
+desktop_session "$0"
 xdotool windowmove --sync "$main" 0 0
 sleep 1
 xdotool windowactivate --sync "$main"
