@@ -2,6 +2,8 @@
 #include "engine/calculation_run.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/move_pass.h"
@@ -53,10 +55,32 @@ bool FitsResults(const MoveDamage& damage) {
     return true;
 }
 
+template <typename Word>
+Word LoadWord(const char* at) {
+    Word word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Names are short: from 4 to 16 bytes two overlapping loads compare them without a call.
+bool SameName(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n >= 8 && n <= 16)
+        return LoadWord<std::uint64_t>(a.data()) == LoadWord<std::uint64_t>(b.data()) &&
+               LoadWord<std::uint64_t>(a.data() + n - 8) ==
+                   LoadWord<std::uint64_t>(b.data() + n - 8);
+    if (n >= 4 && n < 8)
+        return LoadWord<std::uint32_t>(a.data()) == LoadWord<std::uint32_t>(b.data()) &&
+               LoadWord<std::uint32_t>(a.data() + n - 4) ==
+                   LoadWord<std::uint32_t>(b.data() + n - 4);
+    return a == b;
+}
+
 // A name kept from the last run is usually the same again, and comparing is cheaper than
 // the general assignment.
 void AssignName(std::string& name, std::string_view text) {
-    if (name != text) name.assign(text);
+    if (!SameName(name, text)) name.assign(text);
 }
 
 void Store(const MoveDamage& damage, std::string_view skill, MoveResult& move) {
