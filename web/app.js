@@ -400,6 +400,10 @@ byId('Label38').textContent = engine.notice();
 byId('Mainform').setAttribute('aria-busy', 'false');
 byId('attpokecombo').focus();
 restoreSetup();
+// A link pasted into a tab that shows the page differs only in its fragment, and the browser
+// then loads nothing: open it as a fresh page would. The page's own address writes go through
+// replaceState, which fires no hashchange.
+window.addEventListener('hashchange', () => location.reload());
 // Installable and offline: the service worker keeps every file of the page.
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 

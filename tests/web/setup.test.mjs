@@ -94,6 +94,24 @@ describe('a link holds the setup', () => {
     await page.close();
   });
 
+  test('a link opened in a tab that shows the page already opens its setup', async () => {
+    // Only the fragment differs: the browser changes the address without loading the page.
+    const setup = { AttackerSet: 'Tauros @ Pink Bow\nLevel: 50\n- Body Slam\n',
+      DefenderSet: 'Snorlax @ Leftovers\nLevel: 50\n' };
+    const page = await shared.open();
+    await enterMewtwoAgainstChansey(page);
+    await page.click('#Command5');
+    await page.waitForFunction(() => location.hash.startsWith('#v1='));
+    await page.evaluate((hash) => { location.hash = hash; }, `#v1=${encode(JSON.stringify(setup))}`);
+    await page.waitForFunction(() => document.getElementById('attpokecombo').value === 'Tauros'
+      && !document.getElementById('Damageform').hidden);
+    const [reference] = askCalc([{ ...setup, Details: true }]);
+    const shown = await cells(page);
+    for (const [index, text] of Object.entries(expectedView(reference).cells))
+      assert.equal(shown[index], text, `Label1_${index}`);
+    await page.close();
+  });
+
   test('a link that doesn\'t read gets a message and leaves the fresh page', async () => {
     const cases = [
       ['#v1=!!!', 'it is not a setup of this page'],
