@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/ko_counts.h"
 #include "engine/battle_inputs.h"
 #include "engine/calculation_run.h"
 #include "vantorel/form.h"

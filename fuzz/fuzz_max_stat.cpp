@@ -40,8 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const MaxStatOutcome outcome = MaxStat(side, species, level, rules);
     const bool attacker = side == Side::Attacker;
-    if (outcome.Message) {
-        const std::string_view m = *outcome.Message;
+    if (outcome.Refusal) {
+        const std::string message = RefusalMessage(*outcome.Refusal);
+        const std::string_view m = message;
         if (species.empty()) {
             Require(m ==
                     (attacker ? messages::kNoAttackingPokemon : messages::kNoDefendingPokemon));
@@ -57,12 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The same texts give the same fill.
     const MaxStatOutcome again = MaxStat(side, species, level, rules);
-    Require(!again.Message && again.Fill.LevelText == outcome.Fill.LevelText &&
+    Require(!again.Refusal && again.Fill.LevelText == outcome.Fill.LevelText &&
             again.Fill.StatTexts == outcome.Fill.StatTexts);
     // Both rules refuse the same texts, and at levels 50 and 100 both formulas agree.
     const Rules other = rules == Rules::Classic ? Rules::Cartridge : Rules::Classic;
     const MaxStatOutcome otherRules = MaxStat(side, species, level, other);
-    Require(!otherRules.Message);
+    Require(!otherRules.Refusal);
     if (level == "50" || level == "100" || level.empty())
         Require(otherRules.Fill.StatTexts == outcome.Fill.StatTexts);
     return 0;

@@ -191,6 +191,48 @@ constexpr bool ReadByCalculation(Field field) {
     return field != Field::EnemyLevel;
 }
 
+// Each side's fields, described once: "Max Stat" writes its level box (when empty) and its four
+// stats; the side's "Reset" empties the same five; a set fills them; vantorel-calc refuses a
+// stat box given beside the "Max Stat" that writes it and prints what it wrote.
+struct SideFields {
+    Side Which;
+    std::string_view Name;  // "attacker", "defender", as messages and vantorel-calc name it
+    Field Species;
+    Field Level;
+    // HP, Attack or Defense, Special Attack or Special Defense, Special - RBY: the order of
+    // the four stats everywhere (MaxStatFill, a set's stats).
+    std::array<Field, 4> Stats;
+    std::array<Field, 2> Stages;         // the side's stage boxes, physical then special
+    std::optional<Field> CurrentHP;      // the attacker's only; neither written nor reset
+};
+
+inline constexpr std::array<SideFields, 2> kSideFields = {{
+    {Side::Attacker,
+     "attacker",
+     Field::AttackPokemon,
+     Field::Level,
+     {Field::HP, Field::Attack, Field::SpecialAttack, Field::SpecialRBY},
+     {Field::AttackStage, Field::SpecialAttackStage},
+     Field::CurrentHP},
+    {Side::Defender,
+     "defender",
+     Field::DefendPokemon,
+     Field::EnemyLevel,
+     {Field::EnemyHP, Field::Defense, Field::SpecialDefense, Field::EnemySpecialRBY},
+     {Field::DefenseStage, Field::SpecialDefenseStage},
+     std::nullopt},
+}};
+
+constexpr const SideFields& FieldsOf(Side side) {
+    return kSideFields[side == Side::Attacker ? 0 : 1];
+}
+
+// The five boxes "Max Stat" of the side writes: its level box, then its four stats.
+constexpr std::array<Field, 5> MaxStatFields(Side side) {
+    const SideFields& fields = FieldsOf(side);
+    return {fields.Level, fields.Stats[0], fields.Stats[1], fields.Stats[2], fields.Stats[3]};
+}
+
 // Exact, case-sensitive match of a key.
 std::optional<Field> FindField(std::string_view key);
 

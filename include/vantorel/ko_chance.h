@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The exact chance that a number of uses of a move in a row knocks the defender out from full
-// HP: a use strikes once, twice, or two to five times, and the defender may regain HP after
-// every use that leaves it standing.
+// HP, as a result's details hold it: a use strikes once, twice, or two to five times, and the
+// defender may regain HP after every use that leaves it standing. The counting itself is the
+// engine's (engine/ko_counts.h).
 
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "vantorel/results.h"
@@ -67,9 +67,6 @@ enum class Strikes : std::uint8_t {
     TwoToFive,  // 2, 3, 4 or 5 with chances 3/8, 3/8, 1/8, 1/8
 };
 
-// The weight of a use that strikes s times (1 ... 5): for two to five strikes out of 8, else 1.
-std::uint32_t StrikesWeight(Strikes strikes, int s);
-
 // What one use of a move does, beyond drawing one roll.
 struct UseRule {
     Strikes Count = Strikes::One;
@@ -92,51 +89,8 @@ struct UseRange {
     std::int64_t Lowest = 0;
     std::int64_t Highest = 0;
 };
-UseRange UseDamageRange(const Rolls& rolls, const UseRule& rule);
 
 // Steps for the whole ladder, or for the headline alone (quicker: FirstHits only).
 enum class KoDepth : std::uint8_t { Ladder, Headline };
-
-// `hp` is the defender's full HP, a 16-bit game number as its box holds it: the counts keep one
-// entry per total below it. Each hit draws one of `rolls`; a damage below 0 takes no HP.
-KoChance KnockOutChance(const Rolls& rolls, std::int16_t hp);
-
-// Each hit is a critical hit with chance criticalChance / 256 (clamped to 0 ... 256) and then
-// draws one of `criticalRolls`, else one of `rolls`.
-KoChance KnockOutChanceWithCriticals(const Rolls& rolls, const Rolls& criticalRolls,
-                                     std::int32_t criticalChance, std::int16_t hp);
-
-// The three knock-out chances of one generation, sharing their counts: every hit normal,
-// every hit critical, each hit critical by chance.
-struct GenerationKo {
-    KoChance Normal;
-    KoChance Critical;
-    KoChance WithCriticals;
-};
-// For a use of a multi-hit move, the critical column is the use in which every strike is
-// critical, and "with critical hits" makes each strike critical by chance (each use, when it
-// draws one roll for all its strikes).
-GenerationKo KnockOutChances(const Rolls& rolls, const Rolls& criticalRolls,
-                             std::int32_t criticalChance, std::int16_t hp,
-                             const UseRule& rule = {}, KoDepth depth = KoDepth::Ladder);
-
-// KnockOutChances that keeps the counts of its last call and shares them with the next when it
-// has the same rolls and HP (the generations often have the same rolls): only the weighting of
-// the critical-hit chance is done again.
-class KnockOutCounter {
-public:
-    KnockOutCounter();
-    ~KnockOutCounter();
-    KnockOutCounter(KnockOutCounter&&) noexcept;
-    KnockOutCounter& operator=(KnockOutCounter&&) noexcept;
-
-    GenerationKo Chances(const Rolls& rolls, const Rolls& criticalRolls,
-                         std::int32_t criticalChance, std::int16_t hp, const UseRule& rule = {},
-                         KoDepth depth = KoDepth::Ladder);
-
-private:
-    struct Kept;
-    std::unique_ptr<Kept> kept_;
-};
 
 }  // namespace vantorel

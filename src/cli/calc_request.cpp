@@ -262,20 +262,10 @@ bool CalcRequest::SetFlag(InputKey key, bool value, std::string& error) {
 }
 
 bool CalcRequest::CheckMaxStatBoxes(std::string& error, const KeyNaming& naming) const {
-    using F = Field;
-    struct SideBoxes {
-        MaxStatSides Side;
-        std::string_view Name;
-        std::array<Field, 4> Stats;
-    };
-    static constexpr std::array<SideBoxes, 2> kWritten = {{
-        {MaxStatSides::Attacker, "attacker", {F::HP, F::Attack, F::SpecialAttack, F::SpecialRBY}},
-        {MaxStatSides::Defender,
-         "defender",
-         {F::EnemyHP, F::Defense, F::SpecialDefense, F::EnemySpecialRBY}},
-    }};
-    for (const SideBoxes& side : kWritten) {
-        if (fill_ != side.Side && fill_ != MaxStatSides::Both) continue;
+    for (const SideFields& side : kSideFields) {
+        const MaxStatSides fills =
+            side.Which == Side::Attacker ? MaxStatSides::Attacker : MaxStatSides::Defender;
+        if (fill_ != fills && fill_ != MaxStatSides::Both) continue;
         for (const Field field : side.Stats) {
             if (form_.Text(field).empty()) continue;
             const std::string sides(fill_ == MaxStatSides::Both ? "both" : side.Name);

@@ -13,15 +13,12 @@
 
 namespace vantorel::cli {
 
-// The fields that "Max Stat" writes, level box first, then in the order of MaxStatFill's stats.
-inline constexpr std::array<Field, 5> kAttackerMaxStatFields = {
-    Field::Level, Field::HP, Field::Attack, Field::SpecialAttack, Field::SpecialRBY};
-inline constexpr std::array<Field, 5> kDefenderMaxStatFields = {
-    Field::EnemyLevel, Field::EnemyHP, Field::Defense, Field::SpecialDefense,
-    Field::EnemySpecialRBY};
+// The fields that "Max Stat" writes, level box first, then in the order of FilledBoxes's stats.
+inline constexpr std::array<Field, 5> kAttackerMaxStatFields = MaxStatFields(Side::Attacker);
+inline constexpr std::array<Field, 5> kDefenderMaxStatFields = MaxStatFields(Side::Defender);
 
 // The boxes one "Max Stat" filled.
-struct MaxStatFill {
+struct FilledBoxes {
     std::string LevelText;
     std::array<std::string, 4> StatTexts;  // HP, Attack/Defense, Sp. Attack/Sp. Defense, Special
 };
@@ -33,8 +30,8 @@ struct CalcOutcome {
     bool MaxStatsFilled = false;
     bool AttackerFilled = false;
     bool DefenderFilled = false;
-    MaxStatFill AttackerFill;
-    MaxStatFill DefenderFill;
+    FilledBoxes AttackerFill;
+    FilledBoxes DefenderFill;
     // The completed run, the request's form's own (until it is reset or run again); null
     // when the run stopped.
     const RunResult* Result = nullptr;

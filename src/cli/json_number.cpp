@@ -53,7 +53,7 @@ std::string_view WithoutTrailingSpace(std::string_view token) {
     return token;
 }
 
-NumberProblem ShortestNumberText(std::string_view token, std::string& scratch, char (&buffer)[32],
+NumberProblem JsonNumberText(std::string_view token, std::string& scratch, char (&buffer)[32],
                                  std::string_view& text) {
     token = WithoutTrailingSpace(token);
     bool integer = false;

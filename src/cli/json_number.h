@@ -21,7 +21,7 @@ enum class NumberProblem {
 // "50" -> "50", "50.0" -> "50", "1.5" -> "1.5", "1e2" -> "100", "1e-400" -> "0",
 // "18446744073709551616" -> "18446744073709551616" (as a double). `text` points into `buffer`;
 // `scratch` is for long tokens.
-NumberProblem ShortestNumberText(std::string_view token, std::string& scratch, char (&buffer)[32],
+NumberProblem JsonNumberText(std::string_view token, std::string& scratch, char (&buffer)[32],
                                  std::string_view& text);
 
 }  // namespace vantorel::cli

@@ -212,7 +212,7 @@ bool LineWalk::Syntax(error_code code) {
 }
 
 bool LineWalk::Number(std::string_view token, const char* where, std::string_view& text) {
-    switch (ShortestNumberText(token, scratch_, number_, text)) {
+    switch (JsonNumberText(token, scratch_, number_, text)) {
         case NumberProblem::None:
             return true;
         case NumberProblem::Invalid:

@@ -8,15 +8,16 @@
 namespace vantorel::cli {
 namespace {
 
-void AppendSide(std::string& text, std::string_view side, const MaxStatFill& fill,
-                const std::array<std::string_view, 4>& statNames) {
+// "Max Stat (attacker): Level 100, HP 415, ...": the stats named by their captions.
+void AppendSide(std::string& text, Side side, const FilledBoxes& fill) {
+    const SideFields& fields = FieldsOf(side);
     text += "Max Stat (";
-    text += side;
+    text += fields.Name;
     text += "): Level ";
     text += fill.LevelText;
-    for (std::size_t i = 0; i < statNames.size(); ++i) {
+    for (std::size_t i = 0; i < fields.Stats.size(); ++i) {
         text += ", ";
-        text += statNames[i];
+        text += CaptionOf(fields.Stats[i]);
         text += ' ';
         text += fill.StatTexts[i];
     }
@@ -27,14 +28,8 @@ void AppendSide(std::string& text, std::string_view side, const MaxStatFill& fil
 
 std::string FormatMaxStats(const CalcOutcome& outcome) {
     std::string text;
-    if (outcome.AttackerFilled) {
-        AppendSide(text, "attacker", outcome.AttackerFill,
-                   {"HP", "Attack", "Special Attack", "Special - RBY"});
-    }
-    if (outcome.DefenderFilled) {
-        AppendSide(text, "defender", outcome.DefenderFill,
-                   {"HP", "Defense", "Special Defense", "Special - RBY"});
-    }
+    if (outcome.AttackerFilled) AppendSide(text, Side::Attacker, outcome.AttackerFill);
+    if (outcome.DefenderFilled) AppendSide(text, Side::Defender, outcome.DefenderFill);
     return text;
 }
 

@@ -126,12 +126,6 @@ std::string RangeMessage(long long low, long long high, std::string_view what) {
     return message;
 }
 
-std::optional<std::string> ReadBattleSetup(const BattleInputs& inputs, BattleSetup& setup) {
-    if (const std::optional<Refusal> refusal = CheckBattleSetup(inputs, setup))
-        return RefusalMessage(*refusal);
-    return std::nullopt;
-}
-
 std::optional<Refusal> CheckBattleSetup(const BattleInputs& inputs, BattleSetup& setup) {
     using enum RefusalReason;
     // All eight required boxes are looked at before the one shared message is chosen.

@@ -54,8 +54,6 @@ struct BattleSetup {
 // Reads and validates the inputs in the run's order. Answers the first failing check, or
 // nullopt with `setup` filled (its views point into `inputs`).
 std::optional<Refusal> CheckBattleSetup(const BattleInputs& inputs, BattleSetup& setup);
-// The same with the refusal's message.
-std::optional<std::string> ReadBattleSetup(const BattleInputs& inputs, BattleSetup& setup);
 
 // "Please enter a number from A to B for X."
 std::string RangeMessage(long long low, long long high, std::string_view what);

@@ -24,7 +24,7 @@ std::string TenthsText(std::int64_t tenths) {
 
 // floor(damage x 1000 / hp) for hp > 0: the share of the HP in tenths of a percent. A use of
 // five strikes can pass 2^31 in all.
-std::int64_t FloorPermille(std::int64_t damage, std::int32_t hp) {
+std::int64_t SharePermille(std::int64_t damage, std::int32_t hp) {
     const std::int64_t numerator = std::int64_t{damage} * 1000;
     const std::int64_t quotient = numerator / hp;
     return quotient * hp != numerator && numerator < 0 ? quotient - 1 : quotient;
@@ -227,8 +227,8 @@ std::string DescriptionLine(const RunResult& result, std::size_t move, Column co
         return line + ": " + std::string(kNotInRBY) + std::string(RulesSuffix(result.Rules()));
     line += ": " + std::to_string(low) + "-" + std::to_string(high);
     if (hp > 0) {
-        line += " (" + TenthsText(FloorPermille(low, hp)) + " - " +
-                TenthsText(FloorPermille(high, hp)) + "%) -- " + ColumnHeadline(result, move, column);
+        line += " (" + TenthsText(SharePermille(low, hp)) + " - " +
+                TenthsText(SharePermille(high, hp)) + "%) -- " + ColumnHeadline(result, move, column);
         if (!IsCritical(column)) line += CriticalClause(generation, m.KoOf(column));
     }
     line += RulesSuffix(result.Rules());

@@ -10,25 +10,6 @@
 namespace vantorel {
 namespace {
 
-struct SideFields {
-    Field Species;
-    Field Level;
-    std::array<Field, 4> Stats;  // in the order of MaxStatFill::StatTexts
-};
-
-constexpr SideFields kAttackerFields{
-    Field::AttackPokemon,
-    Field::Level,
-    {Field::HP, Field::Attack, Field::SpecialAttack, Field::SpecialRBY}};
-constexpr SideFields kDefenderFields{
-    Field::DefendPokemon,
-    Field::EnemyLevel,
-    {Field::EnemyHP, Field::Defense, Field::SpecialDefense, Field::EnemySpecialRBY}};
-
-const SideFields& FieldsOf(Side side) {
-    return side == Side::Attacker ? kAttackerFields : kDefenderFields;
-}
-
 constexpr std::array<Field, 7> kSpinnerFields = {
     Field::AttackStage, Field::SpecialAttackStage, Field::DefenseStage, Field::SpecialDefenseStage,
     Field::Repeat,      Field::Magnitude,          Field::Turn};
@@ -118,15 +99,15 @@ FieldSet Form::Step(Field field, StepDirection direction) {
 
 FieldSet Form::ResetAttacker() {
     ForgetSet(Side::Attacker);
-    FieldSet written = Write(kAttackerFields.Level, "");
-    for (Field stat : kAttackerFields.Stats) written |= Write(stat, "");
+    FieldSet written;
+    for (const Field box : MaxStatFields(Side::Attacker)) written |= Write(box, "");
     return written;
 }
 
 FieldSet Form::ResetDefender() {
     ForgetSet(Side::Defender);
-    FieldSet written = Write(kDefenderFields.Level, "");
-    for (Field stat : kDefenderFields.Stats) written |= Write(stat, "");
+    FieldSet written;
+    for (const Field box : MaxStatFields(Side::Defender)) written |= Write(box, "");
     return written;
 }
 

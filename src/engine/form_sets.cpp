@@ -14,24 +14,6 @@
 namespace vantorel {
 namespace {
 
-struct SetSide {
-    Field Species;
-    Field Level;
-    std::array<Field, 4> Stats;  // HP, Attack or Defense, Special Attack or Defense, Special
-};
-
-constexpr SetSide kAttacker{Field::AttackPokemon,
-                            Field::Level,
-                            {Field::HP, Field::Attack, Field::SpecialAttack, Field::SpecialRBY}};
-constexpr SetSide kDefender{
-    Field::DefendPokemon,
-    Field::EnemyLevel,
-    {Field::EnemyHP, Field::Defense, Field::SpecialDefense, Field::EnemySpecialRBY}};
-
-const SetSide& SideOf(Side side) {
-    return side == Side::Attacker ? kAttacker : kDefender;
-}
-
 // A box's text as a whole number within [low, high], as a set holds it; nullopt otherwise.
 std::optional<int> WholeNumber(std::string_view text, int low, int high) {
     int value = 0;
@@ -88,7 +70,7 @@ SetOutcome Form::ApplySet(Side side, std::string_view text) {
 }
 
 SetOutcome Form::ApplySet(Side side, const vantorel::Set& set) {
-    const SetSide& fields = SideOf(side);
+    const SideFields& fields = FieldsOf(side);
     const SetStats stats = StatsOf(set);
     const bool attacker = side == Side::Attacker;
     const std::array<std::int32_t, 4> values =
@@ -136,7 +118,7 @@ SetOutcome Form::ApplySet(Side side, const vantorel::Set& set) {
 
 SideSetText Form::SetTextOf(Side side) const {
     if (const auto& remembered = SideSet(side)) return {WriteSet(*remembered), {}};
-    const SetSide& fields = SideOf(side);
+    const SideFields& fields = FieldsOf(side);
     if (Text(fields.Species).empty()) return {"", {"No species is chosen on this side."}};
 
     vantorel::Set set;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "engine/ko_counts.h"
 #include "vantorel/ko_chance.h"
 
 #include <algorithm>

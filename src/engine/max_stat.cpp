@@ -21,22 +21,17 @@ constexpr std::int32_t kMaxStatExp = 65025;
 
 using StatFormulaFn = double (*)(std::string_view, std::int16_t, std::int16_t, std::int32_t);
 
+// In the order of the side's stats (SideFields::Stats).
 struct SideFormulas {
-    Field Species;
-    Field Level;
     std::array<StatFormulaFn, 4> Formulas;
     std::array<StatColumn, 4> Columns;  // the same stats, for the cartridge's formula
 };
 
 const SideFormulas& FormulasOf(Side side) {
     static const SideFormulas kAttacker{
-        Field::AttackPokemon,
-        Field::Level,
         {&HPCalc, &AttCalc, &SpecAttCalc, &SpecCalc},
         {StatColumn::HP, StatColumn::Attack, StatColumn::SpecialAttack, StatColumn::Special}};
     static const SideFormulas kDefender{
-        Field::DefendPokemon,
-        Field::EnemyLevel,
         {&HPCalc, &DefCalc, &SpecDefCalc, &SpecCalc},
         {StatColumn::HP, StatColumn::Defense, StatColumn::SpecialDefense, StatColumn::Special}};
     return side == Side::Attacker ? kAttacker : kDefender;
@@ -91,32 +86,32 @@ ParsedLevel ParseLevel(std::string_view text) {
 
 MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view levelText,
                        Rules rules) {
-    const SideFormulas& texts = FormulasOf(side);
+    const SideFormulas& formulas = FormulasOf(side);
+    const SideFields& fields = FieldsOf(side);
     MaxStatOutcome outcome;
     const auto refuse = [&outcome](RefusalReason reason, Field field) {
         outcome.Refusal = Refusal{reason, field};
-        outcome.Message = RefusalMessage(*outcome.Refusal);
         return outcome;
     };
     if (species.empty()) {
         return refuse(side == Side::Attacker ? RefusalReason::NoAttackingPokemon
                                              : RefusalReason::NoDefendingPokemon,
-                      texts.Species);
+                      fields.Species);
     }
     const std::string_view level = levelText.empty() ? std::string_view("100") : levelText;
     const ParsedLevel parsed = ParseLevel(level);
     switch (parsed.Reading) {
         case LevelReading::NotNumber:
-            return refuse(RefusalReason::LevelNotNumber, texts.Level);
+            return refuse(RefusalReason::LevelNotNumber, fields.Level);
         case LevelReading::OutOfRange:
-            return refuse(RefusalReason::LevelOutOfRange, texts.Level);
+            return refuse(RefusalReason::LevelOutOfRange, fields.Level);
         case LevelReading::InRange:
             break;
     }
     outcome.Fill.LevelText = std::string(level);
     if (rules == Rules::Cartridge) {
-        for (std::size_t i = 0; i < texts.Columns.size(); ++i) {
-            const std::int32_t base = BaseStat(species, texts.Columns[i]);
+        for (std::size_t i = 0; i < formulas.Columns.size(); ++i) {
+            const std::int32_t base = BaseStat(species, formulas.Columns[i]);
             const std::int32_t stat = i == 0 ? CartridgeHP(base, kMaxDV, kMaxStatExperience,
                                                            parsed.Level)
                                              : CartridgeStat(base, kMaxDV, kMaxStatExperience,
@@ -125,8 +120,8 @@ MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view lev
         }
         return outcome;
     }
-    for (std::size_t i = 0; i < texts.Formulas.size(); ++i) {
-        const double stat = texts.Formulas[i](species, parsed.Level, kMaxStatDV, kMaxStatExp);
+    for (std::size_t i = 0; i < formulas.Formulas.size(); ++i) {
+        const double stat = formulas.Formulas[i](species, parsed.Level, kMaxStatDV, kMaxStatExp);
         outcome.Fill.StatTexts[i] = std::to_string(FloorToInt64(stat));
     }
     return outcome;

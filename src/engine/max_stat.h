@@ -21,8 +21,7 @@ struct MaxStatFill {
 struct MaxStatOutcome {
     std::optional<vantorel::Refusal> Refusal;  // set when the operation stops; then nothing
                                                // changes
-    std::optional<std::string> Message;        // the refusal's text
-    MaxStatFill Fill;                          // meaningful only without a message
+    MaxStatFill Fill;                          // meaningful only without a refusal
 };
 
 // Attacker: HP, Attack, Special Attack, Special into Text2, Text3, Text5, Text12.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "engine/ko_counts.h"
 #include "vantorel/run_result.h"
 
 #include "data/multi_hit_moves.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "engine/ko_counts.h"
 #include "engine/use_chain.h"
 
 #include "engine/scratch_buffer.h"

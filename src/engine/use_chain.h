@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/ko_counts.h"
 #include "vantorel/wide_count.h"
 
 namespace vantorel {

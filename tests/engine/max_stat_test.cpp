@@ -12,6 +12,12 @@
 namespace vantorel {
 namespace {
 
+// The refusal's message, as the window shows it.
+std::optional<std::string> MessageOf(const MaxStatOutcome& outcome) {
+    if (!outcome.Refusal) return std::nullopt;
+    return RefusalMessage(*outcome.Refusal);
+}
+
 using Stats = std::array<std::string, 4>;
 
 struct FillCase {
@@ -40,7 +46,7 @@ TEST(MaxStatTest, FillsTheSidesFourStats) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Species << " at \"" << c.LevelText << '"');
         const MaxStatOutcome outcome = MaxStat(c.side, c.Species, c.LevelText);
-        ASSERT_FALSE(outcome.Message) << *outcome.Message;
+        ASSERT_FALSE(outcome.Refusal) << RefusalMessage(*outcome.Refusal);
         EXPECT_EQ(outcome.Fill.LevelText, c.WrittenLevel);
         EXPECT_EQ(outcome.Fill.StatTexts, c.StatTexts);
     }
@@ -58,7 +64,7 @@ TEST(MaxStatTest, ReadsLevelTextsAsRoundedNumbers) {
     for (const auto& [text, level] : cases) {
         SCOPED_TRACE(text);
         const MaxStatOutcome outcome = MaxStat(Side::Attacker, "Mewtwo", text);
-        ASSERT_FALSE(outcome.Message) << *outcome.Message;
+        ASSERT_FALSE(outcome.Refusal) << RefusalMessage(*outcome.Refusal);
         EXPECT_EQ(outcome.Fill.LevelText, text);
         EXPECT_EQ(outcome.Fill.StatTexts, MaxStat(Side::Attacker, "Mewtwo", level).Fill.StatTexts);
     }
@@ -71,8 +77,8 @@ TEST(MaxStatTest, RefusesTextsThatAreNotNumbers) {
                            "inf",  "nan", "5..5", "\xd9\xa5", "5\n",   "\xef\xbc\x95"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(MaxStat(Side::Attacker, "Mewtwo", text).Message, messages::kLevelNotNumber);
-        EXPECT_EQ(MaxStat(Side::Defender, "Mewtwo", text).Message, messages::kEnemyLevelNotNumber);
+        EXPECT_EQ(MessageOf(MaxStat(Side::Attacker, "Mewtwo", text)), messages::kLevelNotNumber);
+        EXPECT_EQ(MessageOf(MaxStat(Side::Defender, "Mewtwo", text)), messages::kEnemyLevelNotNumber);
     }
 }
 
@@ -86,16 +92,16 @@ TEST(MaxStatTest, RefusesLevelsOutsideSixteenBits) {
                                  "-1" + std::string(400, '0')};
     for (const auto& text : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(MaxStat(Side::Attacker, "Mewtwo", text).Message, messages::kLevelOutOfRange);
-        EXPECT_EQ(MaxStat(Side::Defender, "Mewtwo", text).Message, messages::kEnemyLevelOutOfRange);
+        EXPECT_EQ(MessageOf(MaxStat(Side::Attacker, "Mewtwo", text)), messages::kLevelOutOfRange);
+        EXPECT_EQ(MessageOf(MaxStat(Side::Defender, "Mewtwo", text)), messages::kEnemyLevelOutOfRange);
     }
 }
 
 TEST(MaxStatTest, MissingSpeciesComesFirst) {
     for (const char* level : {"", "abc", "50", "99999"}) {
         SCOPED_TRACE(level);
-        EXPECT_EQ(MaxStat(Side::Attacker, "", level).Message, messages::kNoAttackingPokemon);
-        EXPECT_EQ(MaxStat(Side::Defender, "", level).Message, messages::kNoDefendingPokemon);
+        EXPECT_EQ(MessageOf(MaxStat(Side::Attacker, "", level)), messages::kNoAttackingPokemon);
+        EXPECT_EQ(MessageOf(MaxStat(Side::Defender, "", level)), messages::kNoDefendingPokemon);
     }
 }
 

@@ -44,7 +44,8 @@ inline std::optional<std::string> CalculateRecord(const BattleInputs& inputs,
 // Reads the inputs (which must be valid) and keeps what the passes need alive together.
 struct Prepared {
     explicit Prepared(const BattleInputs& inputs) {
-        Message = ReadBattleSetup(inputs, Setup).value_or("");
+        if (const std::optional<Refusal> refusal = CheckBattleSetup(inputs, Setup))
+            Message = RefusalMessage(*refusal);
         Battle = MakeBattleContext(Setup);
     }
     MoveContext Move(std::string_view skill) const { return MakeMoveContext(Battle, skill); }

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/ko_counts.h"
 #include "engine/use_chain.h"
 #include "vantorel/ko_chance.h"
 #include "vantorel/report.h"

@@ -413,10 +413,10 @@ void Monkey::MaxStat(Side side) {
 
     const QList<SeenBox> boxes = Answering([&] { Click(Find<QAbstractButton>(controls.Button)); });
     ExpectKnownMessages(boxes);
-    if (outcome.Message) {
+    if (outcome.Refusal) {
         ++MaxStatsRefused;
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.front().Text, AsShown(*outcome.Message));
+        QCOMPARE(boxes.front().Text, AsShown(RefusalMessage(*outcome.Refusal)));
         QCOMPARE(Find<QLineEdit>(level)->text(), levelBefore);
         for (std::size_t i = 0; i < stats.size(); ++i)
             QCOMPARE(Find<QLineEdit>(stats[i])->text(), before[static_cast<int>(i)]);
