@@ -239,6 +239,12 @@ bool CalcRequest::SetDefenderItem(const InputKeyInfo& info, std::string_view tex
     return true;
 }
 
+void CalcRequest::RenameInNotes(std::size_t first, std::string_view name, std::string_view as) {
+    for (std::size_t i = first; i < notes_.size(); ++i) {
+        if (notes_[i].starts_with(name)) notes_[i].replace(0, name.size(), as);
+    }
+}
+
 bool CalcRequest::SetNumber(InputKey key, std::string_view shortestText, std::string& error) {
     const ValueKind kind = KeyInfo(key).Kind;
     if (kind != ValueKind::Box && kind != ValueKind::Stage && kind != ValueKind::Counter) {

@@ -63,6 +63,9 @@ public:
     const std::string& Against() const { return against_; }
     // What the answer should tell beside its numbers ("DefenderItem: ... changes no chance").
     const std::vector<std::string>& Notes() const { return notes_; }
+    // The notes from `first` on that begin with the key's name begin with `as` instead (the
+    // options form names the option as typed).
+    void RenameInNotes(std::size_t first, std::string_view name, std::string_view as);
 
     // The window's content as the request sets it; running commands on it changes it.
     Form& Controls() { return form_; }

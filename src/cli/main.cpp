@@ -237,13 +237,15 @@ int main(int argc, char** argv) {
         const auto& entry = kCalcOptions[i];
         naming.AsOption[static_cast<std::size_t>(entry.Key)] = true;
         request.AllowReplacing(entry.Key);  // an option replaces that key of the setup
+        // The request names its keys as the JSON form does; people typed the option.
+        const std::string_view keyName = vantorel::cli::KeyInfo(entry.Key).Name;
+        const std::size_t notesBefore = request.Notes().size();
         if (!SetFromOption(request, entry, values[i], flags[i], error)) {
-            // The request names its keys as the JSON form does; people typed the option.
-            const std::string_view keyName = vantorel::cli::KeyInfo(entry.Key).Name;
             if (error.starts_with(keyName)) error.replace(0, keyName.size(), entry.Name);
             std::cerr << "vantorel-calc: " << error << "\n";
             return kBadOptions;
         }
+        request.RenameInNotes(notesBefore, keyName, entry.Name);
     }
     if (!request.ApplySets(error, naming) || !request.CheckMaxStatBoxes(error, naming)) {
         std::cerr << "vantorel-calc: " << error << "\n";

@@ -104,7 +104,10 @@ TEST(DefenderItem, OptionGivesTheItem) {
     const ProgramRun noted = RunCalc(charcoal);
     EXPECT_EQ(noted.ExitStatus, 0);
     EXPECT_EQ(noted.Out, RunCalc(steelix).Out);
-    EXPECT_NE(noted.Err.find("note: "), std::string::npos) << noted.Err;
+    // The options form names the option as typed, in its notes as in its errors.
+    EXPECT_EQ(noted.Err,
+              "note: --defender-item: \"Charcoal\" changes no knock-out chance here; only "
+              "\"Leftovers\" does\n");
 
     std::vector<std::string> wrong = steelix;
     wrong.insert(wrong.end(), {"--defender-item", "Leftover"});
