@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include "engine/lenient_number.h"
 #include "engine/rounding.h"
@@ -97,14 +98,23 @@ bool ReadsInto(std::string_view text, int low, int high, std::int16_t& out) {
     return RoundsInto(ReadLenient(text), low, high, out);
 }
 
-std::optional<Refusal> ReadWholeNumbers(const auto& boxes, const BattleInputs& inputs,
-                                        BattleSetup& setup) {
-    for (const WholeNumberBox& box : boxes) {
-        const FieldInfo& info = Info(box.Input);
-        if (!ReadsInto(inputs.*box.Text, info.Low, info.High, setup.*box.Target))
-            return RangeRefusal(box.Input);
-    }
-    return std::nullopt;
+// Unrolled over the table, so that each box's members and range are constants.
+template <const auto& Boxes, std::size_t... I>
+std::optional<Refusal> ReadWholeNumbers(const BattleInputs& inputs, BattleSetup& setup,
+                                        std::index_sequence<I...>) {
+    std::optional<Refusal> refusal;
+    const auto read = [&](const WholeNumberBox& box, int low, int high) {
+        if (ReadsInto(inputs.*box.Text, low, high, setup.*box.Target)) return true;
+        refusal = RangeRefusal(box.Input);
+        return false;
+    };
+    (read(Boxes[I], Info(Boxes[I].Input).Low, Info(Boxes[I].Input).High) && ...);
+    return refusal;
+}
+
+template <const auto& Boxes>
+std::optional<Refusal> ReadWholeNumbers(const BattleInputs& inputs, BattleSetup& setup) {
+    return ReadWholeNumbers<Boxes>(inputs, setup, std::make_index_sequence<Boxes.size()>{});
 }
 
 bool IsFlailOrReversal(std::string_view skill) {
@@ -147,16 +157,16 @@ std::optional<Refusal> CheckBattleSetup(const BattleInputs& inputs, BattleSetup&
     if (inputs.DefendPokemon.empty()) return Refusal{NoDefendingPokemon, Field::DefendPokemon};
     if (inputs.Skill.empty()) return Refusal{NoSkill, Field::Skill};
 
-    if (auto refusal = ReadWholeNumbers(kStatBoxesBeforeEnemyHP, inputs, setup)) return refusal;
+    if (auto refusal = ReadWholeNumbers<kStatBoxesBeforeEnemyHP>(inputs, setup)) return refusal;
     if (!RoundsInto(enemyHP, Info(Field::EnemyHP).Low, Info(Field::EnemyHP).High, setup.EnemyHP))
         return RangeRefusal(Field::EnemyHP);
-    if (auto refusal = ReadWholeNumbers(kStatBoxesAfterEnemyHP, inputs, setup)) return refusal;
+    if (auto refusal = ReadWholeNumbers<kStatBoxesAfterEnemyHP>(inputs, setup)) return refusal;
     for (const StageBox& box : kStageBoxes) {
         const std::optional<int> stage = ParseStage(inputs.*box.Text);
         if (!stage) return RangeRefusal(box.Input);
         setup.*box.Target = *stage;
     }
-    if (auto refusal = ReadWholeNumbers(kCounterBoxes, inputs, setup)) return refusal;
+    if (auto refusal = ReadWholeNumbers<kCounterBoxes>(inputs, setup)) return refusal;
 
     // RageEff = 1 + RageBuilds, rounded, is a 16-bit number.
     const double rageBuilds = ReadLenient(inputs.RageBuilds);
