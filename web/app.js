@@ -83,7 +83,9 @@ function announce(answer) {
   const first = answer.details.columns.filter((column) => column.move === 0 &&
     (column.column === 'RBY' || column.column === 'GSC'));
   const headlines = first.filter((column) => column.headline !== '')
-    .map((column) => `${column.column} ${column.headline}`);
+    // "not in RBY" names its generation already.
+    .map((column) => (column.headline.endsWith(`in ${column.column}`) ? column.headline
+      : `${column.column} ${column.headline}`));
   const skill = first[0]?.skill ?? '';
   byId('announce').textContent = headlines.length === 0 ? answer.caption
     : `${answer.caption}. ${skill}: ${headlines.join(', ')}.`;

@@ -67,6 +67,13 @@ test('a run announces its caption and the first move\'s headlines, not the whole
       'announce', 'copied', 'sweepMessage']);
     assert.equal(live.announced, 'Mewtwo\'s Psychic & Ice Beam vs. Chansey. Psychic: '
       + 'RBY 58.9% chance to 5HKO, GSC 58.9% chance to 5HKO.');
+    // A move generation 1 does not have is said once, not as "RBY not in RBY".
+    await page.select('#attcomb', 'Ancient Power');
+    await page.click('#Command5');
+    await page.waitForFunction(() => document.getElementById('announce').textContent
+      .includes('Ancient Power:'));
+    const announced = await page.evaluate(() => document.getElementById('announce').textContent);
+    assert.match(announced, /Ancient Power: not in RBY, GSC /);
     await page.close();
   });
 
