@@ -86,7 +86,7 @@ CalcOption OptionOf(InputKey key) {
     }
     if (key == kRules) {
         return {key, "--rules",
-                "Classic (the default: the arithmetic as specified) or Cartridge (the "
+                "Classic (the default: Vantorel's own arithmetic) or Cartridge (the "
                 "cartridge's numbers where they differ)",
                 false, kBattle};
     }

@@ -408,11 +408,11 @@ TEST(SweepReport, CaptionsSayWhenTheCartridgesRulesWereUsed) {
     const std::vector<SweepDefender> cartridge = RosterDefenders(form);
     Form classic = form;
     classic.SetRules(Rules::Classic);
-    const std::vector<SweepDefender> specified = RosterDefenders(classic);
+    const std::vector<SweepDefender> classicRoster = RosterDefenders(classic);
     const std::size_t mewtwo = 149;
     ASSERT_EQ(cartridge[mewtwo].Species, "Mewtwo");
     EXPECT_EQ(cartridge[mewtwo].Defense, std::to_string(CartridgeStat(90, 15, 65535, 99)));
-    EXPECT_NE(cartridge[mewtwo].SpecialRBY, specified[mewtwo].SpecialRBY);
+    EXPECT_NE(cartridge[mewtwo].SpecialRBY, classicRoster[mewtwo].SpecialRBY);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ void RulesTest::tooltipsAndCopySayWhichRules() {
     RunMewtwo();
     QWidget* results = Results();
     QVERIFY(results != nullptr);
-    // The caption stays as specified; the texts that leave the window name the rules.
+    // The caption stays as it is; the texts that leave the window name the rules.
     QCOMPARE(results->windowTitle(), QString("Mewtwo's Psychic &  vs. Chansey"));
     const QString tooltip = results->findChild<QLabel*>("Label1_11")->toolTip();
     QVERIFY2(tooltip.startsWith("RBY Psychic, the 39 rolls (random factor 217 to 255) "

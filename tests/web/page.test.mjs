@@ -358,7 +358,7 @@ describe('the rules beside the game choice', () => {
     await page.click('#Command5');
     const shown = await cells(page);
     assert.deepEqual([shown[11], shown[18], shown[21]], ['128, 18%', '248, 35%', '292, 41%']);
-    // The caption stays as specified; the details and the Copy text name the rules.
+    // The caption stays as it is; the details and the Copy text name the rules.
     assert.equal(await page.$eval('#DamageformCaption', (h) => h.textContent),
       'Mewtwo\'s Psychic & Ice Beam vs. Chansey');
     assert.equal(await page.$eval('#roll1', (h) => h.textContent), 'RBY CH Psychic (cartridge rules)');
