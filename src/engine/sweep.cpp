@@ -18,9 +18,14 @@ constexpr std::size_t kGeneration1Species = 151;
 
 constexpr int kRosterDefaultLevel = 100;
 
-bool InGeneration1(std::string_view species, std::string_view move) {
+bool InGeneration1(std::string_view species) {
     const std::optional<SpeciesId> id = FindSpecies(species);
-    return id && id->Index < kGeneration1Species && GetRBYBasePow(move) != 0;
+    return id && id->Index < kGeneration1Species;
+}
+
+// Generation 1 knows the pairing only when it knows both species and the move.
+bool InGeneration1(std::string_view attacker, std::string_view defender, std::string_view move) {
+    return InGeneration1(attacker) && InGeneration1(defender) && GetRBYBasePow(move) != 0;
 }
 
 void PutDefender(Form& form, const SweepDefender& defender) {
@@ -190,7 +195,8 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
                 row.DefenderHP = run.EnemyHP();
                 row.DefenderLevel = static_cast<int>(
                     ReadPlainWholeNumber(defender.LevelText).value_or(0));
-                const bool inGeneration1 = InGeneration1(defender.Species, row.Move);
+                const bool inGeneration1 =
+                    InGeneration1(run.AttackPokemon(), defender.Species, row.Move);
                 for (const Generation generation : {Generation::RBY, Generation::GSC})
                     row.Generations[static_cast<std::size_t>(generation)] =
                         GenerationCell(move, generation, inGeneration1);
