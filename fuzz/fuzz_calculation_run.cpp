@@ -148,7 +148,7 @@ bool SameResult(const RunResult& a, const RunResult& b) {
         a.EnemyHP() != b.EnemyHP() || a.MoveCount() != b.MoveCount())
         return false;
     for (std::size_t move = 0; move < a.MoveCount(); ++move) {
-        if (a.Move(move).Name != b.Move(move).Name) return false;
+        if (a.MoveName(move) != b.MoveName(move)) return false;
         for (const Column column : kColumns) {
             const ColumnDamage& x = a.Move(move).Of(column);
             const ColumnDamage& y = b.Move(move).Of(column);

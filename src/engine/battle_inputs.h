@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The raw content of the main window's input controls, one member per BattleSetup field, as
+// The raw content of the main window's input controls, one member per field the run reads, as
 // the run reads them: box texts exactly as typed, list texts as chosen ("" when nothing is
 // chosen). The defaults are the fields' initial texts (checked in form_inputs.cpp); the
 // comments name each field's control.
@@ -46,7 +46,8 @@ struct BattleInputs {
     std::string_view Weather = "None";     // Combo3
     GameMode Mode = GameMode::CartGame;    // Option5
     vantorel::Rules Rules = vantorel::Rules::Classic;  // the form holds it beside the fields
-    std::string_view DefenderItem;  // the defender's held item, "" or "None" for none (not a field)
+    std::string_view DefenderItem = "None";  // no control: a set or a dialog gives it
+    std::string_view EnemyLevel;    // Text28, read only to say what was counted
 };
 
 }  // namespace vantorel

@@ -10,7 +10,7 @@ struct TextTarget {
 };
 
 // clang-format off
-constexpr std::array<TextTarget, 25> kTextTargets = {{
+constexpr std::array<TextTarget, 26> kTextTargets = {{
     {Field::AttackPokemon,       &BattleInputs::AttackPokemon},
     {Field::DefendPokemon,       &BattleInputs::DefendPokemon},
     {Field::Skill,               &BattleInputs::Skill},
@@ -36,6 +36,7 @@ constexpr std::array<TextTarget, 25> kTextTargets = {{
     {Field::RageBuilds,          &BattleInputs::RageBuilds},
     {Field::Item,                &BattleInputs::Item},
     {Field::Weather,             &BattleInputs::Weather},
+    {Field::DefenderItem,        &BattleInputs::DefenderItem},
 }};
 
 struct FlagTarget {
@@ -92,7 +93,7 @@ BattleInputs ToBattleInputs(const Form& form) {
     for (const FlagTarget& target : kFlagTargets) inputs.*target.Flag = form.Ticked(target.Input);
     inputs.Mode = form.Game();
     inputs.Rules = form.Rules();
-    inputs.DefenderItem = form.DefenderItem();
+    inputs.EnemyLevel = form.Text(Field::EnemyLevel);
     return inputs;
 }
 

@@ -36,7 +36,7 @@ void PutDefender(Form& form, const SweepDefender& defender) {
     form.Set(Field::SpecialDefense, defender.SpecialDefense);
     form.Set(Field::EnemySpecialRBY, defender.SpecialRBY);
     form.SetTicked(Field::DittoMetalPowder, defender.DittoMetalPowder);
-    form.SetDefenderItem(defender.Item);
+    form.Set(Field::DefenderItem, defender.Item);
 }
 
 SweepGeneration GenerationCell(const MoveDetails& move, Generation generation,
@@ -148,7 +148,7 @@ std::vector<SweepDefender> RosterDefenders(const Form& form) {
 std::vector<std::string> SweepMoves(const Form& form) {
     std::vector<std::string> moves;
     // A remembered set's moves, those the move list has, in the set's order.
-    if (const std::optional<Set>& set = form.SideSet(Side::Attacker)) {
+    if (const Set* set = form.SideSet(Side::Attacker)) {
         for (const std::string& move : set->Moves)
             if (FindMove(move)) moves.push_back(move);
         return moves;
@@ -191,7 +191,7 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
                 row.Order = d;
                 row.MoveIndex = outcome.Rows.size() - d * moves.size();
                 row.Defender = defender.Species;
-                row.Move = run.Move(m).Name;
+                row.Move = run.MoveName(m);
                 row.DefenderHP = run.EnemyHP();
                 row.DefenderLevel = static_cast<int>(
                     ReadPlainWholeNumber(defender.LevelText).value_or(0));

@@ -226,7 +226,7 @@ TEST(RunResult, HoldsTheRecordsNumbersAndEveryRollOfTheirColumns) {
     const DamageResults& record = form.Results();
     const RunResult& result = form.Result();
     ASSERT_EQ(result.MoveCount(), 2u);
-    EXPECT_EQ(result.Move(1).Name, "Ice Beam");
+    EXPECT_EQ(result.MoveName(1), "Ice Beam");
     EXPECT_EQ(result.EnemyHP(), record.EnemyHP);
     std::size_t field = 0;
     for (std::size_t move = 0; move < 2; ++move) {
@@ -261,7 +261,7 @@ TEST(RunResult, CountsTheDetailsOnlyWhenAskedAndKeepsThem) {
     form.Set(Field::Level, "");
     ASSERT_TRUE(form.Calculate().has_value());
     EXPECT_TRUE(form.Result().DetailsCounted());
-    EXPECT_EQ(form.Result().Move(0).Name, "Psychic");
+    EXPECT_EQ(form.Result().MoveName(0), "Psychic");
 
     form.Set(Field::Level, "50");
     ASSERT_FALSE(form.Calculate().has_value());

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/battle_inputs.h"
-#include "engine/battle_setup.h"
+#include "engine/battle_check.h"
 #include "engine/calculation_run.h"
 #include "engine/move_pass.h"
 
@@ -44,14 +44,16 @@ inline std::optional<std::string> CalculateRecord(const BattleInputs& inputs,
 // Reads the inputs (which must be valid) and keeps what the passes need alive together.
 struct Prepared {
     explicit Prepared(const BattleInputs& inputs) {
-        if (const std::optional<Refusal> refusal = CheckBattleSetup(inputs, Setup))
+        if (const std::optional<Refusal> refusal = CheckBattle(inputs, Setup))
             Message = RefusalMessage(*refusal);
         Battle = MakeBattleContext(Setup);
     }
-    MoveContext Move(std::string_view skill) const { return MakeMoveContext(Battle, skill); }
+    MoveContext Move(std::string_view skill) const {
+        return MakeMoveContext(Battle, FindMove(skill).value_or(MoveId{0}));
+    }
 
     std::string Message;
-    BattleSetup Setup;
+    vantorel::Battle Setup;
     BattleContext Battle{};
 };
 

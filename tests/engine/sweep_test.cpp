@@ -292,7 +292,7 @@ TEST(Sweep, EachRowIsItsPairingsOwnCalculation) {
             ASSERT_FALSE(single.Calculate());
             const std::size_t move = row.MoveIndex;
             const MoveDetails& m = single.Result().Details().Moves.at(move);
-            ASSERT_EQ(single.Result().Move(move).Name, row.Move);
+            ASSERT_EQ(single.Result().MoveName(move), row.Move);
             EXPECT_EQ(row.DefenderHP, single.Results().EnemyHP);
             EXPECT_EQ(row.DefenderLevel, RosterLevel(form));
             for (const Generation generation : {Generation::RBY, Generation::GSC}) {
