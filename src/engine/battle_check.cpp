@@ -23,59 +23,57 @@ using IntMember = int& (*)(Battle&);
 // A box read as a whole number into the battle; its range and name are the table's.
 struct WholeNumberBox {
     Field Input;
-    std::string_view BattleInputs::*Text;
     Int16Member Target;
 };
 
 // clang-format off
 // The stat boxes in the record's order, EnemyHP (read before them all) between the two halves.
 constexpr std::array<WholeNumberBox, 6> kStatBoxesBeforeEnemyHP = {{
-    {Field::Level, &BattleInputs::Level, [](Battle& b) -> std::int16_t& { return b.Attacker.Level; }},
-    {Field::HP, &BattleInputs::HP, [](Battle& b) -> std::int16_t& { return b.Attacker.HP; }},
-    {Field::CurrentHP, &BattleInputs::CurrentHP,
+    {Field::Level, [](Battle& b) -> std::int16_t& { return b.Attacker.Level; }},
+    {Field::HP, [](Battle& b) -> std::int16_t& { return b.Attacker.HP; }},
+    {Field::CurrentHP,
      [](Battle& b) -> std::int16_t& { return b.Attacker.CurrentHP; }},
-    {Field::Attack, &BattleInputs::Attack,
+    {Field::Attack,
      [](Battle& b) -> std::int16_t& { return b.Attacker.Physical; }},
-    {Field::SpecialAttack, &BattleInputs::SpecialAttack,
+    {Field::SpecialAttack,
      [](Battle& b) -> std::int16_t& { return b.Attacker.Special; }},
-    {Field::SpecialRBY, &BattleInputs::SpecialRBY,
+    {Field::SpecialRBY,
      [](Battle& b) -> std::int16_t& { return b.Attacker.SpecialRBY; }},
 }};
 
 constexpr std::array<WholeNumberBox, 3> kStatBoxesAfterEnemyHP = {{
-    {Field::Defense, &BattleInputs::Defense,
+    {Field::Defense,
      [](Battle& b) -> std::int16_t& { return b.Defender.Physical; }},
-    {Field::SpecialDefense, &BattleInputs::SpecialDefense,
+    {Field::SpecialDefense,
      [](Battle& b) -> std::int16_t& { return b.Defender.Special; }},
-    {Field::EnemySpecialRBY, &BattleInputs::EnemySpecialRBY,
+    {Field::EnemySpecialRBY,
      [](Battle& b) -> std::int16_t& { return b.Defender.SpecialRBY; }},
 }};
 
 struct StageBox {
     Field Input;
-    std::string_view BattleInputs::*Text;
     IntMember Target;
 };
 
 constexpr std::array<StageBox, 4> kStageBoxes = {{
-    {Field::AttackStage, &BattleInputs::AttackStage,
+    {Field::AttackStage,
      [](Battle& b) -> int& { return b.Attacker.PhysicalStage; }},
-    {Field::SpecialAttackStage, &BattleInputs::SpecialAttackStage,
+    {Field::SpecialAttackStage,
      [](Battle& b) -> int& { return b.Attacker.SpecialStage; }},
-    {Field::DefenseStage, &BattleInputs::DefenseStage,
+    {Field::DefenseStage,
      [](Battle& b) -> int& { return b.Defender.PhysicalStage; }},
-    {Field::SpecialDefenseStage, &BattleInputs::SpecialDefenseStage,
+    {Field::SpecialDefenseStage,
      [](Battle& b) -> int& { return b.Defender.SpecialStage; }},
 }};
 
 // The counters and Happiness follow the stages, in the record's order.
 constexpr std::array<WholeNumberBox, 4> kCounterBoxes = {{
-    {Field::Repeat, &BattleInputs::Repeat,
+    {Field::Repeat,
      [](Battle& b) -> std::int16_t& { return b.Conditions.Repeat; }},
-    {Field::Magnitude, &BattleInputs::Magnitude,
+    {Field::Magnitude,
      [](Battle& b) -> std::int16_t& { return b.Conditions.Magnitude; }},
-    {Field::Turn, &BattleInputs::Turn, [](Battle& b) -> std::int16_t& { return b.Conditions.Turn; }},
-    {Field::Happiness, &BattleInputs::Happiness,
+    {Field::Turn, [](Battle& b) -> std::int16_t& { return b.Conditions.Turn; }},
+    {Field::Happiness,
      [](Battle& b) -> std::int16_t& { return b.Conditions.Happiness; }},
 }};
 // clang-format on
@@ -125,7 +123,7 @@ std::optional<Refusal> ReadWholeNumbers(const BattleInputs& inputs, Battle& batt
                                         std::index_sequence<I...>) {
     std::optional<Refusal> refusal;
     const auto read = [&](const WholeNumberBox& box, int low, int high) {
-        if (ReadsInto(inputs.*box.Text, low, high, box.Target(battle))) return true;
+        if (ReadsInto(inputs[box.Input], low, high, box.Target(battle))) return true;
         refusal = RangeRefusal(box.Input);
         return false;
     };
@@ -181,23 +179,23 @@ std::string RangeMessage(long long low, long long high, std::string_view what) {
 std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {
     using enum RefusalReason;
     // All eight required boxes are looked at before the one shared message is chosen.
-    const bool anyMissing = inputs.Attack.empty() || inputs.SpecialAttack.empty() ||
-                            inputs.SpecialRBY.empty() || inputs.Level.empty() ||
-                            inputs.Defense.empty() || inputs.SpecialDefense.empty() ||
-                            inputs.EnemyHP.empty() || inputs.EnemySpecialRBY.empty();
+    const bool anyMissing = inputs[Field::Attack].empty() || inputs[Field::SpecialAttack].empty() ||
+                            inputs[Field::SpecialRBY].empty() || inputs[Field::Level].empty() ||
+                            inputs[Field::Defense].empty() || inputs[Field::SpecialDefense].empty() ||
+                            inputs[Field::EnemyHP].empty() || inputs[Field::EnemySpecialRBY].empty();
     if (anyMissing) return Refusal{RequiredMissing, std::nullopt};
 
     // The percentages divide by the defender's HP, so it must not round to 0 either. The box
     // is read once: a plain whole number reads as the same double either way, and rounding
     // that double into the range gives what reading the box again would.
-    const std::optional<std::int64_t> wholeEnemyHP = ReadPlainWholeNumber(inputs.EnemyHP);
+    const std::optional<std::int64_t> wholeEnemyHP = ReadPlainWholeNumber(inputs[Field::EnemyHP]);
     const double enemyHP =
-        wholeEnemyHP ? static_cast<double>(*wholeEnemyHP) : ReadLenient(inputs.EnemyHP);
+        wholeEnemyHP ? static_cast<double>(*wholeEnemyHP) : ReadLenient(inputs[Field::EnemyHP]);
     if (enemyHP == 0 || RoundHalfEven(enemyHP) == 0) return Refusal{EnemyHPInvalid, Field::EnemyHP};
 
-    if (inputs.AttackPokemon.empty()) return Refusal{NoAttackingPokemon, Field::AttackPokemon};
-    if (inputs.DefendPokemon.empty()) return Refusal{NoDefendingPokemon, Field::DefendPokemon};
-    if (inputs.Skill.empty()) return Refusal{NoSkill, Field::Skill};
+    if (inputs[Field::AttackPokemon].empty()) return Refusal{NoAttackingPokemon, Field::AttackPokemon};
+    if (inputs[Field::DefendPokemon].empty()) return Refusal{NoDefendingPokemon, Field::DefendPokemon};
+    if (inputs[Field::Skill].empty()) return Refusal{NoSkill, Field::Skill};
 
     if (auto refusal = ReadWholeNumbers<kStatBoxesBeforeEnemyHP>(inputs, battle)) return refusal;
     if (!RoundsInto(enemyHP, Info(Field::EnemyHP).Low, Info(Field::EnemyHP).High,
@@ -205,40 +203,42 @@ std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {
         return RangeRefusal(Field::EnemyHP);
     if (auto refusal = ReadWholeNumbers<kStatBoxesAfterEnemyHP>(inputs, battle)) return refusal;
     for (const StageBox& box : kStageBoxes) {
-        const std::optional<int> stage = ParseStage(inputs.*box.Text);
+        const std::optional<int> stage = ParseStage(inputs[box.Input]);
         if (!stage) return RangeRefusal(box.Input);
         box.Target(battle) = *stage;
     }
     if (auto refusal = ReadWholeNumbers<kCounterBoxes>(inputs, battle)) return refusal;
 
     // RageEff = 1 + RageBuilds, rounded, is a 16-bit number.
-    const double rageBuilds = ReadLenient(inputs.RageBuilds);
+    const double rageBuilds = ReadLenient(inputs[Field::RageBuilds]);
     std::int16_t rageEff = 0;
     if (!RoundsInto(1 + rageBuilds, kMin16, kMax16, rageEff))
         return RangeRefusal(Field::RageBuilds);
 
-    battle.Attacker.Species = FindSpecies(inputs.AttackPokemon).value_or(kUnlistedSpecies);
-    battle.Defender.Species = FindSpecies(inputs.DefendPokemon).value_or(kUnlistedSpecies);
-    battle.Move = FindMove(inputs.Skill).value_or(kUnlistedMove);
+    battle.Attacker.Species = FindSpecies(inputs[Field::AttackPokemon]).value_or(kUnlistedSpecies);
+    battle.Defender.Species = FindSpecies(inputs[Field::DefendPokemon]).value_or(kUnlistedSpecies);
+    battle.Move = FindMove(inputs[Field::Skill]).value_or(kUnlistedMove);
     battle.SecondMove.reset();
-    if (!inputs.Skill2.empty()) battle.SecondMove = FindMove(inputs.Skill2).value_or(kUnlistedMove);
+    if (!inputs[Field::Skill2].empty()) battle.SecondMove = FindMove(inputs[Field::Skill2]).value_or(kUnlistedMove);
     if (auto refusal = CheckMoves(battle)) return refusal;
 
-    battle.Defender.Level = DefenderLevel(inputs.EnemyLevel);
+    battle.Defender.Level = DefenderLevel(inputs[Field::EnemyLevel]);
     battle.Defender.CurrentHP = 0;
     // The attacker's list ends where the set items' own begin.
-    const std::optional<HeldItem> held = FindHeldItem(inputs.Item);
+    const std::optional<HeldItem> held = FindHeldItem(inputs[Field::Item]);
     battle.Attacker.Item = ItemId{static_cast<std::uint8_t>(held.value_or(HeldItem::None))};
-    battle.Defender.Item = FindItem(inputs.DefenderItem).value_or(kNoItem);
+    // Most defenders hold nothing: "None" without the look-up.
+    const std::string_view defenderItem = inputs[Field::DefenderItem];
+    battle.Defender.Item = defenderItem == "None" ? kNoItem : FindItem(defenderItem).value_or(kNoItem);
     BattleConditions& c = battle.Conditions;
     c.RageBuilds = rageBuilds;
-    c.Burned = inputs.Burned;
-    c.DittoMetalPowder = inputs.DittoMetalPowder;
-    c.Reflect = inputs.Reflect;
-    c.LightScreen = inputs.LightScreen;
-    c.BadgeEffect = inputs.BadgeEffect;
-    c.DefenseCurl = inputs.DefCurl;
-    c.Weather = FindWeather(inputs.Weather).value_or(Weather::None);
+    c.Burned = inputs.Ticked(Field::Burned);
+    c.DittoMetalPowder = inputs.Ticked(Field::DittoMetalPowder);
+    c.Reflect = inputs.Ticked(Field::Reflect);
+    c.LightScreen = inputs.Ticked(Field::LightScreen);
+    c.BadgeEffect = inputs.Ticked(Field::BadgeEffect);
+    c.DefenseCurl = inputs.Ticked(Field::DefCurl);
+    c.Weather = FindWeather(inputs[Field::Weather]).value_or(Weather::None);
     battle.Mode = inputs.Mode;
     battle.Rules = inputs.Rules;
     return std::nullopt;

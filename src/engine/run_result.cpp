@@ -22,7 +22,10 @@ Rolls ColumnDamage::AllRolls() const {
 }
 
 void RunResult::Clear() {
-    battle_ = vantorel::Battle{};
+    // What a completed run makes meaningful is guarded by the move count.
+    battle_.Rules = vantorel::Rules::Classic;
+    battle_.Attacker.Set.reset();
+    battle_.Defender.Set.reset();
     moveCount_ = 0;
     details_.reset();
 }

@@ -18,18 +18,18 @@ namespace {
 Form MewtwoForm() {
     Form form;
     const BattleInputs in = testing::MewtwoAgainstChansey();
-    form.Set(Field::AttackPokemon, in.AttackPokemon);
-    form.Set(Field::DefendPokemon, in.DefendPokemon);
-    form.Set(Field::Skill, in.Skill);
-    form.Set(Field::Level, in.Level);
-    form.Set(Field::HP, in.HP);
-    form.Set(Field::Attack, in.Attack);
-    form.Set(Field::SpecialAttack, in.SpecialAttack);
-    form.Set(Field::SpecialRBY, in.SpecialRBY);
-    form.Set(Field::EnemyHP, in.EnemyHP);
-    form.Set(Field::Defense, in.Defense);
-    form.Set(Field::SpecialDefense, in.SpecialDefense);
-    form.Set(Field::EnemySpecialRBY, in.EnemySpecialRBY);
+    form.Set(Field::AttackPokemon, in[Field::AttackPokemon]);
+    form.Set(Field::DefendPokemon, in[Field::DefendPokemon]);
+    form.Set(Field::Skill, in[Field::Skill]);
+    form.Set(Field::Level, in[Field::Level]);
+    form.Set(Field::HP, in[Field::HP]);
+    form.Set(Field::Attack, in[Field::Attack]);
+    form.Set(Field::SpecialAttack, in[Field::SpecialAttack]);
+    form.Set(Field::SpecialRBY, in[Field::SpecialRBY]);
+    form.Set(Field::EnemyHP, in[Field::EnemyHP]);
+    form.Set(Field::Defense, in[Field::Defense]);
+    form.Set(Field::SpecialDefense, in[Field::SpecialDefense]);
+    form.Set(Field::EnemySpecialRBY, in[Field::EnemySpecialRBY]);
     return form;
 }
 
@@ -104,9 +104,9 @@ TEST(Form, CalculatesAsTheRunDoesAndRefusesWithATypedValue) {
     form.Set(Field::Skill2, "Psychic");
     ASSERT_FALSE(form.Calculate().has_value());
     BattleInputs in = testing::MewtwoAgainstChansey();
-    in.Reflect = true;
-    in.Skill = "Body Slam";
-    in.Skill2 = "Psychic";
+    in.SetTicked(Field::Reflect, true);
+    in[Field::Skill] = "Body Slam";
+    in[Field::Skill2] = "Psychic";
     DamageResults reflected;
     ASSERT_FALSE(testing::CalculateRecord(in, reflected).has_value());
     EXPECT_EQ(form.Results(), reflected);

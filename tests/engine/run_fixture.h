@@ -15,18 +15,18 @@ namespace vantorel::testing {
 
 inline BattleInputs MewtwoAgainstChansey() {
     BattleInputs in;
-    in.AttackPokemon = "Mewtwo";
-    in.DefendPokemon = "Chansey";
-    in.Skill = "Psychic";
-    in.Level = "100";
-    in.HP = "415";
-    in.Attack = "318";
-    in.SpecialAttack = "406";
-    in.SpecialRBY = "406";
-    in.EnemyHP = "703";
-    in.Defense = "108";
-    in.SpecialDefense = "308";
-    in.EnemySpecialRBY = "308";
+    in[Field::AttackPokemon] = "Mewtwo";
+    in[Field::DefendPokemon] = "Chansey";
+    in[Field::Skill] = "Psychic";
+    in[Field::Level] = "100";
+    in[Field::HP] = "415";
+    in[Field::Attack] = "318";
+    in[Field::SpecialAttack] = "406";
+    in[Field::SpecialRBY] = "406";
+    in[Field::EnemyHP] = "703";
+    in[Field::Defense] = "108";
+    in[Field::SpecialDefense] = "308";
+    in[Field::EnemySpecialRBY] = "308";
     return in;
 }
 
