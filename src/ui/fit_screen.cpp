@@ -10,7 +10,8 @@ namespace vantorel::ui {
 
 void FitOnScreen(QWidget& window, QSize wanted) {
     const QScreen* screen = window.screen();
-    const QWidget* owner = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+    const QWidget* owner =
+        window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
     if (screen == nullptr) {
         window.resize(wanted);
         return;
@@ -20,7 +21,8 @@ void FitOnScreen(QWidget& window, QSize wanted) {
     if (frame.isEmpty() && owner != nullptr)
         frame = owner->frameGeometry().size() - owner->geometry().size();
     const QRect available = screen->availableGeometry();
-    const QSize client = wanted.boundedTo(available.size() - frame).expandedTo(window.minimumSizeHint());
+    const QSize client =
+        wanted.boundedTo(available.size() - frame).expandedTo(window.minimumSizeHint());
     window.resize(client);
 
     QRect outer(QPoint(), client + frame);

@@ -447,7 +447,7 @@ void Mainform::OpenSetDialog(Side side) {
     SideSetText current = form_.SetTextOf(side);
     SideSetText& applied = appliedSets_[static_cast<std::size_t>(side)];
     if (current.Notes.empty() && current.Text == applied.Text) current.Notes = applied.Notes;
-    auto* dialog = new SetDialog(this, title, current, [this, side, &applied](std::string_view text) {
+    const auto apply = [this, side, &applied](std::string_view text) {
         CopyIntoForm();
         SetOutcome outcome = form_.ApplySet(side, text);
         if (outcome.Error.empty()) {
@@ -455,7 +455,8 @@ void Mainform::OpenSetDialog(Side side) {
             applied = {form_.SetTextOf(side).Text, outcome.Notes};
         }
         return outcome;
-    });
+    };
+    auto* dialog = new SetDialog(this, title, current, apply);
     dialog->open();
 }
 

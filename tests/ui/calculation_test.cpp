@@ -216,7 +216,8 @@ void CalculationTest::emptyCounterBoxIsRefused() {
     Find<QLineEdit>("List1")->clear();
     const SeenMessage seen = AnswerMessageBox([&] { Click("Command5"); });
     QVERIFY(seen.Shown);
-    QCOMPARE(seen.Text, QString("Please enter a number from 1 to 5 for the Rollout/Fury Cutter Turns."));
+    QCOMPARE(seen.Text,
+             QString("Please enter a number from 1 to 5 for the Rollout/Fury Cutter Turns."));
     QVERIFY(Results() == nullptr);
 }
 

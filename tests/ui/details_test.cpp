@@ -241,7 +241,8 @@ void DetailsTest::mainWindowOpensTheDetailsOnceARunCompleted() {
     QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     bool inMenuBar = false;
     for (QAction* menu : form_->menuBar()->actions())
-        inMenuBar = inMenuBar || (menu->menu() != nullptr && menu->menu()->actions().contains(entry));
+        inMenuBar = inMenuBar ||
+                    (menu->menu() != nullptr && menu->menu()->actions().contains(entry));
     QVERIFY(inMenuBar);
     QVERIFY(!entry->isEnabled());  // nothing to detail yet
 

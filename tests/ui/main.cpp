@@ -18,7 +18,8 @@ QByteArray SmallScreenPlatform(const QTemporaryDir& folder) {
     const QByteArray screen =
         R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 800, "height": 600,
                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(screen) != screen.size())
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) ||
+        file.write(screen) != screen.size())
         return "offscreen";
     return "offscreen:configfile=" + path.toUtf8();
 }

@@ -350,7 +350,8 @@ void SweepTest::saveAsCsvAddsTheSuffix() {
                       Qt::LeftButton);
     QVERIFY(answered);
     QFile saved(folder.filePath(QStringLiteral("tauros.csv")));
-    QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(QDir(folder.path()).entryList().join(", ")));
+    QVERIFY2(saved.open(QIODevice::ReadOnly),
+             qPrintable(QDir(folder.path()).entryList().join(", ")));
     Form form = TaurosForm();
     form.Set(Field::Skill2, "");
     const SweepOutcome expected = Sweep(form, RosterDefenders(form));
