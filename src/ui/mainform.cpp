@@ -137,9 +137,10 @@ void Mainform::BuildViewMenu() {
     connect(details_, &QAction::triggered, this, &Mainform::OpenDetails);
 }
 
-// The results window's details when it is open; else a window of the main window's own.
+// The results window's details when it is open; else (or when one is open already) a window of
+// the main window's own, which each run refreshes.
 void Mainform::OpenDetails() {
-    if (damageform_ != nullptr && damageform_->isVisible())
+    if (detailsForm_ == nullptr && damageform_ != nullptr && damageform_->isVisible())
         damageform_->OpenDetails();
     else
         OpenDetailsWindow(detailsForm_, *this, DetailsText(form_.Result()));
