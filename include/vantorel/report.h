@@ -103,7 +103,9 @@ std::string PerUseText(const RunResult& result, std::size_t move, Column column)
 
 // "RBY: Mewtwo Psychic vs. Chansey: 130-153 (18.4 - 21.7%) -- 58.9% chance to 5HKO; 8.4%
 // chance to 3HKO with critical hits", and for a CH column "... vs. Chansey on a critical hit:
-// ..." with the chance that every hit is one. Precondition: result.HasMove(move).
+// ..." with the chance that every hit is one. Each side says what was counted beside the
+// names: "GSC: +1 Lv. 50 Tauros @ Pink Bow Body Slam vs. Lv. 50 Chansey @ Leftovers behind
+// Reflect in Rain Dance: ...". Precondition: result.HasMove(move).
 std::string DescriptionLine(const RunResult& result, std::size_t move, Column column);
 
 // Every move's four lines, in column order.

@@ -6,6 +6,8 @@
 
 #include "vantorel/report.h"
 
+#include "engine/counted_conditions.h"
+
 namespace vantorel {
 
 namespace {
@@ -219,9 +221,10 @@ std::string DescriptionLine(const RunResult& result, std::size_t move, Column co
     const GenerationDetails& generation = m.Of(GenerationOf(column));
     const auto [low, high] = LineRange(result, m, move, column);
     const std::int16_t hp = result.EnemyHP();
-    std::string line = std::string(GenerationOf(column) == Generation::RBY ? "RBY" : "GSC") + ": " +
-                       std::string(result.AttackPokemon()) + " " + std::string(result.MoveName(move)) +
-                       std::string(StrikesLabel(m)) + " vs. " + std::string(result.DefendPokemon());
+    const Generation counted = GenerationOf(column);
+    std::string line = std::string(counted == Generation::RBY ? "RBY" : "GSC") + ": " +
+                       CountedAttacker(result, move, counted) + std::string(StrikesLabel(m)) +
+                       " vs. " + CountedDefender(result, move, counted);
     if (IsCritical(column)) line += " on a critical hit";
     if (!generation.InGeneration)
         return line + ": " + std::string(kNotInRBY) + std::string(RulesSuffix(result.Rules()));

@@ -5,21 +5,17 @@
 
 namespace vantorel {
 
-namespace {
-
-Type Gen2MoveType(const MoveContext& move) {
-    if (move.Skill == "Bite") return Type::Dark;
-    if (move.Skill == "Karate Chop") return Type::Fighting;
-    return move.MoveType;
+Type Gen2MoveType(std::string_view skill, Type catalogueType) {
+    if (skill == "Bite") return Type::Dark;
+    if (skill == "Karate Chop") return Type::Fighting;
+    return catalogueType;
 }
-
-}  // namespace
 
 Gen2Factors ComputeGen2Factors(const BattleContext& battle, const MoveContext& move) {
     Gen2Factors f{};
     f.Attacker = battle.Gen2Attacker;
     f.Defender = battle.Gen2Defender;
-    f.MoveType = Gen2MoveType(move);
+    f.MoveType = Gen2MoveType(move.Skill, move.MoveType);
     f.STAB = GetsSTAB(f.MoveType, f.Attacker) ? 1.5f : 1.0f;
     const Type boosted = battle.ItemBoostedType;
     f.ItemBoost = boosted != Type::None && boosted == f.MoveType ? 1.1f : 1.0f;

@@ -24,4 +24,8 @@ struct Gen2Factors {
 
 Gen2Factors ComputeGen2Factors(const BattleContext& battle, const MoveContext& move);
 
+// The move's generation-2 type: "Bite" is Dark and "Karate Chop" Fighting, others keep the
+// catalogue's.
+Type Gen2MoveType(std::string_view skill, Type catalogueType);
+
 }  // namespace vantorel

@@ -127,26 +127,26 @@ TEST(Details, OptionsPrintRollsAndLinesUnderTheTable) {
             "RBY CH Body Slam: " + bodySlamCritical + "GSC Body Slam: " + bodySlam +
             "GSC CH Body Slam: " + bodySlamCritical +
             "\n"
-            "RBY: Pikachu Thunderbolt vs. Onix: 0-0 (0.0 - 0.0%) -- does no damage\n"
-            "RBY: Pikachu Thunderbolt vs. Onix on a critical hit: 0-0 (0.0 - 0.0%) -- does no "
+            "RBY: Lv. 50 Pikachu Thunderbolt vs. Onix: 0-0 (0.0 - 0.0%) -- does no damage\n"
+            "RBY: Lv. 50 Pikachu Thunderbolt vs. Onix on a critical hit: 0-0 (0.0 - 0.0%) -- does no "
             "damage\n"
-            "GSC: Pikachu Thunderbolt vs. Onix: 0-0 (0.0 - 0.0%) -- does no damage\n"
-            "GSC: Pikachu Thunderbolt vs. Onix on a critical hit: 0-0 (0.0 - 0.0%) -- does no "
+            "GSC: Lv. 50 Pikachu Thunderbolt vs. Onix: 0-0 (0.0 - 0.0%) -- does no damage\n"
+            "GSC: Lv. 50 Pikachu Thunderbolt vs. Onix on a critical hit: 0-0 (0.0 - 0.0%) -- does no "
             "damage\n"
-            "RBY: Pikachu Body Slam vs. Onix: 9-11 (9.0 - 11.0%) -- 2.9% chance to 10HKO; "
+            "RBY: Lv. 50 Pikachu Body Slam vs. Onix: 9-11 (9.0 - 11.0%) -- 2.9% chance to 10HKO; "
             "< 0.1% chance to 5HKO with critical hits\n"
-            "RBY: Pikachu Body Slam vs. Onix on a critical hit: 18-22 (18.0 - 22.0%) -- 45.7% "
+            "RBY: Lv. 50 Pikachu Body Slam vs. Onix on a critical hit: 18-22 (18.0 - 22.0%) -- 45.7% "
             "chance to 5HKO\n"
-            "GSC: Pikachu Body Slam vs. Onix: 9-11 (9.0 - 11.0%) -- 2.9% chance to 10HKO; "
+            "GSC: Lv. 50 Pikachu Body Slam vs. Onix: 9-11 (9.0 - 11.0%) -- 2.9% chance to 10HKO; "
             "< 0.1% chance to 5HKO with critical hits\n"
-            "GSC: Pikachu Body Slam vs. Onix on a critical hit: 18-22 (18.0 - 22.0%) -- 45.7% "
+            "GSC: Lv. 50 Pikachu Body Slam vs. Onix on a critical hit: 18-22 (18.0 - 22.0%) -- 45.7% "
             "chance to 5HKO\n");
 
     arguments = pikachu;
     arguments.push_back("--details");
     const ProgramRun linesOnly = RunCalc(arguments);
     EXPECT_EQ(linesOnly.Out.find("Rolls"), std::string::npos);
-    EXPECT_NE(linesOnly.Out.find("\n\nRBY: Pikachu Thunderbolt vs. Onix: "), std::string::npos);
+    EXPECT_NE(linesOnly.Out.find("\n\nRBY: Lv. 50 Pikachu Thunderbolt vs. Onix: "), std::string::npos);
     EXPECT_EQ(RunCalc({"--jsonl", "--rolls"}).ExitStatus, 2);
 }
 

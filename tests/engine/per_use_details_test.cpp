@@ -103,10 +103,12 @@ TEST(PerUseDetails, LeftoversTurnsA2HkoIntoA3Hko) {
     ASSERT_FALSE(form.Calculate().has_value());
     const RunResult& result = form.Result();
     EXPECT_EQ(DescriptionLine(result, 0, Column::GSC),
-              "GSC: Machamp Cross Chop vs. Steelix: 158-186 (44.7 - 52.6%) -- guaranteed 3HKO "
+              "GSC: Machamp Cross Chop vs. Steelix @ Leftovers: 158-186 (44.7 - 52.6%) -- "
+              "guaranteed 3HKO "
               "after Leftovers recovery; 6.4% chance to OHKO with critical hits");
     EXPECT_EQ(DescriptionLine(result, 0, Column::GSCCritical),
-              "GSC: Machamp Cross Chop vs. Steelix on a critical hit: 311-366 (88.1 - 103.6%) -- "
+              "GSC: Machamp Cross Chop vs. Steelix @ Leftovers on a critical hit: 311-366 (88.1 - "
+              "103.6%) -- "
               "25.6% chance to OHKO after Leftovers recovery");
     EXPECT_EQ(result.Details().Moves[0].Of(Generation::GSC).Use.Recovery, 22);
     const std::string tooltip = CellTooltip(result, 0, Column::GSC);
