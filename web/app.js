@@ -31,14 +31,14 @@ function write(written) {
 
 const dialog = byId('message');
 function showMessage(text) {
-  byId('messageText').textContent = text.replaceAll('\r\n', '\n');
+  byId('messageText').textContent = text;
   dialog.showModal();
   byId('messageOK').focus();
 }
 
 // A command's answer: its message, or the controls it changed.
 function apply(answer) {
-  if (answer.message !== undefined) showMessage(answer.message);
+  if (answer.message !== undefined) showMessage(answer.messageLines.join('\n'));
   else write(answer.written);
   return answer;
 }
@@ -245,7 +245,7 @@ function forgetSetup() {
 function calculate() {
   const answer = engine.calculate(controls());
   if (answer.message !== undefined) {
-    showMessage(answer.message);
+    showMessage(answer.messageLines.join('\n'));
   } else {
     showResults(answer);
     keep(engine.setupOf(controls()));
@@ -294,10 +294,10 @@ function renderSweep() {
 function fillSweep() {
   const team = byId('sweepTeamChoice').checked;
   const answer = engine.sweep(controls(), team ? 'team' : 'roster', byId('sweepTeam').value);
-  const failed = answer.message ?? answer.error;
+  const failed = answer.messageLines?.join('\n') ?? answer.error;
   if (failed !== undefined) {
     Object.assign(sweep, { rows: [], headers: [] });
-    byId('sweepMessage').textContent = failed.replaceAll('\r\n', '\n');
+    byId('sweepMessage').textContent = failed;
   } else {
     const rows = answer.rows.map((row, place) => ({ ...row, place }));
     Object.assign(sweep, { rows, headers: answer.headers, column: 4, descending: false });

@@ -127,9 +127,12 @@ val Written(const FieldSet& written) {
     return answer;
 }
 
+// {message} as the window's text, and its lines for the page to show.
 val Message(const vantorel::Refusal& refusal) {
+    const std::string message = vantorel::RefusalMessage(refusal);
     val answer = val::object();
-    answer.set("message", vantorel::RefusalMessage(refusal));
+    answer.set("message", message);
+    answer.set("messageLines", ArrayOf(vantorel::MessageLines(message)));
     return answer;
 }
 

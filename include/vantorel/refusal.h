@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "vantorel/fields.h"
 
@@ -36,5 +38,11 @@ struct Refusal {
 
 // The message as the window shows it; lines are joined by "\r\n".
 std::string RefusalMessage(const Refusal& refusal);
+
+// A message's lines (split at its "\r\n"), for a front end to join with its own line breaks.
+std::vector<std::string> MessageLines(std::string_view message);
+
+// The lines joined by `lineBreak`.
+std::string JoinedLines(std::string_view message, std::string_view lineBreak);
 
 }  // namespace vantorel

@@ -30,11 +30,6 @@ void AppendGeneration(const SweepRow& row, Generation generation, JsonWriter& wr
     writer.EndObject();
 }
 
-std::string WithoutCarriageReturns(std::string text) {
-    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
-    return text;
-}
-
 }  // namespace
 
 AgainstOutcome RunAgainst(CalcRequest& request) {
@@ -121,7 +116,7 @@ CalcReport AgainstForTerminal(CalcRequest& request, bool csv) {
         return report;
     }
     if (outcome.Message) {
-        report.Err = WithoutCarriageReturns(*outcome.Message) + "\n";
+        report.Err = JoinedLines(*outcome.Message, "\n") + "\n";
         report.ExitStatus = 1;
         return report;
     }

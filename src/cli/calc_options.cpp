@@ -142,12 +142,8 @@ CalcReport RunForTerminal(CalcRequest& request, bool rolls) {
     RunRequest(request, outcome, rolls || request.WantsDetails());
     CalcReport report;
     if (!outcome.Completed()) {
-        std::string message = *outcome.Message;
         // The window's line breaks are CR LF; a terminal wants LF.
-        for (std::size_t at; (at = message.find("\r\n")) != std::string::npos;) {
-            message.erase(at, 1);
-        }
-        report.Err = message + "\n";
+        report.Err = JoinedLines(*outcome.Message, "\n") + "\n";
         report.ExitStatus = 1;
         return report;
     }

@@ -151,12 +151,6 @@ std::optional<Refusal> CheckMoves(const Battle& battle) {
     return std::nullopt;
 }
 
-// The defender's level box, which only the texts read: 1 ... 100, else 0.
-std::int16_t DefenderLevel(std::string_view text) {
-    const std::optional<std::int64_t> level = ReadPlainWholeNumber(text);
-    return level && *level >= 1 && *level <= 100 ? static_cast<std::int16_t>(*level) : 0;
-}
-
 bool InRange(Field field, long long value) {
     return value >= Info(field).Low && value <= Info(field).High;
 }
@@ -174,6 +168,11 @@ std::string RangeMessage(long long low, long long high, std::string_view what) {
     message.append(lowText).append(" to ").append(highText).append(" for ").append(what);
     message += '.';
     return message;
+}
+
+std::int16_t DefenderLevel(std::string_view text) {
+    const std::optional<std::int64_t> level = ReadPlainWholeNumber(text);
+    return level && *level >= 1 && *level <= 100 ? static_cast<std::int16_t>(*level) : 0;
 }
 
 std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {

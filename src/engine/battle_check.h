@@ -2,6 +2,7 @@
 #pragma once
 // The form's texts checked into a typed battle, once, in the run's order.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ namespace vantorel {
 // were: the texts have none). A name not on its list is read as the tables read it: an
 // unlisted species or move, an attacker's item or a weather of "None".
 std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle);
+
+// The defender's level box as the texts read it: 1 ... 100, else 0.
+std::int16_t DefenderLevel(std::string_view text);
 
 // The checks of CheckBattle that a typed battle can fail: its numbers' ranges, the defender's
 // HP, Flail and Frustration. Nullopt when it would run.

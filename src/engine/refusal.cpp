@@ -38,4 +38,21 @@ std::string RefusalMessage(const Refusal& refusal) {
     return {};
 }
 
+std::vector<std::string> MessageLines(std::string_view message) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = message.find("\r\n", at);
+        lines.emplace_back(message.substr(at, end - at));
+        if (end == std::string_view::npos) return lines;
+        at = end + 2;
+    }
+}
+
+std::string JoinedLines(std::string_view message, std::string_view lineBreak) {
+    const std::vector<std::string> lines = MessageLines(message);
+    std::string text = lines.front();
+    for (std::size_t i = 1; i < lines.size(); ++i) text.append(lineBreak).append(lines[i]);
+    return text;
+}
+
 }  // namespace vantorel

@@ -6,6 +6,10 @@
 
 #include "data/moves.h"
 #include "data/species.h"
+#include "data/items.h"
+#include "engine/battle_check.h"
+#include "engine/calculation_run.h"
+#include "engine/form_inputs.h"
 #include "engine/lenient_number.h"
 #include "vantorel/set.h"
 
@@ -37,6 +41,35 @@ void PutDefender(Form& form, const SweepDefender& defender) {
     form.Set(Field::EnemySpecialRBY, defender.SpecialRBY);
     form.SetTicked(Field::DittoMetalPowder, defender.DittoMetalPowder);
     form.Set(Field::DefenderItem, defender.Item);
+}
+
+// A box "Max Stat" or a set wrote: a plain whole number of the field's range.
+std::optional<std::int16_t> WrittenStat(std::string_view text, Field field) {
+    const std::optional<std::int64_t> value = ReadPlainWholeNumber(text);
+    if (!value || *value < Info(field).Low || *value > Info(field).High) return std::nullopt;
+    return static_cast<std::int16_t>(*value);
+}
+
+// The defender's side of the battle from its boxes, read once; nullopt for boxes the run would
+// refuse or whose species it would have to keep as text (then the pairing runs as the window
+// runs it).
+std::optional<BattleSide> DefenderSide(const SweepDefender& defender, const BattleSide& checked) {
+    const std::optional<SpeciesId> species = FindSpecies(defender.Species);
+    const auto hp = WrittenStat(defender.HP, Field::EnemyHP);
+    const auto defense = WrittenStat(defender.Defense, Field::Defense);
+    const auto specialDefense = WrittenStat(defender.SpecialDefense, Field::SpecialDefense);
+    const auto special = WrittenStat(defender.SpecialRBY, Field::EnemySpecialRBY);
+    if (!species || !hp || *hp == 0 || !defense || !specialDefense || !special) return std::nullopt;
+    BattleSide side = checked;  // the stages are the form's
+    side.Species = *species;
+    side.Level = DefenderLevel(defender.LevelText);
+    side.HP = *hp;
+    side.Physical = *defense;
+    side.Special = *specialDefense;
+    side.SpecialRBY = *special;
+    side.Item = defender.Item == "None" ? kNoItem : FindItem(defender.Item).value_or(kNoItem);
+    side.Set.reset();
+    return side;
 }
 
 SweepGeneration GenerationCell(const MoveDetails& move, Generation generation,
@@ -168,21 +201,42 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
         runs.emplace_back(moves[i], i + 1 < moves.size() ? std::string_view(moves[i + 1]) : "");
     if (runs.empty()) runs.emplace_back("", "");  // refused below as the window refuses it
 
+    // Each pair of moves is checked once, with the first defender's boxes, as the window
+    // checks it; every defender after that changes only the defender's side of the battle.
+    std::vector<std::optional<Battle>> checked(runs.size());
+    RunResult run;
     outcome.Rows.reserve(defenders.size() * moves.size());
     for (std::size_t d = 0; d < defenders.size(); ++d) {
         const SweepDefender& defender = defenders[d];
-        PutDefender(pairing, defender);
-        for (const auto& [first, second] : runs) {
-            pairing.Set(Field::Skill, first);
-            pairing.Set(Field::Skill2, second);
-            // The defender's boxes are well formed, so a refusal is the attacker's or the
-            // conditions' (or a damage beyond 32 bits), and stops the table as it stops a run.
-            if (const std::optional<Refusal> refusal = pairing.Calculate()) {
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            std::optional<Refusal> refusal;
+            std::optional<BattleSide> side;
+            if (checked[r]) side = DefenderSide(defender, checked[r]->Defender);
+            if (side) {
+                Battle battle = *checked[r];
+                battle.Defender = std::move(*side);
+                battle.Conditions.DittoMetalPowder = defender.DittoMetalPowder;
+                refusal = RunBattle(battle, run);
+            } else {
+                // The defender's boxes are well formed, so a refusal is the attacker's or the
+                // conditions' (or a damage beyond 32 bits), and stops the table as it stops a
+                // run.
+                PutDefender(pairing, defender);
+                pairing.Set(Field::Skill, runs[r].first);
+                pairing.Set(Field::Skill2, runs[r].second);
+                const BattleInputs inputs = ToBattleInputs(pairing);
+                Battle battle;
+                refusal = CheckBattle(inputs, battle);
+                if (!refusal) {
+                    refusal = RunBattle(battle, run, &inputs);
+                    if (d == 0) checked[r] = battle;
+                }
+            }
+            if (refusal) {
                 outcome.Refusal = refusal;
                 outcome.Rows.clear();
                 return outcome;
             }
-            const RunResult& run = pairing.Result();
             // The table shows headlines only: counting no further keeps multi-hit moves quick.
             const RunDetails details = run.HeadlineDetails();
             for (std::size_t m = 0; m < run.MoveCount(); ++m) {

@@ -5,12 +5,12 @@
 
 #include "ui/app_title.h"
 #include "ui/qt_text.h"
+#include "vantorel/refusal.h"
 
 namespace vantorel::ui {
 
 void ShowMessage(QWidget* parent, std::string_view text) {
-    QString lines = ToQString(text);
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString lines = ToQString(JoinedLines(text, "\n"));
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kAppTitle), lines, QMessageBox::Ok,
                     parent);
     box.setTextFormat(Qt::PlainText);

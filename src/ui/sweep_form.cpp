@@ -185,7 +185,7 @@ void SweepForm::Refresh() {
     }
     if (outcome.Refusal) {
         caption_.clear();
-        message = ToQString(RefusalMessage(*outcome.Refusal)).replace("\r\n", "\n");
+        message = ToQString(JoinedLines(RefusalMessage(*outcome.Refusal), "\n"));
     } else if (!caption_.empty()) {
         message.prepend(ToQString(caption_));
     }
