@@ -69,12 +69,16 @@ CalcRequest& Request() {
     return request;
 }
 
-// The lists whose entries a ListEntry names, by the kind of the key's value.
+// The lists whose entries a ListEntry names, by the kind of the key's value (the package's
+// lists.js and index.js have the same, in the same order).
 const std::vector<std::string>& ListOf(vantorel::cli::ValueKind kind) {
     static const std::vector<std::string> species = vantorel::SpeciesNames();
     static const std::vector<std::string> moves = vantorel::MoveNames();
     static const std::vector<std::string> items = vantorel::HeldItemNames();
     static const std::vector<std::string> weather = vantorel::WeatherNames();
+    static const std::vector<std::string> modes = {"CartGame", "Stadium"};
+    static const std::vector<std::string> rules = {"Classic", "Cartridge"};
+    static const std::vector<std::string> sides = {"attacker", "defender", "both"};
     static const std::vector<std::string> none;
     using enum vantorel::cli::ValueKind;
     switch (kind) {
@@ -82,6 +86,9 @@ const std::vector<std::string>& ListOf(vantorel::cli::ValueKind kind) {
         case Move: return moves;
         case Item: return items;
         case Weather: return weather;
+        case Mode: return modes;
+        case Rules: return rules;
+        case MaxStats: return sides;
         default: return none;
     }
 }
@@ -311,17 +318,35 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_rolls(std::int32_t move) {
     return kDone;
 }
 
-// Of the latest completed calculation: the details as vantorel-calc's "Details" answer, with
-// the caption and the cells' texts beside.
-EMSCRIPTEN_KEEPALIVE std::int32_t vt_details() {
+// Of the latest completed calculation: one move's knock-out chances in one generation (0 RBY,
+// 1 GSC), without or with critical hits, as vantorel-calc's "KO" in JSON ("not in RBY" as a
+// string), and the critical-hit chance in 256ths in the output. The chances are counted for
+// the whole run the first time; each is written only when asked for, as its wide counts take
+// long to write in decimal.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_ko(std::int32_t move, std::int32_t generation,
+                                        std::int32_t withCriticals) {
     const vantorel::RunResult& result = Request().Controls().Result();
+    if (!result.HasMove(static_cast<std::size_t>(move))) return kError;
+    const vantorel::MoveDetails& details = result.Details().Moves[static_cast<std::size_t>(move)];
+    const bool rby = generation == 0;
+    const vantorel::GenerationDetails& of =
+        details.Of(rby ? vantorel::Generation::RBY : vantorel::Generation::GSC);
+    gOutput[0] = of.CriticalChance;
     gTextOut.clear();
     vantorel::cli::JsonWriter writer(gTextOut);
-    writer.BeginObject();
-    writer.Member("Caption", vantorel::ResultsCaption(result));
-    writer.Key("Details");
-    vantorel::cli::AppendDetailsJson(result, writer);
-    writer.EndObject();
+    if (!of.InGeneration)
+        writer.String(vantorel::kNotInRBY);
+    else
+        vantorel::cli::AppendKoJson(withCriticals != 0 ? of.WithCriticals
+                                                       : details.KoOf(rby ? vantorel::Column::RBY
+                                                                          : vantorel::Column::GSC),
+                                    writer);
+    return kDone;
+}
+
+// Of the latest completed calculation: the description lines, one a line.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_description() {
+    WriteNames(vantorel::DescriptionLines(Request().Controls().Result()));
     return kDone;
 }
 

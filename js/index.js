@@ -37,23 +37,27 @@ function ready() {
 
 // ---- The request: each input of a battle and the request key it is -----------------------
 
-const keyIndex = new Map(requestKeys.map((name, index) => [name, index]));
 const kNumber = 0;
 const kListEntry = 1;
 const kText = 2;
 const kFlag = 3;
 
-// How a key's value is given: a whole number, a name of one of the lists, a text, a flag.
+// How a key's value is given: a flag, a whole number, or a text, which is sent as the index of
+// its entry when it is one of the key's list (as the engine's own lists spell them).
 const listOf = {
   AttackPokemon: lists.species, DefendPokemon: lists.species, Skill: lists.moves,
   Skill2: lists.moves, Item: lists.items, Weather: lists.weather,
+  GameMode: ['CartGame', 'Stadium'], Rules: ['Classic', 'Cartridge'],
+  FillMaxStats: ['attacker', 'defender', 'both'],
 };
-const indexesOf = new Map(Object.values(listOf).map((names) =>
-  [names, new Map(names.map((name, index) => [name, index]))]));
-const flagKeys = new Set(['Burned', 'DittoMetalPowder', 'Reflect', 'LightScreen', 'BadgeEffect',
-  'DefCurl']);
-const textKeys = new Set(['GameMode', 'Rules', 'AttackerSet', 'DefenderSet', 'DefenderItem',
-  'FillMaxStats', 'Against']);
+const flagKeys = ['Burned', 'DittoMetalPowder', 'Reflect', 'LightScreen', 'BadgeEffect', 'DefCurl'];
+const textKeys = ['AttackerSet', 'DefenderSet', 'DefenderItem', 'Against'];
+// Per key: its index, the kind of its value and the indexes of its list's entries.
+const keySpecs = new Map(requestKeys.map((name, index) => [name, {
+  index,
+  kind: flagKeys.includes(name) ? kFlag : listOf[name] || textKeys.includes(name) ? kText : kNumber,
+  entries: listOf[name] ? new Map(listOf[name].map((entry, at) => [entry, at])) : null,
+}]));
 
 // Property -> key, for each part of a battle. A side's set is applied before the rest, the
 // moves, happiness and "Ditto + Metal Powder" after it, so that they choose over a set's.
@@ -107,51 +111,41 @@ function unknown(name, known, where) {
     where ? `${where}.${name}` : name);
 }
 
-// The entries of one request, written straight into the engine's buffers.
+// The entries of one request, gathered here and then written into the engine's buffers.
 class Request {
-  constructor(instance) {
-    this.engine = instance;
-    this.count = 0;
-    this.texts = [];
-    this.textEntries = [];
-    this.fields = [];
+  constructor() {
+    this.items = [];   // per entry: the key's index, the value's type, the value
+    this.fields = [];  // per entry: the input it came from
+    this.texts = [];   // the Text entries' texts, in their order
   }
 
-  put(key, type, a, field) {
-    const at = this.count * 4;
-    if (at >= this.engine.entries.length) throw new VantorelError('too many inputs', field);
-    const entries = this.engine.entries;
-    entries[at] = keyIndex.get(key);
-    entries[at + 1] = type;
-    entries[at + 2] = a;
-    entries[at + 3] = 0;
+  put(key, type, value, field) {
+    this.items.push(key, type, value);
     this.fields.push(field);
-    this.count += 1;
   }
 
-  value(key, value, field) {
+  value(name, value, field) {
     if (value === undefined) return;
-    if (flagKeys.has(key)) {
+    const key = keySpecs.get(name);
+    if (key.kind === kFlag) {
       if (typeof value !== 'boolean')
         throw new VantorelError(`expected true or false, got ${described(value)}`, field);
-      this.put(key, kFlag, value ? 1 : 0, field);
-    } else if (textKeys.has(key) || listOf[key]) {
+      this.put(key.index, kFlag, value ? 1 : 0, field);
+    } else if (key.kind === kText) {
       if (typeof value !== 'string')
         throw new VantorelError(`expected a string, got ${described(value)}`, field);
-      const index = listOf[key] && indexesOf.get(listOf[key]).get(value);
-      if (index !== undefined) {
-        this.put(key, kListEntry, index, field);
+      const entry = key.entries?.get(value);
+      if (entry !== undefined) {
+        this.put(key.index, kListEntry, entry, field);
       } else {
         // Another spelling, letter case or no name at all: the engine's reader decides.
-        this.textEntries.push(this.count);
+        this.put(key.index, kText, this.texts.length, field);
         this.texts.push(value);
-        this.put(key, kText, 0, field);
       }
     } else {
       if (!Number.isSafeInteger(value))
         throw new VantorelError(`expected a whole number, got ${described(value)}`, field);
-      this.engine.numbers[this.count] = value;
-      this.put(key, kNumber, 0, field);
+      this.put(key.index, kNumber, value, field);
     }
   }
 
@@ -162,7 +156,7 @@ class Request {
     for (const name in object) {
       if (!Object.hasOwn(table, name)) throw unknown(name, table, where);
       const key = table[name];
-      if (key) this.value(key, object[name], `${where}.${name}`);
+      if (key) this.value(key, object[name], fieldOfKey.get(key));
     }
   }
 
@@ -179,7 +173,7 @@ class Request {
       if (property === 'stats' || property === 'stages') {
         this.group(value, spec[property], `${name}.${property}`);
       } else if (Object.hasOwn(spec.keys, property)) {
-        this.value(spec.keys[property], value, `${name}.${property}`);
+        this.value(spec.keys[property], value, fieldOfKey.get(spec.keys[property]));
       } else {
         throw unknown(property, { ...spec.keys, stats: 0, stages: 0 }, name);
       }
@@ -208,7 +202,7 @@ class Request {
     if (battle.attacker === undefined) throw new VantorelError('missing', 'attacker');
     if (defender && battle.defender === undefined) throw new VantorelError('missing', 'defender');
     if (fill.length > 0) this.value('FillMaxStats', fill.length === 2 ? 'both' : fill[0], null);
-    this.second = this.count;
+    this.second = this.fields.length;
     for (const [property, key] of Object.entries(afterSets))
       this.value(key, battle[property], property);
     if (moves !== undefined) {
@@ -223,70 +217,58 @@ class Request {
     return this;
   }
 
-  // Writes the texts into the engine; answers a copy of the entries, to run them again.
-  seal() {
-    if (this.texts.length > 0) {
-      const places = this.engine.putTexts(this.texts);
-      const entries = this.engine.views().entries;
-      this.textEntries.forEach((entry, i) => {
-        entries[entry * 4 + 2] = places[2 * i];
-        entries[entry * 4 + 3] = places[2 * i + 1];
-      });
+  // Writes the entries into the engine; answers their count.
+  write(instance) {
+    const count = this.fields.length;
+    if (count > instance.numbers.length) throw new VantorelError('too many inputs', null);
+    const places = this.texts.length > 0 ? instance.putTexts(this.texts) : null;
+    const { entries, numbers } = instance.views();
+    const items = this.items;
+    for (let i = 0, at = 0; i < count; ++i, at += 4) {
+      const type = items[3 * i + 1];
+      const value = items[3 * i + 2];
+      entries[at] = items[3 * i];
+      entries[at + 1] = type;
+      entries[at + 2] = type === kText ? places[2 * value] : type === kNumber ? 0 : value;
+      entries[at + 3] = type === kText ? places[2 * value + 1] : 0;
+      if (type === kNumber) numbers[i] = value;
     }
-    return {
-      entries: this.engine.entries.slice(0, this.count * 4),
-      numbers: this.engine.numbers.slice(0, this.count),
-      texts: this.texts,
-      second: this.second,
-      fields: this.fields,
-    };
+    return count;
   }
-}
 
-// The engine's answer to a call that did not complete, thrown.
-function failure(status, saved) {
-  const { output } = engine.views();
-  const message = engine.textOut().replaceAll('\r\n', '\n');
-  if (status === 2) {
-    const key = output[0] >= 0 ? requestKeys[output[0]] : null;
-    throw new VantorelError(message, key ? fieldOfKey.get(key) ?? null : null);
+  // The call's answer when it did not complete, thrown.
+  fail(status) {
+    const { output } = engine.views();
+    const message = engine.textOut().replaceAll('\r\n', '\n');
+    if (status === 2) {
+      const key = output[0] >= 0 ? requestKeys[output[0]] : null;
+      throw new VantorelError(message, key ? fieldOfKey.get(key) ?? null : null);
+    }
+    const entry = output[0];
+    const field = entry >= 0 ? this.fields[entry] : null;
+    // The reader's messages begin with the key's name, which the field replaces.
+    const key = entry >= 0 ? requestKeys[this.items[3 * entry]] : null;
+    throw new VantorelError(key && message.startsWith(`${key}: `)
+      ? message.slice(key.length + 2) : message, field);
   }
-  const entry = output[0];
-  const field = entry >= 0 ? saved.fields[entry] : null;
-  // The reader's messages begin with the key's name, which the field replaces.
-  const key = entry >= 0 ? requestKeys[saved.entries[entry * 4]] : null;
-  throw new VantorelError(key && message.startsWith(`${key}: `)
-    ? message.slice(key.length + 2) : message, field);
 }
 
 // ---- calculate() and its result -----------------------------------------------------------
 
 let current = null;  // the result whose run the engine holds
 
-function run(saved) {
-  const instance = engine.views();
-  instance.entries.set(saved.entries);
-  instance.numbers.set(saved.numbers);
-  if (saved.texts.length > 0) {
-    const places = instance.putTexts(saved.texts);
-    const entries = instance.views().entries;
-    let t = 0;
-    for (let i = 0; i < saved.entries.length / 4; ++i) {
-      if (entries[i * 4 + 1] !== kText) continue;
-      entries[i * 4 + 2] = places[2 * t];
-      entries[i * 4 + 3] = places[2 * t + 1];
-      t += 1;
-    }
-  }
-  return instance.exports.vt_calculate(saved.second, saved.entries.length / 4);
+function run(request) {
+  const count = request.write(engine);
+  return engine.exports.vt_calculate(request.second, count);
 }
 
+const kNotInRby = 'not in RBY';
 const kind = { none: 'none', 'no damage': 'noDamage', chances: 'chances', never: 'never' };
 
 function koOf(json) {
-  if (typeof json === 'string') {
-    return { kind: 'notInRby', headline: json, text: json, firstHits: 0, guaranteedHits: 0,
-      chances: [] };
+  if (json === undefined || typeof json === 'string') {
+    return { kind: 'notInRby', headline: kNotInRby, text: kNotInRby, firstHits: 0,
+      guaranteedHits: 0, chances: [] };
   }
   return {
     kind: kind[json.Kind],
@@ -297,6 +279,11 @@ function koOf(json) {
     chances: json.Chances.map((step) => ({ hits: step.Hits, numerator: step.Numerator,
       denominator: step.Denominator, chance: step.Chance, text: step.Text })),
   };
+}
+
+// A copy the caller may change without changing what the result keeps.
+function structuredCopy(ko) {
+  return { ...ko, chances: ko.chances.map((step) => ({ ...step })) };
 }
 
 class GenerationResult {
@@ -310,8 +297,17 @@ class GenerationResult {
     this.crit = { min: output[at + 3], avg: output[at + 4], max: output[at + 5] };
   }
 
-  details() {
-    return this.result.details().Moves[this.move][this.generation === 'rby' ? 'RBY' : 'GSC'];
+  // Knock-out chances of this move and generation, worked out once each (0 without critical
+  // hits, 1 with), with the critical-hit chance.
+  chances(withCrits) {
+    const slot = withCrits ? 'koWithCritsCache' : 'koCache';
+    if (!this[slot]) {
+      const instance = this.result.engine();
+      instance.exports.vt_ko(this.move, this.generation === 'rby' ? 0 : 1, withCrits ? 1 : 0);
+      this.critCache = instance.views().output[0];
+      this[slot] = koOf(JSON.parse(instance.textOut()));
+    }
+    return structuredCopy(this[slot]);
   }
 
   rolls() {
@@ -321,27 +317,28 @@ class GenerationResult {
   }
 
   ko() {
-    return koOf(this.details().Normal.KO);
+    return this.chances(false);
   }
 
   koWithCrits() {
-    return koOf(this.details().KOWithCriticals);
+    return this.chances(true);
   }
 
   critChance() {
-    const { Numerator, Denominator } = this.details().CriticalChance;
-    return { numerator: Numerator, denominator: Denominator };
+    if (this.critCache === undefined) this.chances(false);
+    return { numerator: this.critCache, denominator: 256 };
   }
 
   description() {
-    const details = this.details();
-    return [details.Normal.Line, details.Critical.Line];
+    const lines = this.result.description();
+    const first = this.move * 4 + (this.generation === 'rby' ? 0 : 2);
+    return [lines[first], lines[first + 1]];
   }
 }
 
 class Result {
-  constructor(saved, output) {
-    this.saved = saved;
+  constructor(request, output) {
+    this.request = request;
     const moveCount = output[0];
     this.defenderHp = output[1];
     this.attacker = lists.species[output[2]];
@@ -355,30 +352,26 @@ class Result {
         gsc: new GenerationResult(this, move, 'gsc', output, at + 6),
       });
     }
-    this.cache = null;
+    this.lines = null;
+    this.title = null;
   }
 
   // The engine holds this result's run again (another calculation may have come between).
   engine() {
     if (current !== this) {
-      if (run(this.saved) !== 0) throw new Error('vantorel: a completed run did not complete again');
+      if (run(this.request) !== 0) throw new Error('vantorel: a completed run did not complete again');
       current = this;
     }
     return engine;
   }
 
-  details() {
-    if (!this.cache) {
-      const instance = this.engine();
-      instance.exports.vt_details();
-      this.cache = JSON.parse(instance.textOut());
-    }
-    return this.cache.Details;
-  }
-
   get caption() {
-    this.details();
-    return this.cache.Caption;
+    if (this.title === null) {
+      const instance = this.engine();
+      instance.exports.vt_caption();
+      this.title = instance.textOut();
+    }
+    return this.title;
   }
 
   rolls(move) {
@@ -388,18 +381,24 @@ class Result {
   }
 
   description() {
-    return this.details().Lines;
+    if (!this.lines) {
+      const instance = this.engine();
+      instance.exports.vt_description();
+      this.lines = instance.textOut().split('\n');
+    }
+    return this.lines.slice();
   }
 }
 
 export function calculate(battle) {
-  const saved = new Request(ready()).battle(battle).seal();
-  const status = engine.exports.vt_calculate(saved.second, saved.entries.length / 4);
+  ready();
+  const request = new Request().battle(battle);
+  const status = run(request);
   if (status !== 0) {
     current = null;
-    failure(status, saved);
+    request.fail(status);
   }
-  const result = new Result(saved, engine.views().output);
+  const result = new Result(request, engine.views().output);
   current = result;
   return result;
 }
@@ -413,7 +412,8 @@ function generationRow(json) {
 }
 
 export function againstEveryDefender(battle, options = {}) {
-  const request = new Request(ready());
+  const instance = ready();
+  const request = new Request();
   const { team, level, ...rest } = options ?? {};
   for (const name in rest) throw unknown(name, { team: 0, level: 0 }, 'options');
   if (team !== undefined && typeof team !== 'string')
@@ -422,14 +422,15 @@ export function againstEveryDefender(battle, options = {}) {
   request.value('Against', team ?? 'all', 'options.team');
   if (battle && typeof battle === 'object' && battle.defender !== undefined)
     throw new VantorelError('not read: the table runs every defender', 'defender');
-  const saved = request.battle(battle, { defender: false }).seal();
+  request.battle(battle, { defender: false });
   current = null;
-  const status = engine.exports.vt_against(saved.second, saved.entries.length / 4);
+  const status = instance.exports.vt_against(request.second, request.write(instance));
   if (status !== 0) {
-    if (engine.views().output[0] === -2) throw new VantorelError(engine.textOut(), 'options.team');
-    failure(status, saved);
+    if (instance.views().output[0] === -2)
+      throw new VantorelError(instance.textOut(), 'options.team');
+    request.fail(status);
   }
-  const json = JSON.parse(engine.textOut());
+  const json = JSON.parse(instance.textOut());
   return {
     caption: json.Caption,
     notes: json.Notes ?? [],

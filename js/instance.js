@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The engine's WebAssembly instance and views of its memory. The module needs three functions
-// from its host (abort, a large copy, growing its memory), so it is instantiated here rather
-// than through a generated loader: the same few lines serve Node, browsers and bundlers.
-
-const kPage = 65536;
-const kMaxBytes = 2 ** 31;
+// The engine's WebAssembly instance and views of its memory. The module is built standalone: it
+// grows its own memory and asks its host only to be told of that and to stop, so it is
+// instantiated here rather than through a generated loader, in Node, browsers and bundlers alike.
 
 function bytesOf(base64) {
   if (typeof Buffer === 'function') return Buffer.from(base64, 'base64');
@@ -15,31 +12,18 @@ function bytesOf(base64) {
 }
 
 export async function instantiate(base64) {
-  let memory = null;
-  const env = {
-    abort() {
-      throw new Error('vantorel: the engine stopped (abort)');
-    },
-    emscripten_memcpy_big(dest, src, size) {
-      new Uint8Array(memory.buffer).copyWithin(dest, src, src + size);
-    },
-    // Grows by a fifth at least, so that a run of small requests does not grow page by page.
-    emscripten_resize_heap(requested) {
-      const current = memory.buffer.byteLength;
-      const wanted = Math.min(kMaxBytes, Math.max(requested >>> 0, current + Math.ceil(current / 5)));
-      try {
-        memory.grow(Math.ceil((wanted - current) / kPage));
-        return 1;
-      } catch {
-        return 0;
-      }
+  const imports = {
+    // The views are renewed when the memory's buffer has changed (Engine.views).
+    env: { emscripten_notify_memory_growth() {} },
+    wasi_snapshot_preview1: {
+      proc_exit(code) {
+        throw new Error(`vantorel: the engine stopped (${code})`);
+      },
     },
   };
-  const { instance } = await WebAssembly.instantiate(bytesOf(base64), { env });
-  const exports = instance.exports;
-  memory = exports.memory;
-  exports.__wasm_call_ctors();
-  return new Engine(exports);
+  const { instance } = await WebAssembly.instantiate(bytesOf(base64), imports);
+  instance.exports._initialize();
+  return new Engine(instance.exports);
 }
 
 const decoder = new TextDecoder();
