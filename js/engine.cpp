@@ -126,6 +126,11 @@ bool Apply(std::size_t at, std::string& error) {
             return request.SetNumber(key, NumberText(gNumbers[at], buffer), error);
         }
         case ValueType::ListEntry: {
+            // -1 chooses nothing, even where a set chose: a battle's one move replaces a set's two.
+            if (entry.A == -1 && vantorel::cli::FieldOf(key)) {
+                request.Controls().Set(*vantorel::cli::FieldOf(key), "");
+                return true;
+            }
             const std::vector<std::string>& list = ListOf(vantorel::cli::KeyInfo(key).Kind);
             if (entry.A < 0 || static_cast<std::size_t>(entry.A) >= list.size()) {
                 error = "no such entry";

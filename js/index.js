@@ -211,6 +211,7 @@ class Request {
           ? `${moves.length} moves` : described(moves)}`, 'moves');
       this.value('Skill', moves[0], 'moves[0]');
       if (moves.length === 2) this.value('Skill2', moves[1], 'moves[1]');
+      else this.put(keySpecs.get('Skill2').index, kListEntry, -1, 'moves[1]');
     } else if (battle.attacker.set === undefined) {
       throw new VantorelError('missing', 'moves');
     }
