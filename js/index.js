@@ -83,6 +83,7 @@ const conditions = {
   magnitude: 'Magnitude', turn: 'Turn', gameMode: 'GameMode', rules: 'Rules',
 };
 const afterSets = { happiness: 'Happiness', dittoMetalPowder: 'DittoMetalPowder' };
+const afterSetsEntries = Object.entries(afterSets);
 // What a set gives, so that it is not given beside it.
 const givenBySet = new Set(['species', 'level', 'stats', 'item']);
 
@@ -203,8 +204,7 @@ class Request {
     if (defender && battle.defender === undefined) throw new VantorelError('missing', 'defender');
     if (fill.length > 0) this.value('FillMaxStats', fill.length === 2 ? 'both' : fill[0], null);
     this.second = this.fields.length;
-    for (const [property, key] of Object.entries(afterSets))
-      this.value(key, battle[property], property);
+    for (const [property, key] of afterSetsEntries) this.value(key, battle[property], property);
     if (moves !== undefined) {
       if (!Array.isArray(moves) || moves.length < 1 || moves.length > 2)
         throw new VantorelError(`expected one or two moves, got ${Array.isArray(moves)
