@@ -80,6 +80,8 @@ vantorel::Form& CopyIntoForm(const val& controls) {
     vantorel::Form& form = PageForm();
     for (const vantorel::FieldInfo& info : vantorel::AllFields()) {
         const Field field = *vantorel::FindField(info.Key);
+        // The page's form keeps what no control of the page holds (a set's item).
+        if (!vantorel::HasWindowControl(field)) continue;
         switch (info.Kind) {
             case FieldKind::CheckBox:
                 form.SetTicked(field, TickedIn(controls, info.ObjectName));
@@ -102,9 +104,9 @@ val Written(const FieldSet& written) {
     const vantorel::Form& form = PageForm();
     val controls = val::object();
     for (std::size_t i = 0; i < vantorel::kFieldCount; ++i) {
-        if (!written.test(i)) continue;
         const vantorel::FieldInfo& info = vantorel::AllFields()[i];
         const Field field = vantorel::FieldAt(i);
+        if (!written.test(i) || !vantorel::HasWindowControl(field)) continue;
         switch (info.Kind) {
             case FieldKind::CheckBox:
                 controls.set(Key(info.ObjectName), form.Ticked(field));
@@ -242,10 +244,10 @@ val DetailsOf(const vantorel::RunResult& result) {
             val entry = val::object();
             entry.set("move", move);
             entry.set("column", Key(vantorel::ColumnName(column)));
-            entry.set("skill", result.Move(move).Name);
+            entry.set("skill", Key(result.MoveName(move)));
             // The block's heading, as the window's tooltip begins: "RBY CH Psychic", and under
             // the cartridge's rules " (cartridge rules)" after it.
-            entry.set("heading", Key(vantorel::ColumnName(column)) + " " + result.Move(move).Name +
+            entry.set("heading", Key(vantorel::ColumnName(column)) + " " + Key(result.MoveName(move)) +
                                      Key(vantorel::RulesSuffix(result.Rules())));
             entry.set("rolls", rolls);
             entry.set("text", vantorel::CellTooltip(result, move, column));
@@ -311,10 +313,22 @@ val Calculate(const val& controls) {
 // team's text. {message} for the run's refusal, {error} for a team that does not read, else
 // the caption, the headers, the reader's notes and the rows in rank order, each with its six
 // cells and, per column, its place when sorted by that column.
+// The latest table, kept for its Copy text and CSV in the order and filter the page shows.
+struct ShownSweep {
+    std::string Caption;
+    std::vector<vantorel::SweepRow> Rows;
+};
+
+ShownSweep& LastSweep() {
+    static ShownSweep last;
+    return last;
+}
+
 val Sweep(const val& controls, const std::string& source, const std::string& team) {
     vantorel::Form& form = CopyIntoForm(controls);
     vantorel::SweepOutcome outcome;
     val answer = val::object();
+    LastSweep() = {};
     if (source == "team") {
         const vantorel::TeamDefenders defenders = vantorel::ReadTeamDefenders(team);
         if (!defenders.Error.empty()) {
@@ -359,6 +373,29 @@ val Sweep(const val& controls, const std::string& source, const std::string& tea
     answer.set("rows", rows);
     const std::vector<const vantorel::SweepRow*> pointers = vantorel::RowPointers(outcome.Rows);
     answer.set("csv", vantorel::SweepCsv(pointers));
+    LastSweep() = {answer["caption"].as<std::string>(), std::move(outcome.Rows)};
+    return answer;
+}
+
+// The latest table's rows at `order` (places in the rank order Sweep answered, as the page shows
+// them; any other entry is passed over): {text} as the window's "Copy Table" puts on the
+// clipboard, {csv} as its "Save as CSV…" and vantorel-calc --csv write.
+val SweepExport(const val& order) {
+    const ShownSweep& last = LastSweep();
+    std::vector<const vantorel::SweepRow*> rows;
+    const int length = order.isArray() ? order["length"].as<int>() : 0;
+    rows.reserve(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i) {
+        const val place = order[i];
+        if (!place.isNumber()) continue;
+        const double at = place.as<double>();
+        if (at >= 0 && at < static_cast<double>(last.Rows.size()) &&
+            at == static_cast<double>(static_cast<std::size_t>(at)))
+            rows.push_back(&last.Rows[static_cast<std::size_t>(at)]);
+    }
+    val answer = val::object();
+    answer.set("text", vantorel::SweepTabText(last.Caption, rows));
+    answer.set("csv", vantorel::SweepCsv(rows));
     return answer;
 }
 
@@ -459,6 +496,7 @@ val ApplySet(const std::string& side, const std::string& text, const val& contro
 
 EMSCRIPTEN_BINDINGS(vantorel) {
     emscripten::function("sweep", &Sweep);
+    emscripten::function("sweepExport", &SweepExport);
     emscripten::function("setupOf", &SetupOf);
     emscripten::function("openSetup", &OpenSetup);
     emscripten::function("setText", &SetText);
