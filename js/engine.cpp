@@ -76,6 +76,11 @@ const std::vector<std::string>& ListOf(vantorel::cli::ValueKind kind) {
     static const std::vector<std::string> moves = vantorel::MoveNames();
     static const std::vector<std::string> items = vantorel::HeldItemNames();
     static const std::vector<std::string> weather = vantorel::WeatherNames();
+    static const std::vector<std::string> defenderItems = [] {
+        std::vector<std::string> items = {"None"};
+        for (const std::string_view item : vantorel::SetItemNames()) items.emplace_back(item);
+        return items;
+    }();
     static const std::vector<std::string> modes = {"CartGame", "Stadium"};
     static const std::vector<std::string> rules = {"Classic", "Cartridge"};
     static const std::vector<std::string> sides = {"attacker", "defender", "both"};
@@ -86,6 +91,7 @@ const std::vector<std::string>& ListOf(vantorel::cli::ValueKind kind) {
         case Move: return moves;
         case Item: return items;
         case Weather: return weather;
+        case DefenderItem: return defenderItems;
         case Mode: return modes;
         case Rules: return rules;
         case MaxStats: return sides;
@@ -272,18 +278,13 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_list(std::int32_t which) {
         case 2: WriteNames(vantorel::HeldItemNames()); break;
         case 3: WriteNames(vantorel::WeatherNames()); break;
         case 4: {
-            std::vector<std::string> keys;
-            for (const std::string_view key : vantorel::cli::InputKeyNames()) keys.emplace_back(key);
+            std::vector<std::string> keys;  // by index
+            for (const vantorel::cli::InputKeyInfo& key : vantorel::cli::InputKeys())
+                keys.emplace_back(key.Name);
             WriteNames(keys);
             break;
         }
-        case 5: {
-            // What the request's defender item takes: "None" and every item a set may hold.
-            std::vector<std::string> items = {"None"};
-            for (const std::string_view item : vantorel::SetItemNames()) items.emplace_back(item);
-            WriteNames(items);
-            break;
-        }
+        case 5: WriteNames(ListOf(vantorel::cli::ValueKind::DefenderItem)); break;
         default: gTextOut.clear(); return kError;
     }
     return kDone;

@@ -47,11 +47,11 @@ const kFlag = 3;
 const listOf = {
   AttackPokemon: lists.species, DefendPokemon: lists.species, Skill: lists.moves,
   Skill2: lists.moves, Item: lists.items, Weather: lists.weather,
-  GameMode: ['CartGame', 'Stadium'], Rules: ['Classic', 'Cartridge'],
+  DefenderItem: lists.defenderItems, GameMode: ['CartGame', 'Stadium'], Rules: ['Classic', 'Cartridge'],
   FillMaxStats: ['attacker', 'defender', 'both'],
 };
 const flagKeys = ['Burned', 'DittoMetalPowder', 'Reflect', 'LightScreen', 'BadgeEffect', 'DefCurl'];
-const textKeys = ['AttackerSet', 'DefenderSet', 'DefenderItem', 'Against'];
+const textKeys = ['AttackerSet', 'DefenderSet', 'Against'];
 // Per key: its index, the kind of its value and the indexes of its list's entries.
 const keySpecs = new Map(requestKeys.map((name, index) => [name, {
   index,
