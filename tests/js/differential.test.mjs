@@ -4,25 +4,10 @@
 // refuses the same message.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { generator } from '../reference.mjs';
 import { askCalc, installedPackage, requestOf } from './package.mjs';
 
 const kBattles = 2000;
-
-// A small seeded generator, so that a failure comes back on the next run.
-function generator(seed) {
-  let state = seed >>> 0;
-  const next = () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-  const int = (low, high) => low + Math.floor(next() * (high - low + 1));
-  const pick = (list) => list[int(0, list.length - 1)];
-  const chance = (p) => next() < p;
-  return { next, int, pick, chance };
-}
 
 // A name as players may write it: mostly the list's, sometimes in other letter case.
 function spelled(rng, name) {

@@ -2,11 +2,12 @@
 // The package as its users get it: the tarball that `npm pack` made, installed into a fresh
 // project in a temporary folder, and imported there by its name, so that its `files` and
 // `exports` are what is tested. vantorel-calc of the native build is the reference.
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { askCalcAt } from '../reference.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 const root = resolve(here, '../..');
@@ -38,13 +39,7 @@ export async function installedPackage() {
 
 // vantorel-calc's answers to the request objects, one run for all of them.
 export function askCalc(requests) {
-  const input = requests.map((request) => JSON.stringify(request)).join('\n') + '\n';
-  const run = spawnSync(calcPath, ['--jsonl'], { input, encoding: 'utf8', maxBuffer: 1 << 28 });
-  if (run.error) throw run.error;
-  const lines = run.stdout.trimEnd().split('\n');
-  if (lines.length !== requests.length)
-    throw new Error(`vantorel-calc answered ${lines.length} lines for ${requests.length}: ${run.stderr}`);
-  return lines.map((line) => JSON.parse(line));
+  return askCalcAt(calcPath, requests);
 }
 
 // The request vantorel-calc reads for a battle: each input by its key, "Max Stat" for a side
