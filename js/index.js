@@ -283,63 +283,71 @@ function koOf(json) {
 }
 
 // A copy the caller may change without changing what the result keeps.
-function structuredCopy(ko) {
+function copyOf(ko) {
   return { ...ko, chances: ko.chances.map((step) => ({ ...step })) };
 }
 
 class GenerationResult {
+  #result;
+  #move;
+  #generation;  // 0 RBY, 1 GSC
+  #ko = null;
+  #koWithCrits = null;
+  #critChance;
+
   constructor(result, move, generation, output, at) {
-    this.result = result;
-    this.move = move;
-    this.generation = generation;
+    this.#result = result;
+    this.#move = move;
+    this.#generation = generation;
     this.min = output[at];
     this.avg = output[at + 1];
     this.max = output[at + 2];
     this.crit = { min: output[at + 3], avg: output[at + 4], max: output[at + 5] };
   }
 
-  // Knock-out chances of this move and generation, worked out once each (0 without critical
-  // hits, 1 with), with the critical-hit chance.
-  chances(withCrits) {
-    const slot = withCrits ? 'koWithCritsCache' : 'koCache';
-    if (!this[slot]) {
-      const instance = this.result.engine();
-      instance.exports.vt_ko(this.move, this.generation === 'rby' ? 0 : 1, withCrits ? 1 : 0);
-      this.critCache = instance.views().output[0];
-      this[slot] = koOf(JSON.parse(instance.textOut()));
-    }
-    return structuredCopy(this[slot]);
+  // The knock-out chances without or with critical hits, and the critical-hit chance.
+  #chances(withCrits) {
+    const instance = this.#result.engine();
+    instance.exports.vt_ko(this.#move, this.#generation, withCrits ? 1 : 0);
+    this.#critChance = instance.views().output[0];
+    return koOf(JSON.parse(instance.textOut()));
   }
 
   rolls() {
-    const all = this.result.rolls(this.move);
-    const first = this.generation === 'rby' ? 0 : 78;
+    const all = this.#result.rolls(this.#move);
+    const first = this.#generation * 78;
     return { normal: all.slice(first, first + 39), crit: all.slice(first + 39, first + 78) };
   }
 
   ko() {
-    return this.chances(false);
+    this.#ko ??= this.#chances(false);
+    return copyOf(this.#ko);
   }
 
   koWithCrits() {
-    return this.chances(true);
+    this.#koWithCrits ??= this.#chances(true);
+    return copyOf(this.#koWithCrits);
   }
 
   critChance() {
-    if (this.critCache === undefined) this.chances(false);
-    return { numerator: this.critCache, denominator: 256 };
+    if (this.#critChance === undefined) this.ko();
+    return { numerator: this.#critChance, denominator: 256 };
   }
 
   description() {
-    const lines = this.result.description();
-    const first = this.move * 4 + (this.generation === 'rby' ? 0 : 2);
+    const lines = this.#result.description();
+    const first = this.#move * 4 + this.#generation * 2;
     return [lines[first], lines[first + 1]];
   }
 }
 
 class Result {
+  #request;
+  #lines = null;
+  #caption = null;
+
   constructor(request, output) {
-    this.request = request;
+    this.#request = request;
     const moveCount = output[0];
     this.defenderHp = output[1];
     this.attacker = lists.species[output[2]];
@@ -349,30 +357,28 @@ class Result {
       const at = 6 + move * 12;
       this.moves.push({
         name: lists.moves[output[4 + move]],
-        rby: new GenerationResult(this, move, 'rby', output, at),
-        gsc: new GenerationResult(this, move, 'gsc', output, at + 6),
+        rby: new GenerationResult(this, move, 0, output, at),
+        gsc: new GenerationResult(this, move, 1, output, at + 6),
       });
     }
-    this.lines = null;
-    this.title = null;
   }
 
-  // The engine holds this result's run again (another calculation may have come between).
+  // The engine, holding this result's run again if another calculation came between.
   engine() {
     if (current !== this) {
-      if (run(this.request) !== 0) throw new Error('vantorel: a completed run did not complete again');
+      if (run(this.#request) !== 0) throw new Error('vantorel: a completed run did not complete again');
       current = this;
     }
     return engine;
   }
 
   get caption() {
-    if (this.title === null) {
+    if (this.#caption === null) {
       const instance = this.engine();
       instance.exports.vt_caption();
-      this.title = instance.textOut();
+      this.#caption = instance.textOut();
     }
-    return this.title;
+    return this.#caption;
   }
 
   rolls(move) {
@@ -382,12 +388,12 @@ class Result {
   }
 
   description() {
-    if (!this.lines) {
+    if (!this.#lines) {
       const instance = this.engine();
       instance.exports.vt_description();
-      this.lines = instance.textOut().split('\n');
+      this.#lines = instance.textOut().split('\n');
     }
-    return this.lines.slice();
+    return this.#lines.slice();
   }
 }
 
