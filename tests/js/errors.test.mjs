@@ -4,6 +4,7 @@
 // JavaScript caller can get wrong have messages of their own.
 import assert from 'node:assert/strict';
 import { before, test } from 'node:test';
+import { generator } from '../reference.mjs';
 import { askCalc, installedPackage, requestOf } from './package.mjs';
 
 let vantorel;
@@ -119,4 +120,31 @@ test('sets: the reader\'s message, and values no set can hold', () => {
     { message: 'expected a whole number from 0 to 15, got 16', field: 'dvs.attack' });
   assert.throws(() => vantorel.writeSet({ species: 'Mewthree' }),
     { message: '"Mewthree" is not a species', field: 'species' });
+});
+
+test('any value in any place: a result or a VantorelError, never another failure', () => {
+  const rng = generator(99);
+  const values = [undefined, null, true, false, 0, -1, 1.5, 2 ** 53, -(2 ** 60), NaN, Infinity, '',
+    'Mewtwo', 'pikachu', 'Psychic', '12', 'x'.repeat(100000), [], ['Psychic'], {}, { hp: 1 },
+    'Mewtwo\n- Psychic', 'Leftovers', 'both'];
+  const places = [['attacker', 'species'], ['attacker', 'level'], ['attacker', 'stats'],
+    ['attacker', 'stages'], ['attacker', 'item'], ['attacker', 'set'], ['attacker', 'currentHp'],
+    ['defender', 'species'], ['defender', 'set'], ['defender', 'item'], ['defender', 'stats'],
+    [null, 'moves'], [null, 'weather'], [null, 'reflect'], [null, 'happiness'],
+    [null, 'gameMode'], [null, 'rules'], [null, 'turn'], [null, 'nonsense']];
+  for (let i = 0; i < 3000; ++i) {
+    const battle = { attacker: { species: 'Mewtwo' }, defender: { species: 'Chansey' },
+      moves: ['Psychic', 'Ice Beam'] };
+    for (let n = rng.int(1, 3); n > 0; --n) {
+      const [side, name] = rng.pick(places);
+      (side ? battle[side] : battle)[name] = rng.pick(values);
+    }
+    try {
+      const result = vantorel.calculate(battle);
+      result.moves[0].gsc.ko();
+      result.description();
+    } catch (error) {
+      assert.ok(error instanceof vantorel.VantorelError, `${JSON.stringify(battle)}: ${error.stack}`);
+    }
+  }
 });
