@@ -23,9 +23,9 @@
 #include "cli/details_json.h"
 #include "cli/input_keys.h"
 #include "cli/json_writer.h"
-#include "data/set_items.h"
 #include "vantorel/form.h"
 #include "vantorel/lists.h"
+#include "vantorel/names.h"
 #include "vantorel/refusal.h"
 #include "vantorel/report.h"
 #include "vantorel/run_result.h"
@@ -78,7 +78,7 @@ const std::vector<std::string>& ListOf(vantorel::cli::ValueKind kind) {
     static const std::vector<std::string> weather = vantorel::WeatherNames();
     static const std::vector<std::string> defenderItems = [] {
         std::vector<std::string> items = {"None"};
-        for (const std::string_view item : vantorel::SetItemNames()) items.emplace_back(item);
+        for (const std::string_view item : vantorel::ListNames(vantorel::NameList::SetItems)) items.emplace_back(item);
         return items;
     }();
     static const std::vector<std::string> modes = {"CartGame", "Stadium"};

@@ -6,12 +6,8 @@
 
 #include "cli/closest_names.h"
 #include "cli/quoted_text.h"
-#include "data/held_items.h"
-#include "data/moves.h"
-#include "data/name_aliases.h"
-#include "data/set_items.h"
-#include "data/species.h"
-#include "data/weather.h"
+#include "vantorel/ids.h"
+#include "vantorel/names.h"
 
 namespace vantorel::cli {
 namespace {
@@ -49,15 +45,11 @@ bool IsShortestInteger(std::string_view text) {
     return text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-std::array<std::string_view, kMoveCount> MoveNames() {
-    std::array<std::string_view, kMoveCount> names{};
-    for (std::size_t i = 0; i < kMoveCount; ++i) names[i] = MoveCatalogue()[i].Name;
-    return names;
-}
-
-const std::array<std::string_view, kMoveCount>& MoveNameList() {
-    static const std::array<std::string_view, kMoveCount> names = MoveNames();
-    return names;
+// An entry of the attacker's held-item list, exactly as written.
+std::optional<std::string_view> HeldItemNamed(std::string_view text) {
+    const std::optional<ItemId> item = FindItem(text);
+    if (!item || item->Index >= ListNames(NameList::HeldItems).size()) return std::nullopt;
+    return ItemName(*item);
 }
 
 constexpr std::array<std::string_view, 2> kModeNames = {GameModeName(kGameModes[0]),
@@ -156,21 +148,23 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
         case ValueKind::Species:
             if (text.empty()) return true;  // nothing chosen
             if (const auto name = ResolveName(NameKind::Species, text)) return choose(*name);
-            error = NotInList(info, text, "a species", SpeciesRoster());
+            error = NotInList(info, text, "a species", ListNames(NameList::Species));
             return false;
         case ValueKind::Move:
             if (text.empty()) return true;
             if (const auto name = ResolveName(NameKind::Move, text)) return choose(*name);
-            error = NotInList(info, text, "a move", MoveNameList());
+            error = NotInList(info, text, "a move", ListNames(NameList::Moves));
             return false;
         case ValueKind::Item:
-            if (const auto item = FindHeldItem(text)) return choose(HeldItemName(*item));
-            if (const auto name = ResolveName(NameKind::Item, text); name && FindHeldItem(*name))
+            if (const auto item = HeldItemNamed(text)) return choose(*item);
+            if (const auto name = ResolveName(NameKind::Item, text); name && HeldItemNamed(*name))
                 return choose(*name);
-            return ChooseIgnoringCase(info, text, "a held item", HeldItemList(), choose, error);
+            return ChooseIgnoringCase(info, text, "a held item", ListNames(NameList::HeldItems),
+                                      choose, error);
         case ValueKind::Weather:
             if (const auto weather = FindWeather(text)) return choose(WeatherName(*weather));
-            return ChooseIgnoringCase(info, text, "a weather", WeatherList(), choose, error);
+            return ChooseIgnoringCase(info, text, "a weather", ListNames(NameList::Weathers), choose,
+                                      error);
         case ValueKind::Mode:
             if (const auto name = FindIgnoringCase(text, kModeNames)) {
                 form_.SetGame(*FindGameMode(*name));
@@ -228,7 +222,8 @@ bool CalcRequest::SetDefenderItem(const InputKeyInfo& info, std::string_view tex
     const std::optional<std::string_view> name = ResolveName(NameKind::Item, text);
     if (!name) {
         std::vector<std::string_view> names = {"None"};
-        names.insert(names.end(), SetItemNames().begin(), SetItemNames().end());
+        const std::span<const std::string_view> items = ListNames(NameList::SetItems);
+        names.insert(names.end(), items.begin(), items.end());
         error = NotInList(info, text, "a held item", names);
         return false;
     }

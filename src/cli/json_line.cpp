@@ -8,7 +8,7 @@
 #include "cli/against.h"
 #include "cli/details_json.h"
 #include "cli/json_writer.h"
-#include "engine/cell_text.h"
+#include "vantorel/cell_text.h"
 #include "vantorel/report.h"
 
 namespace vantorel::cli {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/cell_text.h"
+#include "vantorel/cell_text.h"
 
 namespace vantorel::cli {
 namespace {

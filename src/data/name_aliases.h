@@ -9,9 +9,10 @@
 #include <span>
 #include <string_view>
 
+#include "vantorel/names.h"
+
 namespace vantorel {
 
-enum class NameKind : std::uint8_t { Species, Move, Item };
 
 struct NameAlias {
     NameKind Kind;
@@ -22,9 +23,6 @@ struct NameAlias {
 // The one table of alternative spellings, for all three kinds.
 std::span<const NameAlias> NameAliases();
 
-// The list's name that `text` names: the name itself; else the name of an alias written
-// exactly so; else the only name (or alias) equal to it with ASCII letters compared
-// case-insensitively. nullopt when none or, ignoring case, several different names match.
-std::optional<std::string_view> ResolveName(NameKind kind, std::string_view text);
+// ResolveName and NameKind: vantorel/names.h.
 
 }  // namespace vantorel

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "engine/cell_text.h"
+#include "vantorel/cell_text.h"
 
 namespace vantorel {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/cell_text.h"
+#include "vantorel/cell_text.h"
 #include "vantorel/report.h"
 #include "vantorel/results.h"
 
