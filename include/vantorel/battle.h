@@ -10,7 +10,6 @@
 // text in engine/battle_check.cpp, and its use in the run.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "vantorel/game_mode.h"
@@ -38,7 +37,8 @@ struct BattleSide {
     int PhysicalStage = 0;        // -6 ... 6
     int SpecialStage = 0;
     ItemId Item = kNoItem;  // the attacker's from its list; the defender's any item
-    std::shared_ptr<const vantorel::Set> Set;  // the set the side's boxes came from, if any
+    // The set the side's boxes came from, if any; a result keeps it alive (RunResult::Battle).
+    const vantorel::Set* Set = nullptr;
 };
 
 struct BattleConditions {

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +74,7 @@ public:
     void WriteRecord(DamageResults& record) const;
 
 private:
+    friend class Form;  // keeps the sets its battle points to
     friend std::optional<Refusal> RunBattle(const vantorel::Battle& battle, RunResult& result,
                                             const BattleInputs* texts);
 
@@ -88,6 +90,7 @@ private:
     std::string_view Unlisted(std::size_t name) const { return unlisted_[name]; }
 
     vantorel::Battle battle_;
+    std::array<std::shared_ptr<const Set>, 2> sets_;  // what battle_'s sides point to
     std::array<std::string, 4> unlisted_;  // attacker, defender, move, second move
     std::size_t moveCount_ = 0;
     std::array<MoveResult, 2> moves_;

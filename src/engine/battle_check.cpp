@@ -17,64 +17,61 @@ namespace vantorel {
 
 namespace {
 
-using Int16Member = std::int16_t& (*)(Battle&);
-using IntMember = int& (*)(Battle&);
-
-// A box read as a whole number into the battle; its range and name are the table's.
-struct WholeNumberBox {
+// A box read as a whole number into one side of the battle or its conditions; its range and
+// name are the table's. Member pointers, so that the unrolled reads store directly.
+struct SideNumberBox {
     Field Input;
-    Int16Member Target;
+    BattleSide Battle::*Side;
+    std::int16_t BattleSide::*Value;
+    std::int16_t& Target(Battle& battle) const { return (battle.*Side).*Value; }
 };
 
-// clang-format off
-// The stat boxes in the record's order, EnemyHP (read before them all) between the two halves.
-constexpr std::array<WholeNumberBox, 6> kStatBoxesBeforeEnemyHP = {{
-    {Field::Level, [](Battle& b) -> std::int16_t& { return b.Attacker.Level; }},
-    {Field::HP, [](Battle& b) -> std::int16_t& { return b.Attacker.HP; }},
-    {Field::CurrentHP,
-     [](Battle& b) -> std::int16_t& { return b.Attacker.CurrentHP; }},
-    {Field::Attack,
-     [](Battle& b) -> std::int16_t& { return b.Attacker.Physical; }},
-    {Field::SpecialAttack,
-     [](Battle& b) -> std::int16_t& { return b.Attacker.Special; }},
-    {Field::SpecialRBY,
-     [](Battle& b) -> std::int16_t& { return b.Attacker.SpecialRBY; }},
-}};
-
-constexpr std::array<WholeNumberBox, 3> kStatBoxesAfterEnemyHP = {{
-    {Field::Defense,
-     [](Battle& b) -> std::int16_t& { return b.Defender.Physical; }},
-    {Field::SpecialDefense,
-     [](Battle& b) -> std::int16_t& { return b.Defender.Special; }},
-    {Field::EnemySpecialRBY,
-     [](Battle& b) -> std::int16_t& { return b.Defender.SpecialRBY; }},
-}};
+struct ConditionNumberBox {
+    Field Input;
+    std::int16_t BattleConditions::*Value;
+    std::int16_t& Target(Battle& battle) const { return battle.Conditions.*Value; }
+};
 
 struct StageBox {
     Field Input;
-    IntMember Target;
+    BattleSide Battle::*Side;
+    int BattleSide::*Value;
+    int& Target(Battle& battle) const { return (battle.*Side).*Value; }
 };
 
+constexpr auto kAttacker = &Battle::Attacker;
+constexpr auto kDefender = &Battle::Defender;
+
+// clang-format off
+// The stat boxes in the record's order, EnemyHP (read before them all) between the two halves.
+constexpr std::array<SideNumberBox, 6> kStatBoxesBeforeEnemyHP = {{
+    {Field::Level,         kAttacker, &BattleSide::Level},
+    {Field::HP,            kAttacker, &BattleSide::HP},
+    {Field::CurrentHP,     kAttacker, &BattleSide::CurrentHP},
+    {Field::Attack,        kAttacker, &BattleSide::Physical},
+    {Field::SpecialAttack, kAttacker, &BattleSide::Special},
+    {Field::SpecialRBY,    kAttacker, &BattleSide::SpecialRBY},
+}};
+
+constexpr std::array<SideNumberBox, 3> kStatBoxesAfterEnemyHP = {{
+    {Field::Defense,         kDefender, &BattleSide::Physical},
+    {Field::SpecialDefense,  kDefender, &BattleSide::Special},
+    {Field::EnemySpecialRBY, kDefender, &BattleSide::SpecialRBY},
+}};
+
 constexpr std::array<StageBox, 4> kStageBoxes = {{
-    {Field::AttackStage,
-     [](Battle& b) -> int& { return b.Attacker.PhysicalStage; }},
-    {Field::SpecialAttackStage,
-     [](Battle& b) -> int& { return b.Attacker.SpecialStage; }},
-    {Field::DefenseStage,
-     [](Battle& b) -> int& { return b.Defender.PhysicalStage; }},
-    {Field::SpecialDefenseStage,
-     [](Battle& b) -> int& { return b.Defender.SpecialStage; }},
+    {Field::AttackStage,         kAttacker, &BattleSide::PhysicalStage},
+    {Field::SpecialAttackStage,  kAttacker, &BattleSide::SpecialStage},
+    {Field::DefenseStage,        kDefender, &BattleSide::PhysicalStage},
+    {Field::SpecialDefenseStage, kDefender, &BattleSide::SpecialStage},
 }};
 
 // The counters and Happiness follow the stages, in the record's order.
-constexpr std::array<WholeNumberBox, 4> kCounterBoxes = {{
-    {Field::Repeat,
-     [](Battle& b) -> std::int16_t& { return b.Conditions.Repeat; }},
-    {Field::Magnitude,
-     [](Battle& b) -> std::int16_t& { return b.Conditions.Magnitude; }},
-    {Field::Turn, [](Battle& b) -> std::int16_t& { return b.Conditions.Turn; }},
-    {Field::Happiness,
-     [](Battle& b) -> std::int16_t& { return b.Conditions.Happiness; }},
+constexpr std::array<ConditionNumberBox, 4> kCounterBoxes = {{
+    {Field::Repeat,    &BattleConditions::Repeat},
+    {Field::Magnitude, &BattleConditions::Magnitude},
+    {Field::Turn,      &BattleConditions::Turn},
+    {Field::Happiness, &BattleConditions::Happiness},
 }};
 // clang-format on
 
@@ -122,7 +119,7 @@ template <const auto& Boxes, std::size_t... I>
 std::optional<Refusal> ReadWholeNumbers(const BattleInputs& inputs, Battle& battle,
                                         std::index_sequence<I...>) {
     std::optional<Refusal> refusal;
-    const auto read = [&](const WholeNumberBox& box, int low, int high) {
+    const auto read = [&](const auto& box, int low, int high) {
         if (ReadsInto(inputs[box.Input], low, high, box.Target(battle))) return true;
         refusal = RangeRefusal(box.Input);
         return false;

@@ -128,9 +128,10 @@ std::optional<Refusal> Form::Calculate() {
     const BattleInputs inputs = ToBattleInputs(*this);
     Battle battle;
     if (std::optional<Refusal> refusal = CheckBattle(inputs, battle)) return refusal;
-    battle.Attacker.Set = attackerSet_;
-    battle.Defender.Set = defenderSet_;
+    battle.Attacker.Set = attackerSet_.get();
+    battle.Defender.Set = defenderSet_.get();
     if (std::optional<Refusal> refusal = RunBattle(battle, result_, &inputs)) return refusal;
+    result_.sets_ = {attackerSet_, defenderSet_};
     result_.WriteRecord(results_);
     return std::nullopt;
 }

@@ -24,8 +24,9 @@ Rolls ColumnDamage::AllRolls() const {
 void RunResult::Clear() {
     // What a completed run makes meaningful is guarded by the move count.
     battle_.Rules = vantorel::Rules::Classic;
-    battle_.Attacker.Set.reset();
-    battle_.Defender.Set.reset();
+    battle_.Attacker.Set = nullptr;
+    battle_.Defender.Set = nullptr;
+    sets_ = {};
     moveCount_ = 0;
     details_.reset();
 }

@@ -68,7 +68,7 @@ std::optional<BattleSide> DefenderSide(const SweepDefender& defender, const Batt
     side.Special = *specialDefense;
     side.SpecialRBY = *special;
     side.Item = defender.Item == "None" ? kNoItem : FindItem(defender.Item).value_or(kNoItem);
-    side.Set.reset();
+    side.Set = nullptr;
     return side;
 }
 
