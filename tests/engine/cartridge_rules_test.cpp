@@ -169,6 +169,21 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
              in.Item = "Charcoal";
          },
          Gen::GSC, CritMax, 350, 352},
+        // Rain halves "Solar Beam" once no type row matched: (406, 308) -> (101, 77);
+        // 42 x 101 x 120 / 77 -> 6610, / 50 -> 132, + 2 = 134, x 0.5 -> 67. The classic rules
+        // leave it: (102, 77) -> 6676 -> 133 + 2 = 135. The critical hit: the same pair.
+        {"Solar Beam halved in rain",
+         [](BattleInputs& in) {
+             in.Skill = "Solar Beam";
+             in.Weather = "Rain Dance";
+         },
+         Gen::GSC, Max, 67, 135},
+        {"Solar Beam halved in rain",
+         [](BattleInputs& in) {
+             in.Skill = "Solar Beam";
+             in.Weather = "Rain Dance";
+         },
+         Gen::GSC, CritMax, 133, 268},  // 132 x 2 + 2 = 266, x 0.5; classic 133 x 2 + 2
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.name);
