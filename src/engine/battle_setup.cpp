@@ -121,6 +121,10 @@ bool IsFlailOrReversal(std::string_view skill) {
     return skill == "Flail" || skill == "Reversal";
 }
 
+bool UsesHappiness(std::string_view skill) {
+    return skill == "Return" || skill == "Frustration";
+}
+
 }  // namespace
 
 std::string RangeMessage(long long low, long long high, std::string_view what) {
@@ -177,8 +181,15 @@ std::optional<Refusal> CheckBattleSetup(const BattleInputs& inputs, BattleSetup&
 
     if ((IsFlailOrReversal(inputs.Skill) || IsFlailOrReversal(inputs.Skill2)) && setup.HP == 0)
         return Refusal{FlailWithoutHP, Field::HP};
-    if ((inputs.Skill == "Frustration" || inputs.Skill2 == "Frustration") && setup.Happiness == 0)
+    if (inputs.Rules == Rules::Cartridge) {
+        // The cartridge keeps happiness in a byte; Frustration at 0 is its 102.
+        if ((UsesHappiness(inputs.Skill) || UsesHappiness(inputs.Skill2)) &&
+            (setup.Happiness < 0 || setup.Happiness > 255))
+            return Refusal{OutOfRange, Field::Happiness, 0, 255};
+    } else if ((inputs.Skill == "Frustration" || inputs.Skill2 == "Frustration") &&
+               setup.Happiness == 0) {
         return Refusal{FrustrationWithoutHappiness, Field::Happiness};
+    }
 
     setup.AttackPokemon = inputs.AttackPokemon;
     setup.DefendPokemon = inputs.DefendPokemon;

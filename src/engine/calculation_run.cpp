@@ -24,12 +24,13 @@ MoveDamage RunMove(const BattleContext& battle, std::string_view skill) {
     const MoveContext move = MakeMoveContext(battle, skill);
     const PassBase gen1 = Generation1Pass(battle, move);
     const PassBase gen2 = Generation2Pass(battle, move);
+    const bool keepsOne = battle.Setup->Rules == Rules::Cartridge;
     MoveDamage damage;
     damage.BeforeRandom = {gen1.Normal, gen1.Critical, gen2.Normal, gen2.Critical};
     for (std::size_t c = 0; c < kColumnCount; ++c)
         for (std::size_t s = 0; s < kStatisticCount; ++s)
-            damage.Shown[c][s] = ApplyRandom(damage.BeforeRandom[c],
-                                             static_cast<std::int16_t>(kStatisticFactors[s]));
+            damage.Shown[c][s] = ApplyRandom(
+                damage.BeforeRandom[c], static_cast<std::int16_t>(kStatisticFactors[s]), keepsOne);
     damage.RBYPower = move.BaseRBYPow;
     damage.GSCPower = move.GSCPower;
     return damage;
@@ -83,11 +84,12 @@ void AssignName(std::string& name, std::string_view text) {
     if (!SameName(name, text)) name.assign(text);
 }
 
-void Store(const MoveDamage& damage, std::string_view skill, MoveResult& move) {
+void Store(const MoveDamage& damage, std::string_view skill, Rules rules, MoveResult& move) {
     AssignName(move.Name, skill);
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         ColumnDamage& column = move.Columns[c];
         column.BeforeRandom = damage.BeforeRandom[c];
+        column.RandomKeepsOne = rules == Rules::Cartridge;
         for (std::size_t s = 0; s < kStatisticCount; ++s)
             column.Shown[s] = static_cast<std::int32_t>(damage.Shown[c][s]);
     }
@@ -118,10 +120,10 @@ std::optional<Refusal> RunSetup(const BattleSetup& setup, RunResult& result) {
     result.rules_ = setup.Rules;
     result.defenderItem_.assign(setup.DefenderItem == "None" ? std::string_view() : setup.DefenderItem);
     result.moveCount_ = hasSecond ? 2 : 1;
-    Store(first, setup.Skill, result.moves_[0]);
+    Store(first, setup.Skill, setup.Rules, result.moves_[0]);
     result.basis_[0] = {first.RBYPower, first.GSCPower};
     if (hasSecond) {
-        Store(second, setup.Skill2, result.moves_[1]);
+        Store(second, setup.Skill2, setup.Rules, result.moves_[1]);
         result.basis_[1] = {second.RBYPower, second.GSCPower};
     }
     result.details_.reset();

@@ -85,6 +85,11 @@ MoveContext MakeMoveContext(const BattleContext& battle, std::string_view skill)
     move.GSCPower = id ? GetGSCBasePow(*id, s.CurrentHP, s.HP, s.Happiness, s.Repeat, s.DefCurl,
                                        s.Magnitude, s.Turn)
                        : 0.0f;
+    if (id && s.Rules == Rules::Cartridge) [[unlikely]] {
+        const PowerRule rule = Move(*id).Rule;
+        if (rule == PowerRule::Return || rule == PowerRule::Frustration)
+            move.GSCPower = CartridgeHappinessPower(rule, s.Happiness);
+    }
     move.Class = DecideDamageClass(skill, move.MoveType);
     move.HalvesDefense = HalvesDefense(skill);
     return move;

@@ -10,7 +10,8 @@ namespace vantorel {
 
 std::int32_t ColumnDamage::Roll(int factor) const {
     // A completed run checked the rolls of 217 and 255; every other lies between them.
-    return static_cast<std::int32_t>(ApplyRandom(BeforeRandom, static_cast<std::int16_t>(factor)));
+    return static_cast<std::int32_t>(
+        ApplyRandom(BeforeRandom, static_cast<std::int16_t>(factor), RandomKeepsOne));
 }
 
 Rolls ColumnDamage::AllRolls() const {

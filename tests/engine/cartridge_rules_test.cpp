@@ -36,8 +36,9 @@ std::array<Damage, 6> Pass(BattleInputs in, Rules rules, Gen gen) {
     std::array<Damage, 6> damage{};
     for (std::size_t i = 0; i < kStatisticCount; ++i) {
         const auto factor = static_cast<std::int16_t>(kStatisticFactors[i]);
-        damage[i] = ApplyRandom(base.Normal, factor);
-        damage[kStatisticCount + i] = ApplyRandom(base.Critical, factor);
+        const bool keepsOne = rules == Rules::Cartridge;
+        damage[i] = ApplyRandom(base.Normal, factor, keepsOne);
+        damage[kStatisticCount + i] = ApplyRandom(base.Critical, factor, keepsOne);
     }
     return damage;
 }
@@ -57,6 +58,19 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
             in.Skill = "Tackle";
             in.Attack = attack;
             in.Defense = defense;
+        };
+    };
+    const auto happiness = [&](const char* skill, const char* value) {
+        return [=](BattleInputs& in) {
+            tackle("200", "100")(in);
+            in.Skill = skill;
+            in.Happiness = value;
+        };
+    };
+    const auto badged = [](std::function<void(BattleInputs&)> change) {
+        return [=](BattleInputs& in) {
+            change(in);
+            in.BadgeEffect = true;
         };
     };
     const RunCase cases[] = {
@@ -184,6 +198,19 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
              in.Weather = "Rain Dance";
          },
          Gen::GSC, CritMax, 133, 268},  // 132 x 2 + 2 = 266, x 0.5; classic 133 x 2 + 2
+        // Return's power floors: 254 x 10 / 25 -> 101 (classic 101.6). On (200, 100):
+        // 42 x 200 x 101 / 100 -> 8484, / 50 -> 169, + 2 = 171 (classic 8534 -> 170 + 2).
+        {"Return at 254 floored", happiness("Return", "254"), Gen::GSC, Max, 171, 172},
+        // Frustration from 255 - happiness: at 1, 254 x 10 / 25 -> 101 (classic 102 / 1).
+        {"Frustration at 1", happiness("Frustration", "1"), Gen::GSC, Max, 171, 173},
+        // Power 0 does no damage at all (classic: 0.8 -> 67 / 50 -> 1, + 2 = 3) ...
+        {"Return at 2 does no damage", happiness("Return", "2"), Gen::GSC, Max, 0, 3},
+        {"Return at 2 does no damage", happiness("Return", "2"), Gen::GSC, CritMax, 0, 4},
+        {"Frustration at 255 does no damage", happiness("Frustration", "255"), Gen::GSC, Max, 0, 2},
+        // ... but the badge's boost lifts that 0 to 1, which the random factor leaves as it is
+        // (classic: 3 x 1.125 -> 3; x 217 / 255 -> 2).
+        {"Return at 2 with the badge", badged(happiness("Return", "2")), Gen::GSC, Min, 1, 2},
+        {"Return at 2 with the badge", badged(happiness("Return", "2")), Gen::GSC, CritMax, 1, 4},
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,6 +219,37 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         EXPECT_EQ(Pass(in, Rules::Cartridge, c.gen)[c.slot], c.cartridge);
         EXPECT_EQ(Pass(in, Rules::Classic, c.gen)[c.slot], c.classic);
     }
+}
+
+// Frustration at happiness 0 is the cartridge's 102, no error; a happiness beyond the
+// cartridge's byte is refused for the happiness moves only.
+TEST(CartridgeRules, HappinessWithinTheCartridgesByte) {
+    BattleInputs in = MewtwoAgainstChansey();
+    in.Attack = "200";
+    in.Defense = "100";
+    in.Skill = "Frustration";
+    in.Happiness = "0";
+    // 42 x 200 x 102 / 100 -> 8568, / 50 -> 171, + 2 = 173.
+    EXPECT_EQ(Pass(in, Rules::Cartridge, Gen::GSC)[Max], 173);
+    in.Rules = Rules::Classic;
+    DamageResults record{};
+    EXPECT_EQ(testing::CalculateRecord(in, record),
+              "Please input a Happiness other than 0 for Frustration.");
+    for (const char* skill : {"Return", "Frustration"}) {
+        for (const char* value : {"256", "-1"}) {
+            SCOPED_TRACE(std::string(skill) + " at " + value);
+            in.Skill = skill;
+            in.Happiness = value;
+            in.Rules = Rules::Cartridge;
+            EXPECT_EQ(testing::CalculateRecord(in, record),
+                      "Please enter a number from 0 to 255 for Happiness.");
+            in.Rules = Rules::Classic;
+            EXPECT_EQ(testing::CalculateRecord(in, record), std::nullopt);
+        }
+    }
+    in.Skill = "Psychic";
+    in.Rules = Rules::Cartridge;
+    EXPECT_EQ(testing::CalculateRecord(in, record), std::nullopt);
 }
 
 TEST(CartridgeRules, StagesFromTheTableFloored) {
