@@ -5,10 +5,12 @@
 // chosen). The defaults are the fields' initial texts (checked in form_inputs.cpp); the
 // comments name each field's control.
 
+#include <optional>
 #include <string_view>
 
 #include "vantorel/game_mode.h"
 #include "vantorel/rules.h"
+#include "vantorel/set.h"
 
 namespace vantorel {
 
@@ -47,6 +49,7 @@ struct BattleInputs {
     GameMode Mode = GameMode::CartGame;    // Option5
     vantorel::Rules Rules = vantorel::Rules::Classic;  // the form holds it beside the fields
     std::string_view DefenderItem;  // the defender's held item, "" or "None" for none (not a field)
+    std::optional<SetDVs> AttackerDVs;  // the attacker's set's, while the form remembers one
 };
 
 }  // namespace vantorel

@@ -206,6 +206,7 @@ std::optional<Refusal> CheckBattleSetup(const BattleInputs& inputs, BattleSetup&
     setup.Mode = inputs.Mode;
     setup.Rules = inputs.Rules;
     setup.DefenderItem = inputs.DefenderItem;
+    setup.AttackerDVs = inputs.AttackerDVs;
     return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include "vantorel/game_mode.h"
 #include "vantorel/refusal.h"
 #include "vantorel/rules.h"
+#include "vantorel/set.h"
 
 namespace vantorel {
 
@@ -49,6 +50,7 @@ struct BattleSetup {
     GameMode Mode = GameMode::CartGame;
     vantorel::Rules Rules = vantorel::Rules::Classic;
     std::string_view DefenderItem;  // only the details read it: Leftovers
+    std::optional<SetDVs> AttackerDVs;  // Hidden Power's power under the cartridge's rules
 };
 
 // Reads and validates the inputs in the run's order. Answers the first failing check, or

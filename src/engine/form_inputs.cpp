@@ -93,6 +93,7 @@ BattleInputs ToBattleInputs(const Form& form) {
     inputs.Mode = form.Game();
     inputs.Rules = form.Rules();
     inputs.DefenderItem = form.DefenderItem();
+    if (const std::optional<Set>& set = form.SideSet(Side::Attacker)) inputs.AttackerDVs = set->DVs;
     return inputs;
 }
 

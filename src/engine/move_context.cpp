@@ -89,6 +89,9 @@ MoveContext MakeMoveContext(const BattleContext& battle, std::string_view skill)
         const PowerRule rule = Move(*id).Rule;
         if (rule == PowerRule::Return || rule == PowerRule::Frustration)
             move.GSCPower = CartridgeHappinessPower(rule, s.Happiness);
+        // Without a set the boxes give no DVs, and Hidden Power keeps the list's 70.
+        if (s.AttackerDVs && skill.starts_with("HP "))
+            move.GSCPower = static_cast<float>(HiddenPowerBasePower(*s.AttackerDVs));
     }
     move.Class = DecideDamageClass(skill, move.MoveType);
     move.HalvesDefense = HalvesDefense(skill);

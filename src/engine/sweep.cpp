@@ -6,6 +6,8 @@
 
 #include "data/moves.h"
 #include "data/species.h"
+#include "engine/calculation_run.h"
+#include "engine/form_inputs.h"
 #include "engine/lenient_number.h"
 #include "vantorel/set.h"
 
@@ -163,6 +165,9 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
         runs.emplace_back(moves[i], i + 1 < moves.size() ? std::string_view(moves[i + 1]) : "");
     if (runs.empty()) runs.emplace_back("", "");  // refused below as the window refuses it
 
+    // Setting the moves forgets the attacker's set on `pairing`, but its DVs stay the runs'.
+    const std::optional<Set>& attackerSet = form.SideSet(Side::Attacker);
+    RunResult run;
     outcome.Rows.reserve(defenders.size() * moves.size());
     for (std::size_t d = 0; d < defenders.size(); ++d) {
         const SweepDefender& defender = defenders[d];
@@ -172,12 +177,13 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
             pairing.Set(Field::Skill2, second);
             // The defender's boxes are well formed, so a refusal is the attacker's or the
             // conditions' (or a damage beyond 32 bits), and stops the table as it stops a run.
-            if (const std::optional<Refusal> refusal = pairing.Calculate()) {
+            BattleInputs inputs = ToBattleInputs(pairing);
+            if (attackerSet) inputs.AttackerDVs = attackerSet->DVs;
+            if (const std::optional<Refusal> refusal = RunCalculation(inputs, run)) {
                 outcome.Refusal = refusal;
                 outcome.Rows.clear();
                 return outcome;
             }
-            const RunResult& run = pairing.Result();
             // The table shows headlines only: counting no further keeps multi-hit moves quick.
             const RunDetails details = run.HeadlineDetails();
             for (std::size_t m = 0; m < run.MoveCount(); ++m) {

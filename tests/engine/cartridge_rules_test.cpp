@@ -3,6 +3,7 @@
 // each rule changes at least one number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -15,6 +16,8 @@
 #include "vantorel/details.h"
 #include "vantorel/form.h"
 #include "vantorel/report.h"
+#include "vantorel/set.h"
+#include "vantorel/sweep.h"
 
 namespace vantorel {
 namespace {
@@ -250,6 +253,82 @@ TEST(CartridgeRules, HappinessWithinTheCartridgesByte) {
     in.Skill = "Psychic";
     in.Rules = Rules::Cartridge;
     EXPECT_EQ(testing::CalculateRecord(in, record), std::nullopt);
+}
+
+TEST(CartridgeRules, HiddenPowersPowerFromTheDVs) {
+    struct {
+        SetDVs DVs;  // Attack, Defense, Speed, Special
+        std::string_view Type;
+        std::int32_t Power;
+    } const cases[] = {
+        {{15, 13, 15, 15}, "Ice", 70},  {{8, 8, 8, 8}, "Fighting", 68},
+        {{7, 7, 7, 7}, "Dark", 32},     {{15, 15, 15, 15}, "Dark", 70},
+        {{0, 0, 0, 3}, "Fighting", 32}, {{0, 0, 0, 8}, "Fighting", 33},
+        {{0, 0, 0, 0}, "Fighting", 31},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HiddenPowerType(c.DVs), c.Type);
+        EXPECT_EQ(HiddenPowerBasePower(c.DVs), c.Power) << c.Type << ' ' << c.Power;
+    }
+
+    // Against Chansey "HP Fighting" is physical, (318, 108) -> (79, 27), and x 2: at 68
+    // 42 x 79 x 68 / 27 -> 8356, / 50 -> 167, + 2 = 169, x 2 = 338; at 70 8602 -> 172 -> 348.
+    // "HP Dark" is special, (406, 308) -> (101, 77): at 32 42 x 101 x 32 / 77 -> 1762, / 50 ->
+    // 35, + 2 = 37; the classic rules' 70 on (102, 77): 3894 -> 77 + 2 = 79.
+    BattleInputs in = MewtwoAgainstChansey();
+    in.Skill = "HP Fighting";
+    EXPECT_EQ(Pass(in, Rules::Cartridge, Gen::GSC)[Max], 348);  // no set: 70
+    in.AttackerDVs = SetDVs{8, 8, 8, 8};
+    EXPECT_EQ(Pass(in, Rules::Cartridge, Gen::GSC)[Max], 338);
+    in.Skill = "HP Dark";
+    in.AttackerDVs = SetDVs{7, 7, 7, 7};
+    EXPECT_EQ(Pass(in, Rules::Cartridge, Gen::GSC)[Max], 37);
+    EXPECT_EQ(Pass(in, Rules::Classic, Gen::GSC)[Max], 79);
+}
+
+// The set's DVs reach the run while the form remembers the set. Its Attack of 304 (DV 8,
+// stat experience 63504) against Chansey's 108: (76, 27); "HP Fighting" at 68: 42 x 76 x 68 /
+// 27 -> 8039, / 50 -> 160, + 2 = 162, x 2 = 324; at 70: 8275 -> 165 + 2 = 167, x 2 = 334.
+TEST(CartridgeRules, HiddenPowerTakesTheAttackerSetsDVs) {
+    Form form;
+    form.SetRules(Rules::Cartridge);
+    ASSERT_EQ(form.ApplySet(Side::Attacker,
+                            "Mewtwo\nIVs: 16 Atk / 16 Def / 16 Spe / 16 SpA / 16 SpD\n"
+                            "- Hidden Power [Fighting]\n")
+                  .Error,
+              "");
+    form.Set(Field::DefendPokemon, "Chansey");
+    ASSERT_FALSE(form.MaxStat(Side::Defender).Refusal);
+    ASSERT_FALSE(form.Calculate());
+    EXPECT_EQ(form.Results().GSCMaxDamage, 324);
+    form.SetRules(Rules::Classic);
+    ASSERT_FALSE(form.Calculate());
+    EXPECT_EQ(form.Results().GSCMaxDamage, 334);
+    // The table against defenders takes them for every pair of the set's moves.
+    form.SetRules(Rules::Cartridge);
+    ASSERT_EQ(form.ApplySet(Side::Attacker,
+                            "Mewtwo\nIVs: 16 Atk / 16 Def / 16 Spe / 16 SpA / 16 SpD\n"
+                            "- Psychic\n- Ice Beam\n- Hidden Power [Fighting]\n")
+                  .Error,
+              "");
+    SweepDefender chansey;
+    chansey.Species = "Chansey";
+    chansey.LevelText = "100";
+    chansey.HP = "703";
+    chansey.Defense = "108";
+    chansey.SpecialDefense = "308";
+    chansey.SpecialRBY = "308";
+    const SweepOutcome table = Sweep(form, {chansey});
+    ASSERT_FALSE(table.Refusal);
+    const auto row = std::find_if(table.Rows.begin(), table.Rows.end(),
+                                  [](const SweepRow& r) { return r.Move == "HP Fighting"; });
+    ASSERT_NE(row, table.Rows.end());
+    EXPECT_EQ(row->Of(Generation::GSC).Maximum, 324);
+    // A box the set wrote changes: the set, and its DVs, are forgotten.
+    form.Set(Field::Skill, "HP Fighting");
+    ASSERT_FALSE(form.SideSet(Side::Attacker));
+    ASSERT_FALSE(form.Calculate());
+    EXPECT_EQ(form.Results().GSCMaxDamage, 334);
 }
 
 TEST(CartridgeRules, StagesFromTheTableFloored) {
