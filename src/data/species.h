@@ -28,4 +28,8 @@ std::optional<SpeciesId> FindSpecies(std::string_view name);
 // "" for an id outside the roster.
 std::string_view SpeciesName(SpeciesId id);
 
+// Whether generation 1 has the species: the roster's first 151 ("Bulbasaur" to "Mew"). False
+// for a name outside the roster.
+bool IsGeneration1Species(std::string_view species);
+
 }  // namespace vantorel

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "engine/ko_counts.h"
 #include "vantorel/run_result.h"
 
 #include "data/multi_hit_moves.h"
+#include "data/species.h"
 #include "engine/critical_chance.h"
 #include "engine/damage_formulas.h"
+#include "engine/ko_counts.h"
 
 namespace vantorel {
 
@@ -60,6 +61,9 @@ RunDetails RunResult::HeadlineDetails() const {
 RunDetails RunResult::CountDetails(KoDepth depth) const {
     RunDetails details;
     details.Moves.resize(moveCount_);
+    // Generation 1 knows neither side's species when one of them came later.
+    const bool speciesInGeneration1 =
+        IsGeneration1Species(attackPokemon_) && IsGeneration1Species(defendPokemon_);
     for (std::size_t m = 0; m < moveCount_; ++m) {
         const MoveResult& move = moves_[m];
         MoveDetails& out = details.Moves[m];
@@ -84,7 +88,7 @@ RunDetails RunResult::CountDetails(KoDepth depth) const {
                      !rby && DefenderHoldsLeftovers() ? LeftoversRecovery(enemyHP_) : 0};
             for (const std::size_t column : {normal, critical})
                 out.UseRanges[column] = UseDamageRange(out.ColumnRolls[column], g.Use);
-            g.InGeneration = !rby || basis_[m].RBYPower != 0;
+            g.InGeneration = !rby || (speciesInGeneration1 && basis_[m].RBYPower != 0);
             if (!g.InGeneration) continue;
             GenerationKo ko = counter.Chances(out.ColumnRolls[normal], out.ColumnRolls[critical],
                                               chance, enemyHP_, g.Use, depth);
