@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <compare>
+#include <memory>
 
 #include "data/moves.h"
 #include "data/species.h"
+#include "engine/battle_check.h"
 #include "engine/calculation_run.h"
 #include "engine/form_inputs.h"
 #include "engine/lenient_number.h"
@@ -15,14 +17,12 @@ namespace vantorel {
 
 namespace {
 
-// The roster's first 151 species are generation 1's.
-constexpr std::size_t kGeneration1Species = 151;
-
 constexpr int kRosterDefaultLevel = 100;
 
-bool InGeneration1(std::string_view species, std::string_view move) {
-    const std::optional<SpeciesId> id = FindSpecies(species);
-    return id && id->Index < kGeneration1Species && GetRBYBasePow(move) != 0;
+// Generation 1 knows the pairing only when it knows both species and the move.
+bool InGeneration1(std::string_view attacker, std::string_view defender, std::string_view move) {
+    return IsGeneration1Species(attacker) && IsGeneration1Species(defender) &&
+           GetRBYBasePow(move) != 0;
 }
 
 void PutDefender(Form& form, const SweepDefender& defender) {
@@ -33,7 +33,7 @@ void PutDefender(Form& form, const SweepDefender& defender) {
     form.Set(Field::SpecialDefense, defender.SpecialDefense);
     form.Set(Field::EnemySpecialRBY, defender.SpecialRBY);
     form.SetTicked(Field::DittoMetalPowder, defender.DittoMetalPowder);
-    form.SetDefenderItem(defender.Item);
+    form.Set(Field::DefenderItem, defender.Item);
 }
 
 SweepGeneration GenerationCell(const MoveDetails& move, Generation generation,
@@ -145,7 +145,7 @@ std::vector<SweepDefender> RosterDefenders(const Form& form) {
 std::vector<std::string> SweepMoves(const Form& form) {
     std::vector<std::string> moves;
     // A remembered set's moves, those the move list has, in the set's order.
-    if (const std::optional<Set>& set = form.SideSet(Side::Attacker)) {
+    if (const Set* set = form.SideSet(Side::Attacker)) {
         for (const std::string& move : set->Moves)
             if (FindMove(move)) moves.push_back(move);
         return moves;
@@ -165,8 +165,11 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
         runs.emplace_back(moves[i], i + 1 < moves.size() ? std::string_view(moves[i + 1]) : "");
     if (runs.empty()) runs.emplace_back("", "");  // refused below as the window refuses it
 
-    // Setting the moves forgets the attacker's set on `pairing`, but its DVs stay the runs'.
-    const std::optional<Set>& attackerSet = form.SideSet(Side::Attacker);
+    // Setting the moves forgets the attacker's set on `pairing`, but every move is the set's,
+    // and so are the DVs of its Hidden Power.
+    const Set* set = form.SideSet(Side::Attacker);
+    const std::shared_ptr<const Set> attackerSet =
+        set != nullptr ? std::make_shared<const Set>(*set) : nullptr;
     RunResult run;
     outcome.Rows.reserve(defenders.size() * moves.size());
     for (std::size_t d = 0; d < defenders.size(); ++d) {
@@ -177,9 +180,12 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
             pairing.Set(Field::Skill2, second);
             // The defender's boxes are well formed, so a refusal is the attacker's or the
             // conditions' (or a damage beyond 32 bits), and stops the table as it stops a run.
-            BattleInputs inputs = ToBattleInputs(pairing);
-            if (attackerSet) inputs.AttackerDVs = attackerSet->DVs;
-            if (const std::optional<Refusal> refusal = RunCalculation(inputs, run)) {
+            const BattleInputs inputs = ToBattleInputs(pairing);
+            Battle battle;
+            std::optional<Refusal> refusal = CheckBattle(inputs, battle);
+            battle.Attacker.Set = attackerSet;
+            if (!refusal) refusal = RunBattle(battle, run, &inputs);
+            if (refusal) {
                 outcome.Refusal = refusal;
                 outcome.Rows.clear();
                 return outcome;
@@ -192,11 +198,12 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
                 row.Order = d;
                 row.MoveIndex = outcome.Rows.size() - d * moves.size();
                 row.Defender = defender.Species;
-                row.Move = run.Move(m).Name;
+                row.Move = run.MoveName(m);
                 row.DefenderHP = run.EnemyHP();
                 row.DefenderLevel = static_cast<int>(
                     ReadPlainWholeNumber(defender.LevelText).value_or(0));
-                const bool inGeneration1 = InGeneration1(defender.Species, row.Move);
+                const bool inGeneration1 =
+                    InGeneration1(run.AttackPokemon(), defender.Species, row.Move);
                 for (const Generation generation : {Generation::RBY, Generation::GSC})
                     row.Generations[static_cast<std::size_t>(generation)] =
                         GenerationCell(move, generation, inGeneration1);

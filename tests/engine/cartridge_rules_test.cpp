@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/cartridge_pairs.h"
@@ -29,11 +30,14 @@ using testing::Prepared;
 enum Slot : std::size_t { Min, Avg, Max, CritMin, CritAvg, CritMax };
 enum class Gen { RBY, GSC };
 
-std::array<Damage, 6> Pass(BattleInputs in, Rules rules, Gen gen) {
+// `set`: the attacker's, as the form passes a remembered one.
+std::array<Damage, 6> Pass(BattleInputs in, Rules rules, Gen gen,
+                           std::shared_ptr<const Set> set = nullptr) {
     in.Rules = rules;
-    const Prepared p(in);
+    Prepared p(in);
     EXPECT_EQ(p.Message, "");
-    const MoveContext move = p.Move(in.Skill);
+    p.Setup.Attacker.Set = std::move(set);
+    const MoveContext move = p.Move(in[Field::Skill]);
     const PassBase base =
         gen == Gen::RBY ? Generation1Pass(p.Battle, move) : Generation2Pass(p.Battle, move);
     std::array<Damage, 6> damage{};
@@ -58,22 +62,22 @@ struct RunCase {
 TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
     const auto tackle = [](const char* attack, const char* defense) {
         return [=](BattleInputs& in) {
-            in.Skill = "Tackle";
-            in.Attack = attack;
-            in.Defense = defense;
+            in[Field::Skill] = "Tackle";
+            in[Field::Attack] = attack;
+            in[Field::Defense] = defense;
         };
     };
     const auto happiness = [&](const char* skill, const char* value) {
         return [=](BattleInputs& in) {
             tackle("200", "100")(in);
-            in.Skill = skill;
-            in.Happiness = value;
+            in[Field::Skill] = skill;
+            in[Field::Happiness] = value;
         };
     };
     const auto badged = [](std::function<void(BattleInputs&)> change) {
         return [=](BattleInputs& in) {
             change(in);
-            in.BadgeEffect = true;
+            in.SetTicked(Field::BadgeEffect, true);
         };
     };
     const RunCase cases[] = {
@@ -94,29 +98,29 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         {"stage -1 from the table",
          [&](BattleInputs& in) {
              tackle("300", "108")(in);
-             in.AttackStage = "-1";
+             in[Field::AttackStage] = "-1";
          },
          Gen::RBY, Max, 55, 56},
         {"stage -1 from the table",
          [&](BattleInputs& in) {
              tackle("300", "108")(in);
-             in.AttackStage = "-1";
+             in[Field::AttackStage] = "-1";
          },
          Gen::GSC, Max, 55, 56},
         // Burn floors 103 / 2 to 51 (classic 52): 42 x 51 x 35 / 100 -> 749, / 50 -> 14, + 2.
         {"burn floored",
          [&](BattleInputs& in) {
              tackle("103", "100")(in);
-             in.Burned = true;
+             in.SetTicked(Field::Burned, true);
          },
          Gen::RBY, Max, 16, 17},
         // Metal Powder floors 101 x 1.5 to 151 (classic 152): 42 x 200 x 90 / 151 -> 5006,
         // / 50 -> 100, + 2, x 1.5 -> 153 (classic 4973 -> 99 -> 151).
         {"Metal Powder floored",
          [](BattleInputs& in) {
-             in.SpecialAttack = "200";
-             in.SpecialDefense = "101";
-             in.DittoMetalPowder = true;
+             in[Field::SpecialAttack] = "200";
+             in[Field::SpecialDefense] = "101";
+             in.SetTicked(Field::DittoMetalPowder, true);
          },
          Gen::GSC, Max, 153, 151},
         // Explosion halves after the division: (300, 301) -> (75, 75) -> 37; the classic
@@ -125,7 +129,7 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         {"Explosion after the quarter",
          [&](BattleInputs& in) {
              tackle("300", "301")(in);
-             in.Skill = "Explosion";
+             in[Field::Skill] = "Explosion";
          },
          Gen::RBY, Max, 291, 283},
         // Generation 2's Explosion (power 250) on the same pair: 42 x 75 x 250 / 37 -> 21283,
@@ -133,7 +137,7 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         {"Explosion after the quarter",
          [&](BattleInputs& in) {
              tackle("300", "301")(in);
-             in.Skill = "Explosion";
+             in[Field::Skill] = "Explosion";
          },
          Gen::GSC, Max, 427, 416},
         // Generation 1's critical hit ignores the stage, the burn, Reflect and the badge:
@@ -142,10 +146,10 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         {"gen-1 critical takes the stats as typed",
          [&](BattleInputs& in) {
              tackle("200", "100")(in);
-             in.AttackStage = "2";
-             in.Burned = true;
-             in.Reflect = true;
-             in.BadgeEffect = true;
+             in[Field::AttackStage] = "2";
+             in.SetTicked(Field::Burned, true);
+             in.SetTicked(Field::Reflect, true);
+             in.SetTicked(Field::BadgeEffect, true);
          },
          Gen::RBY, CritMax, 116, 33},
         // Generation 2's critical hit with the Attack stage above the Defense stage keeps the
@@ -154,7 +158,7 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         {"gen-2 critical keeps a raised stage",
          [&](BattleInputs& in) {
              tackle("200", "150")(in);
-             in.AttackStage = "2";
+             in[Field::AttackStage] = "2";
          },
          Gen::GSC, CritMax, 160, 80},
         // Stages level (0 and 0): the stats as typed, no burn, no Reflect: 42 x 200 x 35 / 100
@@ -163,27 +167,27 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         {"gen-2 critical drops burn and Reflect",
          [&](BattleInputs& in) {
              tackle("200", "100")(in);
-             in.Burned = true;
-             in.Reflect = true;
+             in.SetTicked(Field::Burned, true);
+             in.SetTicked(Field::Reflect, true);
          },
          Gen::GSC, CritMax, 118, 30},
         // Charcoal boosts the base damage, not the power: 42 x 200 x 95 / 100 -> 7980, / 50
         // -> 159, x 110 / 100 -> 174, + 2 = 176; classic power 104.5: 8778 -> 175 + 2 = 177.
         {"Charcoal on the base damage",
          [](BattleInputs& in) {
-             in.Skill = "Flamethrower";
-             in.SpecialAttack = "200";
-             in.SpecialDefense = "100";
-             in.Item = "Charcoal";
+             in[Field::Skill] = "Flamethrower";
+             in[Field::SpecialAttack] = "200";
+             in[Field::SpecialDefense] = "100";
+             in[Field::Item] = "Charcoal";
          },
          Gen::GSC, Max, 176, 177},
         // ... before the critical doubling: 174 x 2 + 2 = 350 (classic 175 x 2 + 2 = 352).
         {"Charcoal before the critical doubling",
          [](BattleInputs& in) {
-             in.Skill = "Flamethrower";
-             in.SpecialAttack = "200";
-             in.SpecialDefense = "100";
-             in.Item = "Charcoal";
+             in[Field::Skill] = "Flamethrower";
+             in[Field::SpecialAttack] = "200";
+             in[Field::SpecialDefense] = "100";
+             in[Field::Item] = "Charcoal";
          },
          Gen::GSC, CritMax, 350, 352},
         // Rain halves "Solar Beam" once no type row matched: (406, 308) -> (101, 77);
@@ -191,14 +195,14 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         // leave it: (102, 77) -> 6676 -> 133 + 2 = 135. The critical hit: the same pair.
         {"Solar Beam halved in rain",
          [](BattleInputs& in) {
-             in.Skill = "Solar Beam";
-             in.Weather = "Rain Dance";
+             in[Field::Skill] = "Solar Beam";
+             in[Field::Weather] = "Rain Dance";
          },
          Gen::GSC, Max, 67, 135},
         {"Solar Beam halved in rain",
          [](BattleInputs& in) {
-             in.Skill = "Solar Beam";
-             in.Weather = "Rain Dance";
+             in[Field::Skill] = "Solar Beam";
+             in[Field::Weather] = "Rain Dance";
          },
          Gen::GSC, CritMax, 133, 268},  // 132 x 2 + 2 = 266, x 0.5; classic 133 x 2 + 2
         // Return's power floors: 254 x 10 / 25 -> 101 (classic 101.6). On (200, 100):
@@ -228,10 +232,10 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
 // cartridge's byte is refused for the happiness moves only.
 TEST(CartridgeRules, HappinessWithinTheCartridgesByte) {
     BattleInputs in = MewtwoAgainstChansey();
-    in.Attack = "200";
-    in.Defense = "100";
-    in.Skill = "Frustration";
-    in.Happiness = "0";
+    in[Field::Attack] = "200";
+    in[Field::Defense] = "100";
+    in[Field::Skill] = "Frustration";
+    in[Field::Happiness] = "0";
     // 42 x 200 x 102 / 100 -> 8568, / 50 -> 171, + 2 = 173.
     EXPECT_EQ(Pass(in, Rules::Cartridge, Gen::GSC)[Max], 173);
     in.Rules = Rules::Classic;
@@ -241,8 +245,8 @@ TEST(CartridgeRules, HappinessWithinTheCartridgesByte) {
     for (const char* skill : {"Return", "Frustration"}) {
         for (const char* value : {"256", "-1"}) {
             SCOPED_TRACE(std::string(skill) + " at " + value);
-            in.Skill = skill;
-            in.Happiness = value;
+            in[Field::Skill] = skill;
+            in[Field::Happiness] = value;
             in.Rules = Rules::Cartridge;
             EXPECT_EQ(testing::CalculateRecord(in, record),
                       "Please enter a number from 0 to 255 for Happiness.");
@@ -250,7 +254,7 @@ TEST(CartridgeRules, HappinessWithinTheCartridgesByte) {
             EXPECT_EQ(testing::CalculateRecord(in, record), std::nullopt);
         }
     }
-    in.Skill = "Psychic";
+    in[Field::Skill] = "Psychic";
     in.Rules = Rules::Cartridge;
     EXPECT_EQ(testing::CalculateRecord(in, record), std::nullopt);
 }
@@ -276,14 +280,17 @@ TEST(CartridgeRules, HiddenPowersPowerFromTheDVs) {
     // "HP Dark" is special, (406, 308) -> (101, 77): at 32 42 x 101 x 32 / 77 -> 1762, / 50 ->
     // 35, + 2 = 37; the classic rules' 70 on (102, 77): 3894 -> 77 + 2 = 79.
     BattleInputs in = MewtwoAgainstChansey();
-    in.Skill = "HP Fighting";
+    const auto withDVs = [](SetDVs dvs) {
+        auto set = std::make_shared<Set>();
+        set->DVs = dvs;
+        return set;
+    };
+    in[Field::Skill] = "HP Fighting";
     EXPECT_EQ(Pass(in, Rules::Cartridge, Gen::GSC)[Max], 348);  // no set: 70
-    in.AttackerDVs = SetDVs{8, 8, 8, 8};
-    EXPECT_EQ(Pass(in, Rules::Cartridge, Gen::GSC)[Max], 338);
-    in.Skill = "HP Dark";
-    in.AttackerDVs = SetDVs{7, 7, 7, 7};
-    EXPECT_EQ(Pass(in, Rules::Cartridge, Gen::GSC)[Max], 37);
-    EXPECT_EQ(Pass(in, Rules::Classic, Gen::GSC)[Max], 79);
+    EXPECT_EQ(Pass(in, Rules::Cartridge, Gen::GSC, withDVs({8, 8, 8, 8}))[Max], 338);
+    in[Field::Skill] = "HP Dark";
+    EXPECT_EQ(Pass(in, Rules::Cartridge, Gen::GSC, withDVs({7, 7, 7, 7}))[Max], 37);
+    EXPECT_EQ(Pass(in, Rules::Classic, Gen::GSC, withDVs({7, 7, 7, 7}))[Max], 79);
 }
 
 // The set's DVs reach the run while the form remembers the set. Its Attack of 304 (DV 8,
@@ -344,23 +351,23 @@ TEST(CartridgeRules, StagesFromTheTableFloored) {
     // Rage adds 50 per 100 a build to generation 1's Attack, capped at 400.
     BattleInputs in = MewtwoAgainstChansey();
     in.Rules = Rules::Cartridge;
-    in.Attack = "301";
-    in.AttackStage = "-1";
-    in.RageBuilds = "1";
+    in[Field::Attack] = "301";
+    in[Field::AttackStage] = "-1";
+    in[Field::RageBuilds] = "1";
     const Prepared rage(in);
     EXPECT_EQ(rage.Battle.Gen1StagedAttack, 349);  // 301 x 116 / 100 = 349.16
     EXPECT_EQ(rage.Battle.Gen2StagedAttack, 198);  // 301 x 66 / 100 = 198.66
-    in.AttackStage = "6";
+    in[Field::AttackStage] = "6";
     EXPECT_EQ(Prepared(in).Battle.Gen1StagedAttack, 1204);
 }
 
 TEST(CartridgeRules, PairsOfTheDefendingValuesOrder) {
     BattleInputs in = MewtwoAgainstChansey();
     in.Rules = Rules::Cartridge;
-    in.Skill = "Tackle";
-    in.Attack = "100";
-    in.Defense = "301";
-    in.DittoMetalPowder = true;
+    in[Field::Skill] = "Tackle";
+    in[Field::Attack] = "100";
+    in[Field::Defense] = "301";
+    in.SetTicked(Field::DittoMetalPowder, true);
     // (100, 301) -> (25, 75), then Metal Powder 112 (classic: 452 first, then 113).
     EXPECT_EQ(Gen2Pairs(Prepared(in).Battle, Prepared(in).Move("Tackle")).Normal,
               (StatPair{25, 112}));
@@ -368,9 +375,9 @@ TEST(CartridgeRules, PairsOfTheDefendingValuesOrder) {
     EXPECT_EQ(Gen2Pairs(Prepared(in).Battle, Prepared(in).Move("Explosion")).Normal,
               (StatPair{25, 56}));
     // 999 / 4 floors to 249; a scaled value of 1 halves to 0 and is raised back to 1.
-    in.DittoMetalPowder = false;
-    in.Attack = "1000";
-    in.Defense = "1";
+    in.SetTicked(Field::DittoMetalPowder, false);
+    in[Field::Attack] = "1000";
+    in[Field::Defense] = "1";
     const Prepared p(in);
     EXPECT_EQ(CartridgeGen1Pair(p.Battle, p.Move("Explosion"), false), (StatPair{249, 1}));
     EXPECT_EQ(Gen2Pairs(p.Battle, p.Move("Explosion")).Critical, (StatPair{249, 1}));

@@ -77,10 +77,15 @@ TEST(PerUseDetails, TwoStrikesAndStrikesCountedOneByOne) {
     ASSERT_FALSE(form.Calculate().has_value());
     const std::vector<std::string> lines = DescriptionLines(form.Result());
     ASSERT_EQ(lines.size(), 8u);
-    // One roll for both strikes in generation 1, one each in generation 2: the spread of a use
-    // is narrower there, so three uses knock out more often.
-    EXPECT_EQ(lines[0],
-              "RBY: Hitmontop Double Kick (2 hits) vs. Snorlax: 166-196 (31.7 - 37.4%) -- 88.2% "
+    // Generation 1 has no Hitmontop; Mankey (Fighting too, base Speed 70 too) with the same
+    // boxes shows its numbers. One roll for both strikes in generation 1, one each in
+    // generation 2: the spread of a use is narrower there, so three uses knock out more often.
+    EXPECT_EQ(lines[0], "RBY: Hitmontop Double Kick (2 hits) vs. Snorlax: not in RBY");
+    Form mankey = form;
+    mankey.Set(Field::AttackPokemon, "Mankey");
+    ASSERT_FALSE(mankey.Calculate().has_value());
+    EXPECT_EQ(DescriptionLine(mankey.Result(), 0, Column::RBY),
+              "RBY: Mankey Double Kick (2 hits) vs. Snorlax: 166-196 (31.7 - 37.4%) -- 88.2% "
               "chance to 3HKO; 18.3% chance to 2HKO with critical hits");
     EXPECT_EQ(lines[2],
               "GSC: Hitmontop Double Kick (2 hits) vs. Snorlax: 166-196 (31.7 - 37.4%) -- 96.1% "
@@ -99,7 +104,7 @@ TEST(PerUseDetails, LeftoversTurnsA2HkoIntoA3Hko) {
               "2HKO; 6.4% chance to OHKO with critical hits");
     // 353 HP regain 22 after each use: 186 + 186 - 22 = 350 falls short of 353; three uses of
     // 158 always reach it. A one-use knock-out stays as it was.
-    form.SetDefenderItem("Leftovers");
+    form.Set(Field::DefenderItem, "Leftovers");
     ASSERT_FALSE(form.Calculate().has_value());
     const RunResult& result = form.Result();
     EXPECT_EQ(DescriptionLine(result, 0, Column::GSC),
@@ -118,11 +123,11 @@ TEST(PerUseDetails, LeftoversTurnsA2HkoIntoA3Hko) {
         << tooltip;
     // Generation 1 has no Leftovers; another item changes nothing.
     EXPECT_EQ(result.Details().Moves[0].Of(Generation::RBY).Use.Recovery, 0);
-    form.SetDefenderItem("Charcoal");
+    form.Set(Field::DefenderItem, "Charcoal");
     ASSERT_FALSE(form.Calculate().has_value());
     EXPECT_EQ(ColumnHeadline(form.Result(), 0, Column::GSC), "22.8% chance to 2HKO");
     form.Reset();
-    EXPECT_EQ(form.DefenderItem(), "None");
+    EXPECT_EQ(form.Text(Field::DefenderItem), "None");
 }
 
 }  // namespace
