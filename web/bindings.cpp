@@ -247,8 +247,7 @@ val DetailsOf(const vantorel::RunResult& result) {
             entry.set("skill", Key(result.MoveName(move)));
             // The block's heading, as the window's tooltip begins: "RBY CH Psychic", and under
             // the cartridge's rules " (cartridge rules)" after it.
-            entry.set("heading", Key(vantorel::ColumnName(column)) + " " +
-                                     Key(result.MoveName(move)) +
+            entry.set("heading", Key(vantorel::ColumnName(column)) + " " + Key(result.MoveName(move)) +
                                      Key(vantorel::RulesSuffix(result.Rules())));
             entry.set("rolls", rolls);
             entry.set("text", vantorel::CellTooltip(result, move, column));

@@ -30,14 +30,14 @@ struct BattleSide {
     // The attacker's: -16384 ... 16383 (the formulas double it). The defender's is read only by
     // the texts: 1 ... 100 as its box gives it, 0 when the box gives no such level.
     std::int16_t Level = 0;
-    std::int16_t HP = 0;          // the defender's never 0
-    std::int16_t CurrentHP = 0;   // the attacker's (Flail, Reversal)
-    std::int16_t Physical = 0;    // Attack or Defense
-    std::int16_t Special = 0;     // Special Attack or Special Defense
-    std::int16_t SpecialRBY = 0;  // Special - RBY
-    int PhysicalStage = 0;        // -6 ... 6
+    std::int16_t HP = 0;         // the defender's never 0
+    std::int16_t CurrentHP = 0;  // the attacker's (Flail, Reversal)
+    std::int16_t Physical = 0;   // Attack or Defense
+    std::int16_t Special = 0;    // Special Attack or Special Defense
+    std::int16_t SpecialRBY = 0; // Special - RBY
+    int PhysicalStage = 0;       // -6 ... 6
     int SpecialStage = 0;
-    ItemId Item = kNoItem;  // the attacker's from its list; the defender's any item
+    ItemId Item = kNoItem;       // the attacker's from its list; the defender's any item
     std::shared_ptr<const vantorel::Set> Set;  // the set the side's boxes came from, if any
 };
 
@@ -46,7 +46,7 @@ struct BattleConditions {
     std::int16_t Magnitude = 4;  // 4 ... 10
     std::int16_t Turn = 1;       // 1 ... 3
     std::int16_t Happiness = 0;
-    double RageBuilds = 0;  // 1 + RageBuilds rounds into 16 bits
+    double RageBuilds = 0;       // 1 + RageBuilds rounds into 16 bits
     bool Burned = false;
     bool DittoMetalPowder = false;  // the defender's species is not checked
     bool Reflect = false;

@@ -36,12 +36,11 @@ constexpr std::array<InputKeyInfo, kInputKeyCount> MakeKeys() {
         const FieldInfo& field = AllFields()[i];
         const ValueKind kind = KindOf(field.Kind);
         const bool spinner = kind == ValueKind::Stage || kind == ValueKind::Counter;
-        keys[i] = {field.Key,
-                   kind,
-                   static_cast<std::int8_t>(spinner ? field.Low : 0),
+        keys[i] = {field.Key, kind, static_cast<std::int8_t>(spinner ? field.Low : 0),
                    static_cast<std::int8_t>(spinner ? field.High : 0),
-                   kind == ValueKind::Flag || kind == ValueKind::DefenderItem ? std::string_view()
-                                                                              : field.InitialText,
+                   kind == ValueKind::Flag || kind == ValueKind::DefenderItem
+                       ? std::string_view()
+                       : field.InitialText,
                    field.Option};
     }
     keys[kFieldCount] = {"FillMaxStats", ValueKind::MaxStats, 0, 0, "", "--max-stats"};

@@ -83,8 +83,7 @@ void AppendSets(const CalcOutcome& outcome, JsonWriter& writer) {
         }
         writer.EndObject();
         if (side == 1)
-            writer.Member(Info(Field::DefenderItem).Key,
-                          outcome.Controls->Text(Field::DefenderItem));
+            writer.Member(Info(Field::DefenderItem).Key, outcome.Controls->Text(Field::DefenderItem));
         writer.Key("Notes");
         writer.BeginArray();
         for (const std::string& note : applied->Notes) writer.String(note);

@@ -36,6 +36,7 @@ const std::array<ItemEffect, kItemCount> kEffects = [] {
     return effects;
 }();
 
+
 }  // namespace
 
 std::optional<ItemId> FindItem(std::string_view name) {

@@ -28,6 +28,7 @@ struct MoveEntry {
     PowerRule Rule;
 };
 
+
 const std::array<MoveEntry, kMoveCount>& MoveCatalogue();
 
 // FindMove and MoveName: vantorel/ids.h.

@@ -15,6 +15,7 @@ namespace vantorel {
 
 inline constexpr std::size_t kSpeciesCount = 251;
 
+
 // The roster in display order.
 const std::array<std::string_view, kSpeciesCount>& SpeciesRoster();
 

@@ -15,6 +15,7 @@ namespace vantorel {
 
 inline constexpr std::size_t kWeatherCount = 3;
 
+
 const std::array<std::string_view, kWeatherCount>& WeatherList();
 
 // FindWeather and WeatherName: vantorel/ids.h.

@@ -7,8 +7,8 @@
 
 #include "data/held_items.h"
 #include "data/items.h"
-#include "data/moves.h"
 #include "data/weather.h"
+#include "data/moves.h"
 #include "engine/lenient_number.h"
 #include "engine/rounding.h"
 #include "engine/stage_multiplier.h"
@@ -186,11 +186,10 @@ std::string RangeMessage(long long low, long long high, std::string_view what) {
 std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {
     using enum RefusalReason;
     // All eight required boxes are looked at before the one shared message is chosen.
-    const bool anyMissing =
-        inputs[Field::Attack].empty() || inputs[Field::SpecialAttack].empty() ||
-        inputs[Field::SpecialRBY].empty() || inputs[Field::Level].empty() ||
-        inputs[Field::Defense].empty() || inputs[Field::SpecialDefense].empty() ||
-        inputs[Field::EnemyHP].empty() || inputs[Field::EnemySpecialRBY].empty();
+    const bool anyMissing = inputs[Field::Attack].empty() || inputs[Field::SpecialAttack].empty() ||
+                            inputs[Field::SpecialRBY].empty() || inputs[Field::Level].empty() ||
+                            inputs[Field::Defense].empty() || inputs[Field::SpecialDefense].empty() ||
+                            inputs[Field::EnemyHP].empty() || inputs[Field::EnemySpecialRBY].empty();
     if (anyMissing) return Refusal{RequiredMissing, std::nullopt};
 
     // The percentages divide by the defender's HP, so it must not round to 0 either. The box
@@ -201,10 +200,8 @@ std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {
         wholeEnemyHP ? static_cast<double>(*wholeEnemyHP) : ReadLenient(inputs[Field::EnemyHP]);
     if (enemyHP == 0 || RoundHalfEven(enemyHP) == 0) return Refusal{EnemyHPInvalid, Field::EnemyHP};
 
-    if (inputs[Field::AttackPokemon].empty())
-        return Refusal{NoAttackingPokemon, Field::AttackPokemon};
-    if (inputs[Field::DefendPokemon].empty())
-        return Refusal{NoDefendingPokemon, Field::DefendPokemon};
+    if (inputs[Field::AttackPokemon].empty()) return Refusal{NoAttackingPokemon, Field::AttackPokemon};
+    if (inputs[Field::DefendPokemon].empty()) return Refusal{NoDefendingPokemon, Field::DefendPokemon};
     if (inputs[Field::Skill].empty()) return Refusal{NoSkill, Field::Skill};
 
     if (auto refusal = ReadWholeNumbers<kStatBoxesBeforeEnemyHP>(inputs, battle)) return refusal;
@@ -229,8 +226,7 @@ std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {
     battle.Defender.Species = FindSpecies(inputs[Field::DefendPokemon]).value_or(kUnlistedSpecies);
     battle.Move = FindMove(inputs[Field::Skill]).value_or(kUnlistedMove);
     battle.SecondMove.reset();
-    if (!inputs[Field::Skill2].empty())
-        battle.SecondMove = FindMove(inputs[Field::Skill2]).value_or(kUnlistedMove);
+    if (!inputs[Field::Skill2].empty()) battle.SecondMove = FindMove(inputs[Field::Skill2]).value_or(kUnlistedMove);
     battle.Rules = inputs.Rules;  // the happiness moves' check depends on them
     if (auto refusal = CheckMoves(battle)) return refusal;
 
@@ -241,8 +237,7 @@ std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {
     battle.Attacker.Item = ItemId{static_cast<std::uint8_t>(held.value_or(HeldItem::None))};
     // Most defenders hold nothing: "None" without the look-up.
     const std::string_view defenderItem = inputs[Field::DefenderItem];
-    battle.Defender.Item =
-        defenderItem == "None" ? kNoItem : FindItem(defenderItem).value_or(kNoItem);
+    battle.Defender.Item = defenderItem == "None" ? kNoItem : FindItem(defenderItem).value_or(kNoItem);
     BattleConditions& c = battle.Conditions;
     c.RageBuilds = rageBuilds;
     c.Burned = inputs.Ticked(Field::Burned);

@@ -94,13 +94,10 @@ std::optional<Refusal> RunBattle(const Battle& setup, RunResult& result,
 
     result.battle_ = setup;
     if (texts != nullptr) [[unlikely]] {
-        if (setup.Attacker.Species == kUnlistedSpecies ||
-            setup.Defender.Species == kUnlistedSpecies || setup.Move == kUnlistedMove ||
-            setup.SecondMove == kUnlistedMove)
-            result.unlisted_ = {std::string((*texts)[Field::AttackPokemon]),
-                                std::string((*texts)[Field::DefendPokemon]),
-                                std::string((*texts)[Field::Skill]),
-                                std::string((*texts)[Field::Skill2])};
+        if (setup.Attacker.Species == kUnlistedSpecies || setup.Defender.Species == kUnlistedSpecies ||
+            setup.Move == kUnlistedMove || setup.SecondMove == kUnlistedMove)
+            result.unlisted_ = {std::string((*texts)[Field::AttackPokemon]), std::string((*texts)[Field::DefendPokemon]),
+                                std::string((*texts)[Field::Skill]), std::string((*texts)[Field::Skill2])};
     }
     result.moveCount_ = hasSecond ? 2 : 1;
     Store(first, setup.Rules, result.moves_[0]);

@@ -220,9 +220,8 @@ std::string DescriptionLine(const RunResult& result, std::size_t move, Column co
     const auto [low, high] = LineRange(result, m, move, column);
     const std::int16_t hp = result.EnemyHP();
     std::string line = std::string(GenerationOf(column) == Generation::RBY ? "RBY" : "GSC") + ": " +
-                       std::string(result.AttackPokemon()) + " " +
-                       std::string(result.MoveName(move)) + std::string(StrikesLabel(m)) + " vs. " +
-                       std::string(result.DefendPokemon());
+                       std::string(result.AttackPokemon()) + " " + std::string(result.MoveName(move)) +
+                       std::string(StrikesLabel(m)) + " vs. " + std::string(result.DefendPokemon());
     if (IsCritical(column)) line += " on a critical hit";
     if (!generation.InGeneration)
         return line + ": " + std::string(kNotInRBY) + std::string(RulesSuffix(result.Rules()));

@@ -49,8 +49,8 @@ BattleContext MakeBattleContext(const Battle& setup) {
 
     // The Rage bonus raises only generation 1's Attack multiplier, and never beyond 4.
     const float attackStage = StageMultiplier(a.PhysicalStage);
-    float gen1Attack =
-        static_cast<float>(static_cast<double>(attackStage) + setup.Conditions.RageBuilds / 2);
+    float gen1Attack = static_cast<float>(static_cast<double>(attackStage) +
+                                          setup.Conditions.RageBuilds / 2);
     if (gen1Attack > 4) gen1Attack = 4;
     battle.Gen1AttackMultiplier = gen1Attack;
     battle.Gen2AttackMultiplier = attackStage;

@@ -10,9 +10,9 @@
 #include "data/species_types.h"
 #include "data/type.h"
 #include "data/weather.h"
+#include "vantorel/battle.h"
 #include "engine/damage_class.h"
 #include "engine/damage_formulas.h"
-#include "vantorel/battle.h"
 
 namespace vantorel {
 
@@ -31,8 +31,8 @@ struct BattleContext {
     float DefenseMultiplier;
     float SpecialDefenseMultiplier;
     // The attacker's item, by its rule (data/items.h).
-    Type ItemBoostedType;    // Type::None: it boosts none
-    bool ItemDoublesAttack;  // generation 2
+    Type ItemBoostedType;        // Type::None: it boosts none
+    bool ItemDoublesAttack;      // generation 2
     bool ItemDoublesSpecialAttack;
     Weather CurrentWeather;
     // Each stat times its stage multiplier, rounded: the same in every pass that stages it.

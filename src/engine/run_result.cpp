@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "engine/ko_counts.h"
 #include "vantorel/run_result.h"
 
 #include "data/items.h"
@@ -6,7 +7,6 @@
 #include "data/species.h"
 #include "engine/critical_chance.h"
 #include "engine/damage_formulas.h"
-#include "engine/ko_counts.h"
 
 namespace vantorel {
 

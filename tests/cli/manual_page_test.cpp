@@ -16,8 +16,7 @@ namespace {
 std::string ReadPageSource() {
     // help2man's include file in the source tree (__FILE__ is relative under ccache's base
     // directory).
-    const auto path =
-        std::filesystem::path(VANTOREL_SOURCE_DIR) / "packaging" / "vantorel-calc.h2m";
+    const auto path = std::filesystem::path(VANTOREL_SOURCE_DIR) / "packaging" / "vantorel-calc.h2m";
     std::ifstream file(path);
     EXPECT_TRUE(file) << path;
     std::ostringstream text;

@@ -114,10 +114,9 @@ Form GeneratedForm(std::mt19937& random) {
         if (std::uniform_int_distribution<int>(0, 2)(random) == 0) form.ApplySet(side, GeneratedSet(random));
     }
     if (!form.SideSet(Side::Defender) && coin())
-        form.Set(Field::DefenderItem,
-                 coin() ? std::string_view("Leftovers")
-                        : SetItemNames()[std::uniform_int_distribution<std::size_t>(
-                              0, kSetItemCount - 1)(random)]);
+        form.Set(Field::DefenderItem, coin() ? std::string_view("Leftovers")
+                                    : SetItemNames()[std::uniform_int_distribution<std::size_t>(
+                                          0, kSetItemCount - 1)(random)]);
     // A box no set writes, typed after the sets.
     if (coin()) form.Set(Field::CurrentHP, pick(texts));
     return form;

@@ -57,7 +57,7 @@ TEST(Battle, RunsFromTypedValuesAndTheResultKeepsIt) {
     ASSERT_EQ(Calculate(LightBallPikachu(), result), std::nullopt);
     // The numbers of the same battle typed into the window's boxes.
     EXPECT_EQ(FirstMove(result), (std::array<std::int32_t, 12>{279, 303, 328, 367, 399, 432, 554,
-                                                               603, 652, 1102, 1199, 1296}));
+                                                                603, 652, 1102, 1199, 1296}));
     EXPECT_EQ(result.AttackPokemon(), "Pikachu");
     EXPECT_EQ(result.DefendPokemon(), "Gyarados");
     EXPECT_EQ(result.MoveName(0), "Thunderbolt");

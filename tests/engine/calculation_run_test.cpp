@@ -57,42 +57,26 @@ TEST(CalculateDamage, ValidatesInOrderAndChangesNothingOnAMessage) {
         {"no Defense", [](BattleInputs& in) { in[Field::Defense] = ""; }, missing},
         {"no Special Defense", [](BattleInputs& in) { in[Field::SpecialDefense] = ""; }, missing},
         {"no enemy HP", [](BattleInputs& in) { in[Field::EnemyHP] = ""; }, missing},
-        {"no enemy Special - RBY", [](BattleInputs& in) { in[Field::EnemySpecialRBY] = ""; },
-         missing},
+        {"no enemy Special - RBY", [](BattleInputs& in) { in[Field::EnemySpecialRBY] = ""; }, missing},
         {"missing boxes before the species",
-         [](BattleInputs& in) {
-             in[Field::Level] = "";
-             in[Field::AttackPokemon] = "";
-         },
-         missing},
+         [](BattleInputs& in) { in[Field::Level] = ""; in[Field::AttackPokemon] = ""; }, missing},
         {"HP 0", [](BattleInputs& in) { in[Field::EnemyHP] = "0"; }, badHP},
         {"HP 0.0", [](BattleInputs& in) { in[Field::EnemyHP] = "0.0"; }, badHP},
         {"HP letters", [](BattleInputs& in) { in[Field::EnemyHP] = "abc"; }, badHP},
         {"HP rounding to 0", [](BattleInputs& in) { in[Field::EnemyHP] = "0.3"; }, badHP},
         {"HP -0.5 rounds to 0", [](BattleInputs& in) { in[Field::EnemyHP] = "-0.5"; }, badHP},
         {"HP before the species",
-         [](BattleInputs& in) {
-             in[Field::EnemyHP] = "0";
-             in[Field::AttackPokemon] = "";
-         },
-         badHP},
+         [](BattleInputs& in) { in[Field::EnemyHP] = "0"; in[Field::AttackPokemon] = ""; }, badHP},
         {"no attacker", [](BattleInputs& in) { in[Field::AttackPokemon] = ""; },
          std::string(msg::kNoAttackingPokemon)},
         {"no defender", [](BattleInputs& in) { in[Field::DefendPokemon] = ""; },
          std::string(msg::kNoDefendingPokemon)},
-        {"no move",
-         [](BattleInputs& in) {
-             in[Field::Skill] = "";
-             in[Field::Skill2] = "Tackle";
-         },
+        {"no move", [](BattleInputs& in) { in[Field::Skill] = ""; in[Field::Skill2] = "Tackle"; },
          std::string(msg::kNoSkill)},
         {"Level above 16383", [](BattleInputs& in) { in[Field::Level] = "16383.5"; },
          "Please enter a number from -16384 to 16383 for the attacker's Level."},
         {"Level first among bad numbers",
-         [](BattleInputs& in) {
-             in[Field::Level] = "-16385";
-             in[Field::Attack] = "40000";
-         },
+         [](BattleInputs& in) { in[Field::Level] = "-16385"; in[Field::Attack] = "40000"; },
          "Please enter a number from -16384 to 16383 for the attacker's Level."},
         {"HP", [](BattleInputs& in) { in[Field::HP] = "32767.5"; },
          "Please enter a number from -32768 to 32767 for the attacker's HP."},
@@ -122,26 +106,14 @@ TEST(CalculateDamage, ValidatesInOrderAndChangesNothingOnAMessage) {
          "Please enter a number from -32769 to 32766 for # of Rage builds."},
         {"Rage builds below", [](BattleInputs& in) { in[Field::RageBuilds] = "-32770"; },
          "Please enter a number from -32769 to 32766 for # of Rage builds."},
-        {"Flail without HP",
-         [](BattleInputs& in) {
-             in[Field::Skill] = "Flail";
-             in[Field::HP] = "";
-         },
+        {"Flail without HP", [](BattleInputs& in) { in[Field::Skill] = "Flail"; in[Field::HP] = ""; },
          std::string(msg::kFlailWithoutHP)},
         {"Reversal second, HP rounding to 0",
-         [](BattleInputs& in) {
-             in[Field::Skill2] = "Reversal";
-             in[Field::HP] = "0.4";
-         },
+         [](BattleInputs& in) { in[Field::Skill2] = "Reversal"; in[Field::HP] = "0.4"; },
          std::string(msg::kFlailWithoutHP)},
-        {"Frustration without Happiness",
-         [](BattleInputs& in) { in[Field::Skill2] = "Frustration"; },
+        {"Frustration without Happiness", [](BattleInputs& in) { in[Field::Skill2] = "Frustration"; },
          std::string(msg::kFrustrationWithoutHappiness)},
-        {"HP range before Flail",
-         [](BattleInputs& in) {
-             in[Field::Skill] = "Flail";
-             in[Field::HP] = "1e9";
-         },
+        {"HP range before Flail", [](BattleInputs& in) { in[Field::Skill] = "Flail"; in[Field::HP] = "1e9"; },
          "Please enter a number from -32768 to 32767 for the attacker's HP."},
         {"damage beyond 32 bits",
          [](BattleInputs& in) {
@@ -166,24 +138,13 @@ TEST(CalculateDamage, AcceptsTheEdgesOfEachRange) {
     const std::function<void(BattleInputs&)> edges[] = {
         [](BattleInputs& in) { in[Field::Level] = "-16384.5"; },  // to the even neighbour, -16384
         [](BattleInputs& in) { in[Field::Level] = "16383.4"; },
-        [](BattleInputs& in) {
-            in[Field::HP] = "32767.4";
-            in[Field::Skill] = "Flail";
-            in[Field::CurrentHP] = "";
-        },
+        [](BattleInputs& in) { in[Field::HP] = "32767.4"; in[Field::Skill] = "Flail"; in[Field::CurrentHP] = ""; },
         [](BattleInputs& in) { in[Field::EnemyHP] = "-5"; },
         [](BattleInputs& in) { in[Field::Happiness] = "-32768"; },
         [](BattleInputs& in) { in[Field::RageBuilds] = "-32769"; },
         [](BattleInputs& in) { in[Field::RageBuilds] = "32766"; },
-        [](BattleInputs& in) {
-            in[Field::Repeat] = "5";
-            in[Field::Magnitude] = "10";
-            in[Field::Turn] = "3";
-        },
-        [](BattleInputs& in) {
-            in[Field::AttackStage] = "-6";
-            in[Field::SpecialDefenseStage] = "6";
-        },
+        [](BattleInputs& in) { in[Field::Repeat] = "5"; in[Field::Magnitude] = "10"; in[Field::Turn] = "3"; },
+        [](BattleInputs& in) { in[Field::AttackStage] = "-6"; in[Field::SpecialDefenseStage] = "6"; },
     };
     for (std::size_t i = 0; i < std::size(edges); ++i) {
         BattleInputs in = MewtwoAgainstChansey();
@@ -225,8 +186,7 @@ struct RunCase {
 
 TEST(CalculateDamage, BothGenerationsExactly) {
     const RunCase cases[] = {
-        {"special move with STAB, stats quartered",
-         [](BattleInputs&) {},
+        {"special move with STAB, stats quartered", [](BattleInputs&) {},
          {130, 141, 153, 257, 280, 303, 130, 141, 153, 257, 280, 303}},
         {"Thick Club Marowak, Earthquake on Magneton",
          [](BattleInputs& in) {

@@ -149,18 +149,14 @@ TEST(FormSets, TheSetIsForgottenWhenABoxItWroteChanges) {
         bool DefenderKept;
     };
     const Case cases[] = {
-        {"every box copied in unchanged",
-         [](Form& f) {
-             for (std::size_t i = 0; i < kFieldCount; ++i)
-                 f.Set(FieldAt(i), std::string(f.Text(FieldAt(i))));
+        {"every box copied in unchanged", [](Form& f) {
+             for (std::size_t i = 0; i < kFieldCount; ++i) f.Set(FieldAt(i), std::string(f.Text(FieldAt(i))));
              f.Set(Field::DefenderItem, "Leftovers");
-         },
-         true, true},
+         }, true, true},
         {"a box no set wrote", [](Form& f) { f.Set(Field::Reflect, "true"); }, true, true},
         {"a step of a stage box", [](Form& f) { f.Step(Field::AttackStage, StepDirection::Up); },
          true, true},
-        {"the attacker's Attack by hand", [](Form& f) { f.Set(Field::Attack, "190"); }, false,
-         true},
+        {"the attacker's Attack by hand", [](Form& f) { f.Set(Field::Attack, "190"); }, false, true},
         {"the attacker's second move", [](Form& f) { f.Set(Field::Skill2, "Rock Slide"); }, false,
          true},
         {"the defender's level", [](Form& f) { f.Set(Field::EnemyLevel, "99"); }, true, false},

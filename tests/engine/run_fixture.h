@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/battle_check.h"
 #include "engine/battle_inputs.h"
+#include "engine/battle_check.h"
 #include "engine/calculation_run.h"
 #include "engine/move_pass.h"
 
