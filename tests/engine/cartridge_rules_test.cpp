@@ -74,6 +74,10 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
             in[Field::Happiness] = value;
         };
     };
+    const auto solarBeamInRain = [](BattleInputs& in) {
+        in[Field::Skill] = "Solar Beam";
+        in[Field::Weather] = "Rain Dance";
+    };
     const auto badged = [](std::function<void(BattleInputs&)> change) {
         return [=](BattleInputs& in) {
             change(in);
@@ -193,18 +197,9 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         // Rain halves "Solar Beam" once no type row matched: (406, 308) -> (101, 77);
         // 42 x 101 x 120 / 77 -> 6610, / 50 -> 132, + 2 = 134, x 0.5 -> 67. The classic rules
         // leave it: (102, 77) -> 6676 -> 133 + 2 = 135. The critical hit: the same pair.
-        {"Solar Beam halved in rain",
-         [](BattleInputs& in) {
-             in[Field::Skill] = "Solar Beam";
-             in[Field::Weather] = "Rain Dance";
-         },
-         Gen::GSC, Max, 67, 135},
-        {"Solar Beam halved in rain",
-         [](BattleInputs& in) {
-             in[Field::Skill] = "Solar Beam";
-             in[Field::Weather] = "Rain Dance";
-         },
-         Gen::GSC, CritMax, 133, 268},  // 132 x 2 + 2 = 266, x 0.5; classic 133 x 2 + 2
+        {"Solar Beam halved in rain", solarBeamInRain, Gen::GSC, Max, 67, 135},
+        // 132 x 2 + 2 = 266, x 0.5; classic 133 x 2 + 2.
+        {"Solar Beam halved in rain", solarBeamInRain, Gen::GSC, CritMax, 133, 268},
         // Return's power floors: 254 x 10 / 25 -> 101 (classic 101.6). On (200, 100):
         // 42 x 200 x 101 / 100 -> 8484, / 50 -> 169, + 2 = 171 (classic 8534 -> 170 + 2).
         {"Return at 254 floored", happiness("Return", "254"), Gen::GSC, Max, 171, 172},

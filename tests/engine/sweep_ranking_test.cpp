@@ -21,18 +21,26 @@ std::vector<std::string> Defenders(const SweepOutcome& outcome) {
     return order;
 }
 
+// The attacker's side typed in, HP 100, both special boxes alike.
+Form Attacker(Rules rules, const char* species, const char* level, const char* attack,
+              const char* special, const char* skill) {
+    Form form;
+    form.SetRules(rules);
+    form.Set(Field::AttackPokemon, species);
+    for (const auto& [field, text] : {std::pair{Field::Level, level},
+                                      {Field::HP, "100"},
+                                      {Field::Attack, attack},
+                                      {Field::SpecialAttack, special},
+                                      {Field::SpecialRBY, special},
+                                      {Field::Skill, skill}})
+        form.Set(field, text);
+    return form;
+}
+
 // Both are possible 11HKOs in generation 2; Chansey's minimum is 4.8% of its HP, Snorlax's
 // 3.0%, so Chansey comes first although it is the team's second set.
 TEST(SweepRanking, BeyondTenHitsTheHigherMinimumShareFirst) {
-    Form spearow;
-    spearow.Set(Field::AttackPokemon, "Spearow");
-    for (const auto& [field, text] : {std::pair{Field::Level, "50"},
-                                      {Field::HP, "100"},
-                                      {Field::Attack, "199"},
-                                      {Field::SpecialAttack, "50"},
-                                      {Field::SpecialRBY, "50"},
-                                      {Field::Skill, "Fury Attack"}})
-        spearow.Set(field, text);
+    const Form spearow = Attacker(Rules::Classic, "Spearow", "50", "199", "50", "Fury Attack");
     const TeamDefenders team = ReadTeamDefenders("Snorlax\n\nChansey @ Leftovers\n");
     ASSERT_EQ(team.Error, "");
     const SweepOutcome outcome = Sweep(spearow, team.Sets);
@@ -70,16 +78,7 @@ SweepDefender Typed(std::string species, std::string hp, std::string defense,
 // to 5, 5 + 10 x 3 = 35 reach 33, 4 + 15 x 2 = 34 only after 16: a possible 11HKO, at 12.1%
 // a hit. The guarantee ranks first although its share is the smaller.
 TEST(SweepRanking, BeyondTenHitsAGuaranteeBeforeAPossibility) {
-    Form pikachu;
-    pikachu.SetRules(Rules::Cartridge);
-    pikachu.Set(Field::AttackPokemon, "Pikachu");
-    for (const auto& [field, text] : {std::pair{Field::Level, "100"},
-                                      {Field::HP, "200"},
-                                      {Field::Attack, "30"},
-                                      {Field::SpecialAttack, "30"},
-                                      {Field::SpecialRBY, "30"},
-                                      {Field::Skill, "Tackle"}})
-        pikachu.Set(field, text);
+    const Form pikachu = Attacker(Rules::Cartridge, "Pikachu", "100", "30", "30", "Tackle");
     const SweepOutcome outcome =
         Sweep(pikachu, {Typed("Snorlax", "33", "240", "Leftovers"), Typed("Onix", "11", "999")});
     ASSERT_FALSE(outcome.Refusal);
