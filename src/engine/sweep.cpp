@@ -17,19 +17,12 @@ namespace vantorel {
 
 namespace {
 
-// The roster's first 151 species are generation 1's.
-constexpr std::size_t kGeneration1Species = 151;
-
 constexpr int kRosterDefaultLevel = 100;
-
-bool InGeneration1(std::string_view species) {
-    const std::optional<SpeciesId> id = FindSpecies(species);
-    return id && id->Index < kGeneration1Species;
-}
 
 // Generation 1 knows the pairing only when it knows both species and the move.
 bool InGeneration1(std::string_view attacker, std::string_view defender, std::string_view move) {
-    return InGeneration1(attacker) && InGeneration1(defender) && GetRBYBasePow(move) != 0;
+    return IsGeneration1Species(attacker) && IsGeneration1Species(defender) &&
+           GetRBYBasePow(move) != 0;
 }
 
 void PutDefender(Form& form, const SweepDefender& defender) {
@@ -203,6 +196,9 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
 
     // Each pair of moves is checked once, with the first defender's boxes, as the window
     // checks it; every defender after that changes only the defender's side of the battle.
+    // Setting the moves forgets the attacker's set on `pairing`, but every move is the set's,
+    // and so are the DVs of its Hidden Power.
+    const Set* attackerSet = form.SideSet(Side::Attacker);
     std::vector<std::optional<Battle>> checked(runs.size());
     RunResult run;
     outcome.Rows.reserve(defenders.size() * moves.size());
@@ -227,6 +223,7 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
                 const BattleInputs inputs = ToBattleInputs(pairing);
                 Battle battle;
                 refusal = CheckBattle(inputs, battle);
+                battle.Attacker.Set = attackerSet;
                 if (!refusal) {
                     refusal = RunBattle(battle, run, &inputs);
                     if (d == 0) checked[r] = battle;
