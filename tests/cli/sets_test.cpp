@@ -12,22 +12,14 @@
 #include <vector>
 
 #include "run_program.h"
+#include "marowak_set.h"
 
 namespace vantorel::cli::testing {
 namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* kMarowak =
-    "Nickname (Marowak) (M) @ Thick Club\n"
-    "Level: 74\n"
-    "Happiness: 0\n"
-    "EVs: 252 HP / 252 Atk / 252 Def / 252 Spe / 252 SpA\n"
-    "IVs: 26 Atk / 26 Def\n"
-    "- Earthquake\n"
-    "- Hidden Power [Bug]\n"
-    "- Frustration\n"
-    "- Swords Dance\n";
+const std::string kMarowak(::vantorel::testing::kMarowakSet);
 constexpr const char* kSnorlax = "Snorlax @ Leftovers\nEVs: 252 HP / 252 Def\n- Body Slam\n";
 
 Json AnswerOf(const Json& request) {

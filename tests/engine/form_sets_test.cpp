@@ -5,22 +5,14 @@
 #include <vector>
 
 #include "vantorel/form.h"
+#include "marowak_set.h"
 
 namespace vantorel {
 namespace {
 
 using Notes = std::vector<std::string>;
 
-constexpr std::string_view kMarowak =
-    "Nickname (Marowak) (M) @ Thick Club\n"
-    "Level: 74\n"
-    "Happiness: 0\n"
-    "EVs: 252 HP / 252 Atk / 252 Def / 252 Spe / 252 SpA\n"
-    "IVs: 26 Atk / 26 Def\n"
-    "- Earthquake\n"
-    "- Hidden Power [Bug]\n"
-    "- Frustration\n"
-    "- Swords Dance\n";
+constexpr std::string_view kMarowak = ::vantorel::testing::kMarowakSet;
 
 std::array<std::string, kFieldCount> Texts(const Form& form) {
     std::array<std::string, kFieldCount> texts;

@@ -9,6 +9,7 @@
 #include "data/set_items.h"
 #include "data/species.h"
 #include "vantorel/set.h"
+#include "marowak_set.h"
 
 namespace vantorel {
 namespace {
@@ -28,16 +29,7 @@ Set ReadGood(std::string_view text, const Notes& notes = {}) {
 }
 
 TEST(SetReader, ReadsTheExampleOfTheTeamBuilders) {
-    const Set set = ReadGood(
-        "Nickname (Marowak) (M) @ Thick Club\n"
-        "Level: 74\n"
-        "Happiness: 0\n"
-        "EVs: 252 HP / 252 Atk / 252 Def / 252 Spe / 252 SpA\n"
-        "IVs: 26 Atk / 26 Def\n"
-        "- Earthquake\n"
-        "- Hidden Power [Bug]\n"
-        "- Frustration\n"
-        "- Swords Dance\n",
+    const Set set = ReadGood(::vantorel::testing::kMarowakSet,
         {"Swords Dance: not a damaging move here"});
     Set expected;
     expected.Nickname = "Nickname";

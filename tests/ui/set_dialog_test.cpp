@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "marowak_set.h"
 #include "mainform_fixture.h"
 #include "test_suites.h"
 
@@ -44,16 +45,9 @@ private:
 
 namespace {
 
-const QString kMarowak = QStringLiteral(
-    "Nickname (Marowak) (M) @ Thick Club\n"
-    "Level: 74\n"
-    "Happiness: 0\n"
-    "EVs: 252 HP / 252 Atk / 252 Def / 252 Spe / 252 SpA\n"
-    "IVs: 26 Atk / 26 Def\n"
-    "- Earthquake\n"
-    "- Hidden Power [Bug]\n"
-    "- Frustration\n"
-    "- Swords Dance\n");
+const QString kMarowak =
+    QString::fromUtf8(::vantorel::testing::kMarowakSet.data(),
+                      static_cast<qsizetype>(::vantorel::testing::kMarowakSet.size()));
 
 const QStringList kAttackerBoxes = {"attpokecombo", "Text1", "Text2", "Text3", "Text5",
                                     "Text12",       "attcomb", "Combo4", "Combo2", "Text27"};
