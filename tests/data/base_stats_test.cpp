@@ -52,38 +52,39 @@ TEST(BaseStatTable, SpecialExistsExactlyForTheFirstGeneration) {
     }
 }
 
+// Each column's lowest and highest value and every species that holds it, in roster order.
 TEST(BaseStatTable, ColumnBoundsAndWhoHoldsThem) {
+    using Holders = std::vector<std::string_view>;
     struct Bound {
         StatColumn Column;
         int Min;
-        std::string_view MinHolder;
+        Holders MinHolders;
         int Max;
-        std::string_view MaxHolder;
+        Holders MaxHolders;
     };
     const Bound bounds[] = {
-        {StatColumn::HP, 10, "Diglett", 255, "Blissey"},
-        {StatColumn::Attack, 5, "Chansey", 134, "Tyranitar"},
-        {StatColumn::Defense, 5, "Chansey", 230, "Shuckle"},
-        {StatColumn::SpecialAttack, 10, "Shuckle", 154, "Mewtwo"},
-        {StatColumn::SpecialDefense, 15, "Pichu", 230, "Shuckle"},
-        {StatColumn::Special, 20, "Magikarp", 154, "Mewtwo"},
+        {StatColumn::HP, 10, {"Diglett"}, 255, {"Blissey"}},
+        {StatColumn::Attack, 5, {"Chansey"}, 134, {"Dragonite", "Tyranitar"}},
+        {StatColumn::Defense, 5, {"Chansey"}, 230, {"Shuckle"}},
+        {StatColumn::SpecialAttack, 10, {"Shuckle"}, 154, {"Mewtwo"}},
+        {StatColumn::SpecialDefense, 15, {"Pichu"}, 230, {"Shuckle"}},
+        {StatColumn::Special, 20, {"Caterpie", "Weedle", "Magikarp"}, 154, {"Mewtwo"}},
     };
     for (const auto& b : bounds) {
+        // Special is generation 1's: its first 151 species.
         const std::uint8_t rows = b.Column == StatColumn::Special ? 151 : kSpeciesCount;
-        int min = 255;
-        int max = 0;
+        Holders lowest;
+        Holders highest;
         for (std::uint8_t i = 0; i < rows; ++i) {
-            min = std::min<int>(min, BaseStat(SpeciesId{i}, b.Column));
-            max = std::max<int>(max, BaseStat(SpeciesId{i}, b.Column));
+            const int stat = BaseStat(SpeciesId{i}, b.Column);
+            EXPECT_GE(stat, b.Min) << SpeciesName(SpeciesId{i});
+            EXPECT_LE(stat, b.Max) << SpeciesName(SpeciesId{i});
+            if (stat == b.Min) lowest.push_back(SpeciesName(SpeciesId{i}));
+            if (stat == b.Max) highest.push_back(SpeciesName(SpeciesId{i}));
         }
-        EXPECT_EQ(min, b.Min) << b.MinHolder;
-        EXPECT_EQ(max, b.Max) << b.MaxHolder;
-        EXPECT_EQ(BaseStat(b.MinHolder, b.Column), b.Min);
-        EXPECT_EQ(BaseStat(b.MaxHolder, b.Column), b.Max);
+        EXPECT_EQ(lowest, b.MinHolders) << b.Min;
+        EXPECT_EQ(highest, b.MaxHolders) << b.Max;
     }
-    EXPECT_EQ(BaseStat("Dragonite", StatColumn::Attack), 134);
-    EXPECT_EQ(BaseStat("Caterpie", StatColumn::Special), 20);
-    EXPECT_EQ(BaseStat("Weedle", StatColumn::Special), 20);
 }
 
 TEST(BaseStatTable, UnknownNamesAndIdsGiveZeroInEveryColumn) {
