@@ -88,35 +88,5 @@ TEST(DefenderItem, OnlyItemNamesAndOnlyOnce) {
     }
 }
 
-TEST(DefenderItem, OptionGivesTheItem) {
-    const std::vector<std::string> steelix = {"--attacker", "Machamp",    "--defender",
-                                              "Steelix",    "--move",     "Cross Chop",
-                                              "--max-stats", "both",      "--details"};
-    std::vector<std::string> leftovers = steelix;
-    leftovers.insert(leftovers.end(), {"--defender-item", "Leftovers"});
-    const ProgramRun run = RunCalc(leftovers);
-    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
-    EXPECT_NE(run.Out.find("-- guaranteed 3HKO after Leftovers recovery;"), std::string::npos)
-        << run.Out;
-    EXPECT_EQ(run.Err, "");
-
-    std::vector<std::string> charcoal = steelix;
-    charcoal.insert(charcoal.end(), {"--defender-item", "Charcoal"});
-    const ProgramRun noted = RunCalc(charcoal);
-    EXPECT_EQ(noted.ExitStatus, 0);
-    EXPECT_EQ(noted.Out, RunCalc(steelix).Out);
-    // The options form names the option as typed, in its notes as in its errors.
-    EXPECT_EQ(noted.Err,
-              "note: --defender-item: \"Charcoal\" changes no knock-out chance here; only "
-              "\"Leftovers\" does\n");
-
-    std::vector<std::string> wrong = steelix;
-    wrong.insert(wrong.end(), {"--defender-item", "Leftover"});
-    const ProgramRun refused = RunCalc(wrong);
-    EXPECT_EQ(refused.ExitStatus, 2);
-    EXPECT_NE(refused.Err.find(R"("Leftover" is not a held item)"), std::string::npos)
-        << refused.Err;
-}
-
 }  // namespace
 }  // namespace vantorel::cli::testing

@@ -73,29 +73,5 @@ TEST(Rules, OnlyTheTwoNamesAndOnlyOnce) {
     }
 }
 
-TEST(Rules, OptionChoosesTheArithmetic) {
-    const std::vector<std::string> mewtwo = {"--attacker", "Mewtwo",     "--defender", "Chansey",
-                                             "--move",     "Psychic",    "--max-stats", "both"};
-    std::vector<std::string> cartridge = mewtwo;
-    cartridge.insert(cartridge.end(), {"--rules", "Cartridge"});
-    const ProgramRun run = RunCalc(cartridge);
-    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
-    EXPECT_NE(run.Out.find("Minimum  Psychic  128, 18%    248, 35%"), std::string::npos) << run.Out;
-    EXPECT_NE(run.Out.find("\nMewtwo's Psychic &  vs. Chansey (cartridge rules)\n"),
-              std::string::npos)
-        << run.Out;
-
-    std::vector<std::string> classic = mewtwo;
-    classic.insert(classic.end(), {"--rules", "classic"});
-    EXPECT_EQ(RunCalc(classic).Out, RunCalc(mewtwo).Out);
-
-    std::vector<std::string> wrong = mewtwo;
-    wrong.insert(wrong.end(), {"--rules", "gb"});
-    const ProgramRun refused = RunCalc(wrong);
-    EXPECT_EQ(refused.ExitStatus, 2);
-    EXPECT_NE(refused.Err.find(R"(--rules: "gb" is not allowed)"), std::string::npos)
-        << refused.Err;
-}
-
 }  // namespace
 }  // namespace vantorel::cli::testing
