@@ -7,6 +7,7 @@
 #include "data/moves.h"
 #include "data/species.h"
 #include "engine/lenient_number.h"
+#include "engine/sweep_rows.h"
 #include "vantorel/set.h"
 
 namespace vantorel {
@@ -18,10 +19,6 @@ constexpr std::size_t kGeneration1Species = 151;
 
 constexpr int kRosterDefaultLevel = 100;
 
-bool InGeneration1(std::string_view species, std::string_view move) {
-    const std::optional<SpeciesId> id = FindSpecies(species);
-    return id && id->Index < kGeneration1Species && GetRBYBasePow(move) != 0;
-}
 
 void PutDefender(Form& form, const SweepDefender& defender) {
     form.Set(Field::DefendPokemon, defender.Species);
@@ -107,6 +104,31 @@ int CompareKo(const SweepRow& a, const SweepRow& b, Generation generation, bool 
 
 }  // namespace
 
+bool IsGeneration1Species(std::string_view species) {
+    const std::optional<SpeciesId> id = FindSpecies(species);
+    return id && id->Index < kGeneration1Species;
+}
+
+void AppendSweepRows(const RunResult& run, const SweepRowSide& side, std::size_t firstMoveIndex,
+                     bool generation1, std::vector<SweepRow>& rows) {
+    // The tables show headlines only: counting no further keeps multi-hit moves quick.
+    const RunDetails details = run.HeadlineDetails();
+    for (std::size_t m = 0; m < run.MoveCount(); ++m) {
+        SweepRow row;
+        row.Order = side.Order;
+        row.MoveIndex = firstMoveIndex + m;
+        row.Defender = side.Name;
+        row.Move = run.Move(m).Name;
+        row.DefenderHP = run.EnemyHP();
+        row.DefenderLevel = side.Level;
+        const bool inGeneration1 = generation1 && GetRBYBasePow(row.Move) != 0;
+        for (const Generation generation : {Generation::RBY, Generation::GSC})
+            row.Generations[static_cast<std::size_t>(generation)] =
+                GenerationCell(details.Moves[m], generation, inGeneration1);
+        rows.push_back(std::move(row));
+    }
+}
+
 int HeadlineHits(const KoChance& ko) {
     return ko.Kind == KoKind::Chances ? ko.FirstHits : 0;
 }
@@ -177,25 +199,11 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
                 outcome.Rows.clear();
                 return outcome;
             }
-            const RunResult& run = pairing.Result();
-            // The table shows headlines only: counting no further keeps multi-hit moves quick.
-            const RunDetails details = run.HeadlineDetails();
-            for (std::size_t m = 0; m < run.MoveCount(); ++m) {
-                const MoveDetails& move = details.Moves[m];
-                SweepRow row;
-                row.Order = d;
-                row.MoveIndex = outcome.Rows.size() - d * moves.size();
-                row.Defender = defender.Species;
-                row.Move = run.Move(m).Name;
-                row.DefenderHP = run.EnemyHP();
-                row.DefenderLevel = static_cast<int>(
-                    ReadPlainWholeNumber(defender.LevelText).value_or(0));
-                const bool inGeneration1 = InGeneration1(defender.Species, row.Move);
-                for (const Generation generation : {Generation::RBY, Generation::GSC})
-                    row.Generations[static_cast<std::size_t>(generation)] =
-                        GenerationCell(move, generation, inGeneration1);
-                outcome.Rows.push_back(std::move(row));
-            }
+            const SweepRowSide side{
+                d, defender.Species,
+                static_cast<int>(ReadPlainWholeNumber(defender.LevelText).value_or(0))};
+            AppendSweepRows(pairing.Result(), side, outcome.Rows.size() - d * moves.size(),
+                            IsGeneration1Species(defender.Species), outcome.Rows);
         }
     }
     RankRows(outcome.Rows);
