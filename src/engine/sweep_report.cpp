@@ -52,11 +52,11 @@ std::string CsvCell(std::string_view cell) {
 }
 
 std::vector<std::array<std::string, kSweepColumnCount>> Cells(
-    const std::vector<const SweepRow*>& rows) {
+    const std::vector<const SweepRow*>& rows, const SweepHeaders& headers) {
     std::vector<std::array<std::string, kSweepColumnCount>> cells;
     cells.reserve(rows.size() + 1);
     std::array<std::string, kSweepColumnCount> header;
-    for (std::size_t c = 0; c < kSweepColumnCount; ++c) header[c] = kSweepHeaders[c];
+    for (std::size_t c = 0; c < kSweepColumnCount; ++c) header[c] = headers[c];
     cells.push_back(header);
     for (const SweepRow* row : rows) {
         std::array<std::string, kSweepColumnCount> line;
@@ -111,10 +111,11 @@ std::string SweepCellText(const SweepRow& row, std::size_t column) {
     return SweepRangeText(cell, row.DefenderHP) + " -- " + headline(cell.Ko);
 }
 
-std::string SweepTabText(std::string_view caption, const std::vector<const SweepRow*>& rows) {
+std::string SweepTabText(std::string_view caption, const std::vector<const SweepRow*>& rows,
+                         const SweepHeaders& headers) {
     std::string text(caption);
     text += '\n';
-    for (const auto& line : Cells(rows)) {
+    for (const auto& line : Cells(rows, headers)) {
         for (std::size_t c = 0; c < kSweepColumnCount; ++c) {
             if (c > 0) text += '\t';
             text += line[c];
@@ -124,9 +125,9 @@ std::string SweepTabText(std::string_view caption, const std::vector<const Sweep
     return text;
 }
 
-std::string SweepCsv(const std::vector<const SweepRow*>& rows) {
+std::string SweepCsv(const std::vector<const SweepRow*>& rows, const SweepHeaders& headers) {
     std::string text;
-    for (const auto& line : Cells(rows)) {
+    for (const auto& line : Cells(rows, headers)) {
         for (std::size_t c = 0; c < kSweepColumnCount; ++c) {
             if (c > 0) text += ',';
             text += CsvCell(line[c]);
@@ -136,8 +137,9 @@ std::string SweepCsv(const std::vector<const SweepRow*>& rows) {
     return text;
 }
 
-std::string SweepTextTable(std::string_view caption, const std::vector<const SweepRow*>& rows) {
-    const auto cells = Cells(rows);
+std::string SweepTextTable(std::string_view caption, const std::vector<const SweepRow*>& rows,
+                           const SweepHeaders& headers) {
+    const auto cells = Cells(rows, headers);
     std::array<std::size_t, kSweepColumnCount> width{};
     for (const auto& line : cells)
         for (std::size_t c = 0; c < kSweepColumnCount; ++c)
