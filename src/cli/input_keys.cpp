@@ -46,6 +46,10 @@ constexpr std::array<InputKeyInfo, kInputKeyCount> MakeKeys() {
     keys[kFieldCount + 4] = {"AttackerSet", ValueKind::Set, 0, 0, "", "--attacker-set"};
     keys[kFieldCount + 5] = {"DefenderSet", ValueKind::Set, 0, 0, "", "--defender-set"};
     keys[kFieldCount + 6] = {"DefenderItem", ValueKind::DefenderItem, 0, 0, "", "--defender-item"};
+    keys[kFieldCount + 7] = {"Attackers", ValueKind::Attackers, 0, 0, "", "--attackers"};
+    keys[kFieldCount + 8] = {"AttackersTeam", ValueKind::Team, 0, 0, "", "--attackers-team"};
+    keys[kFieldCount + 9] = {"Matchup", ValueKind::TwoTeams, 0, 0, "", "--matchup"};
+    keys[kFieldCount + 10] = {"BestOnly", ValueKind::Flag, 0, 0, "", "--best-only"};
     return keys;
 }
 
@@ -77,7 +81,8 @@ std::optional<InputKey> FindInputKey(std::string_view name) {
     if (name == kKeys[kFieldCount + 3].Name) return kAgainst;
     if (name == kKeys[kFieldCount + 4].Name) return kAttackerSet;
     if (name == kKeys[kFieldCount + 5].Name) return kDefenderSet;
-    if (name == kKeys[kFieldCount + 6].Name) return kDefenderItem;
+    for (std::size_t i = kFieldCount + 6; i < kInputKeyCount; ++i)
+        if (name == kKeys[i].Name) return InputKey{static_cast<std::uint8_t>(i)};
     return std::nullopt;
 }
 

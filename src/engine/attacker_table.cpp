@@ -40,6 +40,7 @@ void RunRoster(const Form& form, AttackerTable& table, RefusedMoves& refused) {
         pairing.Set(Field::AttackPokemon, species);
         pairing.Set(Field::Level, levelText);
         pairing.MaxStat(Side::Attacker);  // cannot refuse: a species and a level 1 ... 100
+        pairing.Set(Field::CurrentHP, pairing.Text(Field::HP));  // a fresh attacker
         pairing.Set(Field::Item, "None");
         const std::size_t first = table.Rows.size();
         const bool generation1 = defenderInGeneration1 && IsGeneration1Species(species);
@@ -76,6 +77,7 @@ void RunTeam(const Form& form, std::string_view text, AttackerTable& table,
         // A set without happiness keeps the form's, not the set's before it.
         pairing.Set(Field::Happiness, form.Text(Field::Happiness));
         const SetOutcome applied = pairing.ApplySet(Side::Attacker, set.Set);
+        pairing.Set(Field::CurrentHP, pairing.Text(Field::HP));
         for (const std::string& note : applied.Notes) table.Notes.push_back(note);
         const bool generation1 = defenderInGeneration1 && IsGeneration1Species(set.Set.Species);
         RunMoves(pairing, moves, {i, set.Set.Species, set.Set.Level}, generation1, table.Rows,

@@ -57,6 +57,7 @@ MatchupGrid Grid(const Form& form, const std::vector<SetReading>& attackers,
             pairing.Set(Field::Happiness, form.Text(Field::Happiness));
             pairing.ApplySet(Side::Attacker, attacker.Set);
             pairing.ApplySet(Side::Defender, defender);
+            pairing.Set(Field::CurrentHP, pairing.Text(Field::HP));  // a fresh attacker
             rows.clear();
             const bool generation1 = IsGeneration1Species(attacker.Set.Species) &&
                                      IsGeneration1Species(defender.Species);

@@ -63,6 +63,7 @@ TEST(AttackerTable, SampledRowsAreTheirPairingsOwnCalculationBothWays) {
             single.Set(Field::AttackPokemon, row.Defender);
             single.Set(Field::Level, std::to_string(row.DefenderLevel));
             single.MaxStat(Side::Attacker);
+            single.Set(Field::CurrentHP, single.Text(Field::HP));
             single.Set(Field::Skill, row.Move);
             ASSERT_FALSE(single.Calculate()) << row.Defender << " " << row.Move;
             const std::string gsc = DescriptionLine(single.Result(), 0, Column::GSC);
