@@ -12,6 +12,7 @@
 
 #include "vantorel/form.h"
 #include "vantorel/refusal.h"
+#include "vantorel/set.h"
 #include "vantorel/sweep.h"
 
 namespace vantorel {
@@ -37,6 +38,8 @@ struct MatchupGrid {
     std::vector<std::string> Rows;     // "Snorlax", or "Lax (Snorlax)" for a nicknamed set
     std::vector<std::string> Columns;
     std::vector<MatchupCell> Cells;    // row by row
+    std::vector<Set> Attackers;        // the sets of the rows, then of the columns
+    std::vector<Set> Defenders;
     const MatchupCell& At(std::size_t row, std::size_t column) const {
         return Cells[row * Columns.size() + column];
     }

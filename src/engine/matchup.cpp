@@ -45,8 +45,14 @@ MatchupPick Pick(Form& pairing, const std::vector<SweepRow>& rows, Generation ge
 MatchupGrid Grid(const Form& form, const std::vector<SetReading>& attackers,
                  const std::vector<SetReading>& defenders, RefusedMoves& refused) {
     MatchupGrid grid;
-    for (const SetReading& set : attackers) grid.Rows.push_back(SetLabel(set.Set));
-    for (const SetReading& set : defenders) grid.Columns.push_back(SetLabel(set.Set));
+    for (const SetReading& set : attackers) {
+        grid.Rows.push_back(SetLabel(set.Set));
+        grid.Attackers.push_back(set.Set);
+    }
+    for (const SetReading& set : defenders) {
+        grid.Columns.push_back(SetLabel(set.Set));
+        grid.Defenders.push_back(set.Set);
+    }
     Form pairing = form;
     std::vector<SweepRow> rows;
     for (const SetReading& attacker : attackers) {
