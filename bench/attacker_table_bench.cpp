@@ -21,7 +21,7 @@ void BM_RosterAgainstOneDefender(benchmark::State& state) {
     vantorel::Form form;
     form.Set(vantorel::Field::DefendPokemon, species);
     form.MaxStat(vantorel::Side::Defender);
-    if (species == "Skarmory") form.SetDefenderItem("Leftovers");
+    if (species == "Skarmory") form.Set(vantorel::Field::DefenderItem, "Leftovers");
     state.SetLabel(std::string(species));
     for (auto _ : state) {
         const vantorel::AttackerTable table =

@@ -28,7 +28,7 @@ void PutDefender(Form& form, const SweepDefender& defender) {
     form.Set(Field::SpecialDefense, defender.SpecialDefense);
     form.Set(Field::EnemySpecialRBY, defender.SpecialRBY);
     form.SetTicked(Field::DittoMetalPowder, defender.DittoMetalPowder);
-    form.SetDefenderItem(defender.Item);
+    form.Set(Field::DefenderItem, defender.Item);
 }
 
 SweepGeneration GenerationCell(const MoveDetails& move, Generation generation,
@@ -118,7 +118,7 @@ void AppendSweepRows(const RunResult& run, const SweepRowSide& side, std::size_t
         row.Order = side.Order;
         row.MoveIndex = firstMoveIndex + m;
         row.Defender = side.Name;
-        row.Move = run.Move(m).Name;
+        row.Move = run.MoveName(m);
         row.DefenderHP = run.EnemyHP();
         row.DefenderLevel = side.Level;
         const bool inGeneration1 = generation1 && GetRBYBasePow(row.Move) != 0;
@@ -165,7 +165,7 @@ std::vector<SweepDefender> RosterDefenders(const Form& form) {
 std::vector<std::string> SweepMoves(const Form& form) {
     std::vector<std::string> moves;
     // A remembered set's moves, those the move list has, in the set's order.
-    if (const std::optional<Set>& set = form.SideSet(Side::Attacker)) {
+    if (const Set* set = form.SideSet(Side::Attacker)) {
         for (const std::string& move : set->Moves)
             if (FindMove(move)) moves.push_back(move);
         return moves;
@@ -202,8 +202,11 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
             const SweepRowSide side{
                 d, defender.Species,
                 static_cast<int>(ReadPlainWholeNumber(defender.LevelText).value_or(0))};
+            // Generation 1 knows the pairing only when it knows both species.
+            const bool generation1 = IsGeneration1Species(pairing.Result().AttackPokemon()) &&
+                                     IsGeneration1Species(defender.Species);
             AppendSweepRows(pairing.Result(), side, outcome.Rows.size() - d * moves.size(),
-                            IsGeneration1Species(defender.Species), outcome.Rows);
+                            generation1, outcome.Rows);
         }
     }
     RankRows(outcome.Rows);
