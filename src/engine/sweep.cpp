@@ -19,7 +19,6 @@ constexpr std::size_t kGeneration1Species = 151;
 
 constexpr int kRosterDefaultLevel = 100;
 
-
 void PutDefender(Form& form, const SweepDefender& defender) {
     form.Set(Field::DefendPokemon, defender.Species);
     form.Set(Field::EnemyLevel, defender.LevelText);
