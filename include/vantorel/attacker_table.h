@@ -40,10 +40,10 @@ int AttackerRosterLevel(const Form& form);
 
 // The form's defender (its boxes and held item) and battle conditions against every attacker
 // of the source, each at full HP. The roster: each species at "Max Stat" at
-// AttackerRosterLevel(form), holding nothing, with each move of its generation-2 learnset; its RBY cell is "not in RBY" for a
-// move it learns only in generation 2. A team: each set's level, stats, item, happiness and
-// its moves the list has. A move whose run is refused (Frustration at happiness 0) is left out
-// with a note.
+// AttackerRosterLevel(form), holding nothing, with each move of its generation-2 learnset; its RBY
+// cell is "not in RBY" for a move it learns only in generation 2. A team: each set's level, stats,
+// item, happiness and its moves the list has. A move whose run is refused (Frustration at happiness
+// 0) is left out with a note.
 AttackerTable AgainstEveryAttacker(const Form& form, AttackerSource source,
                                    std::string_view team = {});
 

@@ -35,10 +35,10 @@ struct MatchupCell {
 
 // One direction: a row per set of the attacking team, a column per set of the defending one.
 struct MatchupGrid {
-    std::vector<std::string> Rows;     // "Snorlax", or "Lax (Snorlax)" for a nicknamed set
+    std::vector<std::string> Rows;  // "Snorlax", or "Lax (Snorlax)" for a nicknamed set
     std::vector<std::string> Columns;
-    std::vector<MatchupCell> Cells;    // row by row
-    std::vector<Set> Attackers;        // the sets of the rows, then of the columns
+    std::vector<MatchupCell> Cells;  // row by row
+    std::vector<Set> Attackers;      // the sets of the rows, then of the columns
     std::vector<Set> Defenders;
     const MatchupCell& At(std::size_t row, std::size_t column) const {
         return Cells[row * Columns.size() + column];
@@ -51,7 +51,7 @@ struct Matchup {
     std::string Error;  // "first team: line 4: IVs: 32 is above 31"; then nothing else
     std::optional<vantorel::Refusal> Refusal;  // when no pairing ran: the first refusal
     std::string Caption;
-    std::vector<std::string> Notes;  // the readers', and the moves left out
+    std::vector<std::string> Notes;    // the readers', and the moves left out
     std::array<MatchupGrid, 2> Grids;  // by MatchupDirection
     const MatchupGrid& Of(MatchupDirection direction) const {
         return Grids[static_cast<std::size_t>(direction)];

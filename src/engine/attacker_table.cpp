@@ -47,16 +47,17 @@ void RunRoster(const Form& form, AttackerTable& table, RefusedMoves& refused) {
         RunMoves(pairing, moves, {i, species, level}, generation1, table.Rows, refused);
         // Generation 1 knows only what the species learns there.
         for (std::size_t r = first; r < table.Rows.size(); ++r) {
-            SweepGeneration& rby = table.Rows[r].Generations[static_cast<std::size_t>(Generation::RBY)];
-            if (rby.InGeneration && !Learns(id, LearnsetGeneration::Generation1, table.Rows[r].Move))
+            SweepGeneration& rby =
+                table.Rows[r].Generations[static_cast<std::size_t>(Generation::RBY)];
+            if (rby.InGeneration &&
+                !Learns(id, LearnsetGeneration::Generation1, table.Rows[r].Move))
                 rby.InGeneration = false;
         }
     }
     table.Caption = "Every species at level " + levelText + " (Max Stat) vs. " + DefenderText(form);
 }
 
-void RunTeam(const Form& form, std::string_view text, AttackerTable& table,
-             RefusedMoves& refused) {
+void RunTeam(const Form& form, std::string_view text, AttackerTable& table, RefusedMoves& refused) {
     TeamReading reading = ReadTeam(text);
     if (!reading.Error.empty() || reading.Sets.empty()) {
         table.Error = !reading.Error.empty()
@@ -115,8 +116,7 @@ int AttackerRosterLevel(const Form& form) {
     return level && *level >= 1 && *level <= 100 ? static_cast<int>(*level) : kRosterDefaultLevel;
 }
 
-AttackerTable AgainstEveryAttacker(const Form& form, AttackerSource source,
-                                   std::string_view team) {
+AttackerTable AgainstEveryAttacker(const Form& form, AttackerSource source, std::string_view team) {
     AttackerTable table;
     RefusedMoves refused;
     if (source == AttackerSource::Roster)
@@ -144,7 +144,8 @@ std::vector<const SweepRow*> ShownAttackerRows(const AttackerTable& table, Sweep
     });
     if (bestOnly) {
         std::set<std::size_t> seen;
-        std::erase_if(rows, [&seen](const SweepRow* row) { return !seen.insert(row->Order).second; });
+        std::erase_if(rows,
+                      [&seen](const SweepRow* row) { return !seen.insert(row->Order).second; });
     }
     const std::string_view part = Trimmed(filter);
     if (!part.empty()) {

@@ -26,19 +26,17 @@ std::string SetsText(std::size_t sets) {
 // move alone.
 MatchupPick Pick(Form& pairing, const std::vector<SweepRow>& rows, Generation generation) {
     const SweepKey key = generation == Generation::RBY ? SweepKey::RBY : SweepKey::GSC;
-    const auto best = std::min_element(rows.begin(), rows.end(),
-                                       [key](const SweepRow& a, const SweepRow& b) {
-                                           return SweepBefore(a, b, key);
-                                       });
+    const auto best = std::min_element(
+        rows.begin(), rows.end(),
+        [key](const SweepRow& a, const SweepRow& b) { return SweepBefore(a, b, key); });
     MatchupPick pick;
     if (best == rows.end() || !best->Of(generation).InGeneration) return pick;
     pick.Row = *best;
     pairing.Set(Field::Skill, best->Move);
     pairing.Set(Field::Skill2, "");
     if (!pairing.Calculate())  // it ran before, beside another move or alone
-        pick.Description = DescriptionLine(pairing.Result(), 0,
-                                           generation == Generation::RBY ? Column::RBY
-                                                                         : Column::GSC);
+        pick.Description = DescriptionLine(
+            pairing.Result(), 0, generation == Generation::RBY ? Column::RBY : Column::GSC);
     return pick;
 }
 
@@ -124,11 +122,12 @@ Matchup TeamAgainstTeam(const Form& form, std::string_view first, std::string_vi
     RefusedMoves refused;
     matchup.Grids[0] = Grid(form, teams[0].Sets, teams[1].Sets, refused);
     matchup.Grids[1] = Grid(form, teams[1].Sets, teams[0].Sets, refused);
-    const bool ran = std::any_of(matchup.Grids.begin(), matchup.Grids.end(), [](const MatchupGrid& grid) {
-        return std::any_of(grid.Cells.begin(), grid.Cells.end(), [](const MatchupCell& cell) {
-            return cell.Of(Generation::GSC).Row.has_value();
+    const bool ran =
+        std::any_of(matchup.Grids.begin(), matchup.Grids.end(), [](const MatchupGrid& grid) {
+            return std::any_of(grid.Cells.begin(), grid.Cells.end(), [](const MatchupCell& cell) {
+                return cell.Of(Generation::GSC).Row.has_value();
+            });
         });
-    });
     if (!ran && refused.First()) {
         matchup = Matchup{};
         matchup.Refusal = refused.First();

@@ -150,8 +150,9 @@ void AttackerSweepForm::UpdateTeamBox() {
 
 void AttackerSweepForm::Refresh() {
     const bool team = source_->currentIndex() == 1;
-    table_ = AgainstEveryAttacker(currentForm_(), team ? AttackerSource::Team : AttackerSource::Roster,
-                                  ToStdString(team_->toPlainText()));
+    table_ =
+        AgainstEveryAttacker(currentForm_(), team ? AttackerSource::Team : AttackerSource::Roster,
+                             ToStdString(team_->toPlainText()));
     QString message;
     if (!table_.Error.empty()) {
         message = ToQString(table_.Error);

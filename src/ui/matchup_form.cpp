@@ -125,8 +125,9 @@ void MatchupForm::Refresh() {
         } else if (matchup_.Refusal) {
             message = ToQString(RefusalMessage(*matchup_.Refusal)).replace("\r\n", "\n");
         } else {
-            message = ToQString(matchup_.Caption) +
-                      QStringLiteral("\nDouble-click a cell to open its pairing in the main window.");
+            message =
+                ToQString(matchup_.Caption) +
+                QStringLiteral("\nDouble-click a cell to open its pairing in the main window.");
             for (const std::string& note : matchup_.Notes) message += '\n' + ToQString(note);
         }
     }
@@ -155,7 +156,8 @@ void MatchupForm::ShowGrid() {
                                                        : QStringLiteral("GSC: ")) +
                         ToQString(MatchupCellText(cell, generation));
                 const std::string& line = cell.Of(generation).Description;
-                if (!line.empty()) tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + ToQString(line);
+                if (!line.empty())
+                    tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + ToQString(line);
             }
             auto* item = new QTableWidgetItem(text);
             item->setToolTip(tip);
@@ -171,7 +173,8 @@ void MatchupForm::OpenCell(int row, int column) {
     if (row < 0 || column < 0 || static_cast<std::size_t>(row) >= grid.Rows.size() ||
         static_cast<std::size_t>(column) >= grid.Columns.size())
         return;
-    const MatchupCell& cell = grid.At(static_cast<std::size_t>(row), static_cast<std::size_t>(column));
+    const MatchupCell& cell =
+        grid.At(static_cast<std::size_t>(row), static_cast<std::size_t>(column));
     const MatchupPick& pick = cell.Of(Generation::GSC);
     if (!pick.Row) return;
     open_(grid.Attackers[static_cast<std::size_t>(row)],

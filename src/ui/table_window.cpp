@@ -39,8 +39,9 @@ void SaveCsvAs(QWidget& owner, const QString& csv) {
     const QByteArray bytes = csv.toUtf8();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes) != bytes.size() || !file.flush()) {
-        ShowMessage(&owner, ToStdString(QStringLiteral("Could not save %1: %2")
-                                            .arg(path, file.errorString())));
+        ShowMessage(
+            &owner,
+            ToStdString(QStringLiteral("Could not save %1: %2").arg(path, file.errorString())));
     }
 }
 

@@ -48,8 +48,7 @@ TEST(AttackerTable, SampledRowsAreTheirPairingsOwnCalculationBothWays) {
     const std::vector<std::string> roster = SpeciesNames();
     const std::vector<std::string> weather = WeatherNames();
     for (int sample = 0; sample < 6; ++sample) {
-        Form form = Defending(roster[random() % roster.size()],
-                              std::to_string(20 + random() % 81));
+        Form form = Defending(roster[random() % roster.size()], std::to_string(20 + random() % 81));
         form.Set(Field::Level, std::to_string(30 + random() % 71));
         form.SetTicked(Field::Reflect, random() % 2 == 0);
         form.Set(Field::Weather, weather[random() % weather.size()]);
@@ -114,16 +113,18 @@ TEST(AttackerTable, TheRosterLearnsetsWithTheirGenerations) {
         std::string_view Attacker, Move;
         bool InRBY;
     };
-    for (const Case& c : {Case{"Bulbasaur", "Vine Whip", true}, Case{"Bulbasaur", "Petal Dance", false},
-                          Case{"Bulbasaur", "Giga Drain", false}, Case{"Chikorita", "Body Slam", false},
-                          Case{"Mew", "Surf", true}}) {
+    for (const Case& c :
+         {Case{"Bulbasaur", "Vine Whip", true}, Case{"Bulbasaur", "Petal Dance", false},
+          Case{"Bulbasaur", "Giga Drain", false}, Case{"Chikorita", "Body Slam", false},
+          Case{"Mew", "Surf", true}}) {
         const SweepRow* row = Find(table, c.Attacker, c.Move);
         ASSERT_NE(row, nullptr) << c.Attacker << " " << c.Move;
         EXPECT_EQ(row->Of(Generation::RBY).InGeneration, c.InRBY) << c.Attacker << " " << c.Move;
         EXPECT_EQ(SweepCellText(*row, 2) == kNotInRBY, !c.InRBY);
     }
     // A generation-2 defender: nothing in RBY.
-    const AttackerTable skarmory = AgainstEveryAttacker(Defending("Skarmory"), AttackerSource::Roster);
+    const AttackerTable skarmory =
+        AgainstEveryAttacker(Defending("Skarmory"), AttackerSource::Roster);
     EXPECT_FALSE(Find(skarmory, "Bulbasaur", "Vine Whip")->Of(Generation::RBY).InGeneration);
 }
 
@@ -135,31 +136,35 @@ TEST(AttackerTable, RanksAHandMadeTeamAndShowsTheBestMoveOfEach) {
         "Tauros\n- Hyper Beam\n- Body Slam\n\n"
         "Tauros\nLevel: 90\n- Body Slam\n\n"
         "Tauros\n- Body Slam\n- Swords Dance\n";
-    const AttackerTable table = AgainstEveryAttacker(Defending("Snorlax"), AttackerSource::Team, team);
+    const AttackerTable table =
+        AgainstEveryAttacker(Defending("Snorlax"), AttackerSource::Team, team);
     ASSERT_TRUE(table.Error.empty()) << table.Error;
     ASSERT_FALSE(table.Refusal);
     EXPECT_EQ(table.Caption, "The team (4 sets) vs. Snorlax");
     const std::vector<const SweepRow*> ranked = ShownAttackerRows(table, SweepKey::GSC, false, "");
-    EXPECT_EQ(Order(ranked), (std::vector<std::string>{
-                                 "1 Tauros Hyper Beam", "0 Tauros Body Slam", "1 Tauros Body Slam",
-                                 "3 Tauros Body Slam", "2 Tauros Body Slam"}));
+    EXPECT_EQ(Order(ranked), (std::vector<std::string>{"1 Tauros Hyper Beam", "0 Tauros Body Slam",
+                                                       "1 Tauros Body Slam", "3 Tauros Body Slam",
+                                                       "2 Tauros Body Slam"}));
     EXPECT_EQ(Order(ShownAttackerRows(table, SweepKey::GSC, true, "")),
               (std::vector<std::string>{"1 Tauros Hyper Beam", "0 Tauros Body Slam",
                                         "3 Tauros Body Slam", "2 Tauros Body Slam"}));
     EXPECT_EQ(Order(ShownAttackerRows(table, SweepKey::GSC, true, "  hyper ")),
               (std::vector<std::string>{"1 Tauros Hyper Beam"}));
     // The move column sorts by name, the team's order between equals.
-    EXPECT_EQ(Order(ShownAttackerRows(table, SweepKey::Move, true, "")).front(), "0 Tauros Body Slam");
+    EXPECT_EQ(Order(ShownAttackerRows(table, SweepKey::Move, true, "")).front(),
+              "0 Tauros Body Slam");
     EXPECT_EQ(SweepTextTable(table.Caption, ranked, kAttackerHeaders).substr(0, 39),
               "The team (4 sets) vs. Snorlax\n\nAttacker");
 }
 
 TEST(AttackerTable, TheAttackersItemCounts) {
     const std::string team = "Marowak @ Thick Club\n- Earthquake\n\nMarowak\n- Earthquake\n";
-    const AttackerTable table = AgainstEveryAttacker(Defending("Snorlax"), AttackerSource::Team, team);
+    const AttackerTable table =
+        AgainstEveryAttacker(Defending("Snorlax"), AttackerSource::Team, team);
     ASSERT_EQ(table.Rows.size(), 2u);
     EXPECT_EQ(table.Rows[0].Order, 0u);
-    EXPECT_GT(table.Rows[0].Of(Generation::GSC).Minimum, 2 * table.Rows[1].Of(Generation::GSC).Minimum - 2);
+    EXPECT_GT(table.Rows[0].Of(Generation::GSC).Minimum,
+              2 * table.Rows[1].Of(Generation::GSC).Minimum - 2);
 }
 
 TEST(AttackerTable, ErrorsAndRefusals) {

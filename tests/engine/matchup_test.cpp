@@ -41,21 +41,23 @@ TEST(Matchup, TwoHandMadeTeamsGiveTheExpectedGridBothWays) {
     EXPECT_EQ(first.Columns, (std::vector<std::string>{"Gengar", "Golem"}));
     // Body Slam does nothing to a Ghost; Razor Leaf is four times as strong on Golem as Tackle
     // is weak; Chikorita is not in generation 1.
-    EXPECT_EQ(Moves(first), (std::vector<std::string>{"Earthquake", "Earthquake", "Earthquake",
-                                                      "Earthquake", "-", "Razor Leaf", "-",
-                                                      "Razor Leaf"}));
+    EXPECT_EQ(Moves(first),
+              (std::vector<std::string>{"Earthquake", "Earthquake", "Earthquake", "Earthquake", "-",
+                                        "Razor Leaf", "-", "Razor Leaf"}));
     const MatchupGrid& second = matchup.Of(MatchupDirection::SecondAttacks);
     EXPECT_EQ(second.Rows, (std::vector<std::string>{"Gengar", "Golem"}));
     // Thunderbolt beats Night Shade's fixed 100; Grass resists Golem's Earthquake, not its
     // Rock Slide.
-    EXPECT_EQ(Moves(second), (std::vector<std::string>{"Thunderbolt", "Thunderbolt", "-",
-                                                       "Thunderbolt", "Earthquake", "Earthquake",
-                                                       "-", "Rock Slide"}));
+    EXPECT_EQ(Moves(second),
+              (std::vector<std::string>{"Thunderbolt", "Thunderbolt", "-", "Thunderbolt",
+                                        "Earthquake", "Earthquake", "-", "Rock Slide"}));
     const MatchupCell& cell = first.At(1, 1);
     EXPECT_EQ(MatchupCellText(cell, Generation::RBY), kNotInRBY);
     EXPECT_EQ(MatchupCellText(cell, Generation::GSC).substr(0, 11), "Razor Leaf ");
-    EXPECT_EQ(cell.Of(Generation::GSC).Description.substr(0, 35), "GSC: Chikorita Razor Leaf vs. Golem");
-    EXPECT_EQ(MatchupCsv(first).substr(0, 52), "Attacker,Gengar RBY,Gengar GSC,Golem RBY,Golem GSC\r\n");
+    EXPECT_EQ(cell.Of(Generation::GSC).Description.substr(0, 35),
+              "GSC: Chikorita Razor Leaf vs. Golem");
+    EXPECT_EQ(MatchupCsv(first).substr(0, 52),
+              "Attacker,Gengar RBY,Gengar GSC,Golem RBY,Golem GSC\r\n");
 }
 
 TEST(Matchup, EachCellIsThePairingsFirstRankedMove) {
@@ -65,8 +67,8 @@ TEST(Matchup, EachCellIsThePairingsFirstRankedMove) {
             for (const Generation generation : {Generation::RBY, Generation::GSC}) {
                 const MatchupPick& pick = cell.Of(generation);
                 if (!pick.Row) continue;
-                EXPECT_NE(pick.Description.find(SweepRangeText(pick.Row->Of(generation),
-                                                               pick.Row->DefenderHP)),
+                EXPECT_NE(pick.Description.find(
+                              SweepRangeText(pick.Row->Of(generation), pick.Row->DefenderHP)),
                           std::string::npos)
                     << pick.Description;
             }
@@ -75,8 +77,9 @@ TEST(Matchup, EachCellIsThePairingsFirstRankedMove) {
 TEST(Matchup, ReadersErrorsNameTheTeam) {
     EXPECT_EQ(TeamAgainstTeam(Form(), kFirst, "").Error,
               "second team: it has no set: paste one or more sets in team-export form.");
-    EXPECT_EQ(TeamAgainstTeam(Form(), "Tauros\nLevel: 101\n- Body Slam\n", kSecond).Error.substr(0, 19),
-              "first team: line 2:");
+    EXPECT_EQ(
+        TeamAgainstTeam(Form(), "Tauros\nLevel: 101\n- Body Slam\n", kSecond).Error.substr(0, 19),
+        "first team: line 2:");
 }
 
 }  // namespace

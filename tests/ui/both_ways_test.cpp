@@ -41,7 +41,8 @@ private:
 
 namespace {
 
-constexpr std::string_view kFirst = "Tauros\n- Body Slam\n- Earthquake\n\nChikorita\n- Razor Leaf\n";
+constexpr std::string_view kFirst =
+    "Tauros\n- Body Slam\n- Earthquake\n\nChikorita\n- Razor Leaf\n";
 constexpr std::string_view kSecond = "Gengar\n- Thunderbolt\n\nGolem @ Leftovers\n- Earthquake\n";
 
 Form SnorlaxForm() {
@@ -79,7 +80,8 @@ void BothWaysTest::attackersWindowShowsTheEnginesTable() {
 
     Choose(QStringLiteral("Combo7"), QStringLiteral("Snorlax"));
     Click(QStringLiteral("Command8"));  // the defender's "Max Stat"
-    QDialog* window = Open(QStringLiteral("AgainstEveryAttacker"), QStringLiteral("AttackerSweepForm"));
+    QDialog* window =
+        Open(QStringLiteral("AgainstEveryAttacker"), QStringLiteral("AttackerSweepForm"));
     QVERIFY(window != nullptr);
     ExpectOnScreen(*window);
     for (const char* name : {"AttackerSweepFilter", "AttackerSweepSource", "AttackerSweepTeam",
@@ -98,13 +100,15 @@ void BothWaysTest::attackersWindowShowsTheEnginesTable() {
     window->findChild<QCheckBox*>(QStringLiteral("AttackerSweepBest"))->setChecked(true);
     const auto best = ShownAttackerRows(expected, SweepKey::GSC, true, "");
     QCOMPARE(table->model()->rowCount(), static_cast<int>(best.size()));
-    window->findChild<QLineEdit*>(QStringLiteral("AttackerSweepFilter"))->setText(QStringLiteral("gengar"));
-    QCOMPARE(table->model()->rowCount(), static_cast<int>(ShownAttackerRows(expected, SweepKey::GSC, true, "gengar").size()));
+    window->findChild<QLineEdit*>(QStringLiteral("AttackerSweepFilter"))
+        ->setText(QStringLiteral("gengar"));
+    QCOMPARE(table->model()->rowCount(),
+             static_cast<int>(ShownAttackerRows(expected, SweepKey::GSC, true, "gengar").size()));
     window->findChild<QPushButton*>(QStringLiteral("AttackerSweepCopy"))->click();
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QString::fromStdString(SweepTabText(expected.Caption,
-                                                 ShownAttackerRows(expected, SweepKey::GSC, true, "gengar"),
-                                                 kAttackerHeaders)));
+             QString::fromStdString(SweepTabText(
+                 expected.Caption, ShownAttackerRows(expected, SweepKey::GSC, true, "gengar"),
+                 kAttackerHeaders)));
 
     // A pasted team.
     window->findChild<QComboBox*>(QStringLiteral("AttackerSweepSource"))->setCurrentIndex(1);
@@ -138,7 +142,8 @@ void BothWaysTest::matchupGridOpensItsPairing() {
     QCOMPARE(grid->item(1, 0)->text(),
              QStringLiteral("RBY: not in RBY\nGSC: ") +
                  QString::fromStdString(MatchupCellText(cell, Generation::GSC)));
-    QVERIFY(grid->item(1, 0)->toolTip().startsWith(QStringLiteral("GSC: Chikorita Razor Leaf vs. Gengar")));
+    QVERIFY(grid->item(1, 0)->toolTip().startsWith(
+        QStringLiteral("GSC: Chikorita Razor Leaf vs. Gengar")));
 
     // The other direction.
     window->findChild<QComboBox*>(QStringLiteral("MatchupDirection"))->setCurrentIndex(1);
@@ -147,8 +152,9 @@ void BothWaysTest::matchupGridOpensItsPairing() {
 
     // A cell opens its pairing: Golem's Earthquake on Tauros.
     emit grid->cellActivated(1, 0);
-    for (const auto& [box, text] : {std::pair{"attpokecombo", "Golem"}, std::pair{"Combo7", "Tauros"},
-                                    std::pair{"attcomb", "Earthquake"}, std::pair{"Combo4", ""}})
+    for (const auto& [box, text] :
+         {std::pair{"attpokecombo", "Golem"}, std::pair{"Combo7", "Tauros"},
+          std::pair{"attcomb", "Earthquake"}, std::pair{"Combo4", ""}})
         QCOMPARE(form_->findChild<QComboBox*>(QString::fromLatin1(box))->currentText(),
                  QString::fromLatin1(text));
     QVERIFY(Results() != nullptr);
