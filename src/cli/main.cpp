@@ -78,7 +78,9 @@ bool SetTeamsFromFiles(vantorel::cli::CalcRequest& request, const std::vector<st
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::string reason;
         if (!ReadWholeFile(files[i], texts[i], reason)) {
-            error = "--matchup: \"" + files[i] + "\" " + reason;
+            // As the other options that read a file say it.
+            error = reason.starts_with("longer") ? "--matchup: \"" + files[i] + "\" is " + reason
+                                                 : "--matchup: cannot read \"" + files[i] + "\"";
             return false;
         }
     }

@@ -121,6 +121,8 @@ TEST(BothWays, RefusedRequestsSayWhy) {
         EXPECT_EQ(run.ExitStatus, 1) << c.Line;
         EXPECT_EQ(nlohmann::json::parse(run.Out).value("error", ""), c.Error) << c.Line;
     }
+    const ProgramRun missing = RunCalc({"--matchup", "/nonexistent/first", "b"});
+    EXPECT_EQ(missing.Err, "vantorel-calc: --matchup: cannot read \"/nonexistent/first\"\n");
     const ProgramRun both = RunCalc({"--attackers", "all", "--matchup", "a", "b"});
     EXPECT_EQ(both.ExitStatus, 2);
     const ProgramRun csv = RunCalc({"--defender", "Snorlax", "--csv"});
