@@ -21,6 +21,59 @@ std::string DefenderText(const Form& form) {
     return form.Text(Field::DefendPokemon) + std::string(RulesSuffix(form.Rules()));
 }
 
+// Hidden Power of each type is "HP Bug" ... "HP Water": one power, one rule, no generation 1.
+bool IsHiddenPower(std::string_view move) {
+    return move.starts_with("HP ");
+}
+
+// A species' learnset on the pairing's defender, each row with the move's place in the
+// learnset. Hidden Power of a type that deals what one of another type dealt (the same damage
+// before the random factor in both generation-2 columns, against the same defender) has that
+// one's chances: they are copied rather than counted again, as a species learns all sixteen.
+void RunLearnset(Form& pairing, const std::vector<std::string>& moves, const SweepRowSide& side,
+                 bool generation1, std::vector<SweepRow>& rows, RefusedMoves& refused) {
+    std::vector<std::string> others;
+    std::vector<std::size_t> placeOf;
+    for (std::size_t m = 0; m < moves.size(); ++m) {
+        if (IsHiddenPower(moves[m])) continue;
+        others.push_back(moves[m]);
+        placeOf.push_back(m);
+    }
+    const std::size_t first = rows.size();
+    RunMoves(pairing, others, side, generation1, rows, refused);
+    for (std::size_t r = first; r < rows.size(); ++r) rows[r].MoveIndex = placeOf[rows[r].MoveIndex];
+
+    struct Counted {
+        std::int64_t Normal, Critical;  // the generation-2 columns' damage before the factor
+        std::size_t Row;
+    };
+    std::vector<Counted> counted;
+    pairing.Set(Field::Skill2, "");
+    for (std::size_t m = 0; m < moves.size(); ++m) {
+        if (!IsHiddenPower(moves[m])) continue;
+        pairing.Set(Field::Skill, moves[m]);
+        if (const std::optional<Refusal> refusal = pairing.Calculate()) {
+            refused.Add(moves[m], *refusal);
+            continue;
+        }
+        const MoveResult& result = pairing.Result().Move(0);
+        const std::int64_t normal = result.Of(Column::GSC).BeforeRandom;
+        const std::int64_t critical = result.Of(Column::GSCCritical).BeforeRandom;
+        const auto same = std::find_if(counted.begin(), counted.end(), [&](const Counted& c) {
+            return c.Normal == normal && c.Critical == critical;
+        });
+        if (same == counted.end()) {
+            AppendSweepRows(pairing.Result(), side, m, generation1, rows);
+            counted.push_back({normal, critical, rows.size() - 1});
+            continue;
+        }
+        SweepRow row = rows[same->Row];
+        row.Move = moves[m];
+        row.MoveIndex = m;
+        rows.push_back(std::move(row));
+    }
+}
+
 void RunRoster(const Form& form, AttackerTable& table, RefusedMoves& refused) {
     const int level = AttackerRosterLevel(form);
     const std::string levelText = std::to_string(level);
@@ -44,7 +97,7 @@ void RunRoster(const Form& form, AttackerTable& table, RefusedMoves& refused) {
         pairing.Set(Field::Item, "None");
         const std::size_t first = table.Rows.size();
         const bool generation1 = defenderInGeneration1 && IsGeneration1Species(species);
-        RunMoves(pairing, moves, {i, species, level}, generation1, table.Rows, refused);
+        RunLearnset(pairing, moves, {i, species, level}, generation1, table.Rows, refused);
         // Generation 1 knows only what the species learns there.
         for (std::size_t r = first; r < table.Rows.size(); ++r) {
             SweepGeneration& rby =

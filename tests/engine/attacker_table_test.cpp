@@ -40,6 +40,39 @@ const SweepRow* Find(const AttackerTable& table, std::string_view attacker, std:
     return nullptr;
 }
 
+// The row's pairing as one calculation of the main window: its attacker at "Max Stat" and full
+// HP with the row's move, on the form's defender.
+Form SingleOf(const Form& form, const SweepRow& row) {
+    Form single = form;
+    single.Set(Field::AttackPokemon, row.Defender);
+    single.Set(Field::Level, std::to_string(row.DefenderLevel));
+    single.MaxStat(Side::Attacker);
+    single.Set(Field::CurrentHP, single.Text(Field::HP));
+    single.Set(Field::Skill, row.Move);
+    return single;
+}
+
+// The other way: the row's attacker against the form's defender alone, as the table against
+// many defenders has it; the same cells (but RBY where the learnset decides).
+void ExpectTheOtherWay(const Form& form, const Form& single, const SweepRow& row) {
+    SweepDefender defender;
+    defender.Species = form.Text(Field::DefendPokemon);
+    defender.LevelText = form.Text(Field::EnemyLevel);
+    defender.HP = form.Text(Field::EnemyHP);
+    defender.Defense = form.Text(Field::Defense);
+    defender.SpecialDefense = form.Text(Field::SpecialDefense);
+    defender.SpecialRBY = form.Text(Field::EnemySpecialRBY);
+    defender.Item = form.Text(Field::DefenderItem);
+    const SweepOutcome other = Sweep(single, {defender});
+    ASSERT_EQ(other.Rows.size(), 1u);
+    for (std::size_t column = 2; column < kSweepColumnCount; ++column) {
+        const bool rby = column < 4;
+        if (rby && !row.Of(Generation::RBY).InGeneration) continue;
+        EXPECT_EQ(SweepCellText(row, column), SweepCellText(other.Rows[0], column))
+            << row.Defender << " " << row.Move << " column " << column;
+    }
+}
+
 // Generated forms: a defender, a level and conditions at random; a sampled row of the roster
 // table equals the single calculation of its pairing in the main window (its description
 // lines), and the same row of the table against many defenders, made for that attacker.
@@ -58,36 +91,31 @@ TEST(AttackerTable, SampledRowsAreTheirPairingsOwnCalculationBothWays) {
         ASSERT_GT(table.Rows.size(), 9000u);
         for (int pick = 0; pick < 8; ++pick) {
             const SweepRow& row = table.Rows[random() % table.Rows.size()];
-            Form single = form;
-            single.Set(Field::AttackPokemon, row.Defender);
-            single.Set(Field::Level, std::to_string(row.DefenderLevel));
-            single.MaxStat(Side::Attacker);
-            single.Set(Field::CurrentHP, single.Text(Field::HP));
-            single.Set(Field::Skill, row.Move);
+            Form single = SingleOf(form, row);
             ASSERT_FALSE(single.Calculate()) << row.Defender << " " << row.Move;
             const std::string gsc = DescriptionLine(single.Result(), 0, Column::GSC);
             EXPECT_NE(gsc.find(SweepRangeText(row.Of(Generation::GSC), row.DefenderHP)),
                       std::string::npos)
                 << gsc;
             EXPECT_NE(gsc.find(KoHeadline(row.Of(Generation::GSC).Ko)), std::string::npos) << gsc;
-            // The other way: the attacker against the one defender.
-            SweepDefender defender;
-            defender.Species = form.Text(Field::DefendPokemon);
-            defender.LevelText = form.Text(Field::EnemyLevel);
-            defender.HP = form.Text(Field::EnemyHP);
-            defender.Defense = form.Text(Field::Defense);
-            defender.SpecialDefense = form.Text(Field::SpecialDefense);
-            defender.SpecialRBY = form.Text(Field::EnemySpecialRBY);
-            const SweepOutcome other = Sweep(single, {defender});
-            ASSERT_EQ(other.Rows.size(), 1u);
-            for (std::size_t column = 2; column < kSweepColumnCount; ++column) {
-                const bool rby = column < 4;
-                if (rby && !row.Of(Generation::RBY).InGeneration) continue;  // the learnset's say
-                EXPECT_EQ(SweepCellText(row, column), SweepCellText(other.Rows[0], column))
-                    << row.Defender << " " << row.Move << " column " << column;
-            }
+            ExpectTheOtherWay(form, single, row);
         }
     }
+}
+
+// Hidden Power's sixteen types, several of which deal the same against a Steel and Flying
+// defender that regains HP: each row is still its own type's calculation.
+TEST(AttackerTable, EveryHiddenPowerRowIsItsOwnCalculation) {
+    Form form = Defending("Skarmory");
+    form.Set(Field::DefenderItem, "Leftovers");
+    const AttackerTable table = AgainstEveryAttacker(form, AttackerSource::Roster);
+    std::size_t hiddenPowers = 0;
+    for (const SweepRow& row : table.Rows) {
+        if (row.Defender != "Mew" || !row.Move.starts_with("HP ")) continue;
+        ++hiddenPowers;
+        ExpectTheOtherWay(form, SingleOf(form, row), row);
+    }
+    EXPECT_EQ(hiddenPowers, 16u);
 }
 
 TEST(AttackerTable, TheRosterLearnsetsWithTheirGenerations) {
