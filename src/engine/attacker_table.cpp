@@ -2,6 +2,7 @@
 #include "vantorel/attacker_table.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "data/learnsets.h"
@@ -40,30 +41,32 @@ void RunLearnset(Form& pairing, const std::vector<std::string>& moves, const Swe
         placeOf.push_back(m);
     }
     const std::size_t first = rows.size();
-    RunMoves(pairing, others, side, generation1, rows, refused);
-    for (std::size_t r = first; r < rows.size(); ++r) rows[r].MoveIndex = placeOf[rows[r].MoveIndex];
+    RunMoves(pairing, nullptr, others, side, generation1, rows, refused);
+    for (std::size_t r = first; r < rows.size(); ++r)
+        rows[r].MoveIndex = placeOf[rows[r].MoveIndex];
 
     struct Counted {
         std::int64_t Normal, Critical;  // the generation-2 columns' damage before the factor
         std::size_t Row;
     };
     std::vector<Counted> counted;
+    RunResult run;
     pairing.Set(Field::Skill2, "");
     for (std::size_t m = 0; m < moves.size(); ++m) {
         if (!IsHiddenPower(moves[m])) continue;
         pairing.Set(Field::Skill, moves[m]);
-        if (const std::optional<Refusal> refusal = pairing.Calculate()) {
+        if (const std::optional<Refusal> refusal = RunPairing(pairing, nullptr, run)) {
             refused.Add(moves[m], *refusal);
             continue;
         }
-        const MoveResult& result = pairing.Result().Move(0);
+        const MoveResult& result = run.Move(0);
         const std::int64_t normal = result.Of(Column::GSC).BeforeRandom;
         const std::int64_t critical = result.Of(Column::GSCCritical).BeforeRandom;
         const auto same = std::find_if(counted.begin(), counted.end(), [&](const Counted& c) {
             return c.Normal == normal && c.Critical == critical;
         });
         if (same == counted.end()) {
-            AppendSweepRows(pairing.Result(), side, m, generation1, rows);
+            AppendSweepRows(run, side, m, generation1, rows);
             counted.push_back({normal, critical, rows.size() - 1});
             continue;
         }
@@ -134,8 +137,8 @@ void RunTeam(const Form& form, std::string_view text, AttackerTable& table, Refu
         pairing.Set(Field::CurrentHP, pairing.Text(Field::HP));
         for (const std::string& note : applied.Notes) table.Notes.push_back(note);
         const bool generation1 = defenderInGeneration1 && IsGeneration1Species(set.Set.Species);
-        RunMoves(pairing, moves, {i, set.Set.Species, set.Set.Level}, generation1, table.Rows,
-                 refused);
+        RunMoves(pairing, std::make_shared<const Set>(set.Set), moves,
+                 {i, set.Set.Species, set.Set.Level}, generation1, table.Rows, refused);
     }
     const std::size_t sets = reading.Sets.size();
     table.Caption = "The team (" + std::to_string(sets) + (sets == 1 ? " set)" : " sets)") +

@@ -2,6 +2,7 @@
 #include "vantorel/matchup.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/move_runs.h"
 #include "engine/text_grid.h"
@@ -24,7 +25,8 @@ std::string SetsText(std::size_t sets) {
 
 // The best of `rows` by the generation's column, with its description line from a run of that
 // move alone.
-MatchupPick Pick(Form& pairing, const std::vector<SweepRow>& rows, Generation generation) {
+MatchupPick Pick(Form& pairing, const std::shared_ptr<const Set>& attackerSet,
+                 const std::vector<SweepRow>& rows, Generation generation) {
     const SweepKey key = generation == Generation::RBY ? SweepKey::RBY : SweepKey::GSC;
     const auto best = std::min_element(
         rows.begin(), rows.end(),
@@ -34,9 +36,10 @@ MatchupPick Pick(Form& pairing, const std::vector<SweepRow>& rows, Generation ge
     pick.Row = *best;
     pairing.Set(Field::Skill, best->Move);
     pairing.Set(Field::Skill2, "");
-    if (!pairing.Calculate())  // it ran before, beside another move or alone
-        pick.Description = DescriptionLine(
-            pairing.Result(), 0, generation == Generation::RBY ? Column::RBY : Column::GSC);
+    RunResult run;
+    if (!RunPairing(pairing, attackerSet, run))  // it ran before, beside another move or alone
+        pick.Description =
+            DescriptionLine(run, 0, generation == Generation::RBY ? Column::RBY : Column::GSC);
     return pick;
 }
 
@@ -55,6 +58,7 @@ MatchupGrid Grid(const Form& form, const std::vector<SetReading>& attackers,
     std::vector<SweepRow> rows;
     for (const SetReading& attacker : attackers) {
         const std::vector<std::string> moves = ListMoves(attacker.Set.Moves);
+        const auto attackerSet = std::make_shared<const Set>(attacker.Set);
         for (std::size_t d = 0; d < defenders.size(); ++d) {
             const Set& defender = defenders[d].Set;
             // A set without happiness keeps the form's, not the set's before it.
@@ -65,11 +69,12 @@ MatchupGrid Grid(const Form& form, const std::vector<SetReading>& attackers,
             rows.clear();
             const bool generation1 = IsGeneration1Species(attacker.Set.Species) &&
                                      IsGeneration1Species(defender.Species);
-            RunMoves(pairing, moves, {d, defender.Species, defender.Level}, generation1, rows,
-                     refused);
+            RunMoves(pairing, attackerSet, moves, {d, defender.Species, defender.Level},
+                     generation1, rows, refused);
             MatchupCell& cell = grid.Cells.emplace_back();
             for (const Generation generation : {Generation::RBY, Generation::GSC})
-                cell.Picks[static_cast<std::size_t>(generation)] = Pick(pairing, rows, generation);
+                cell.Picks[static_cast<std::size_t>(generation)] =
+                    Pick(pairing, attackerSet, rows, generation);
         }
     }
     return grid;

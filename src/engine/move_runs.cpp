@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "data/moves.h"
+#include "engine/battle_check.h"
+#include "engine/calculation_run.h"
+#include "engine/form_inputs.h"
 
 namespace vantorel {
 
@@ -18,24 +21,37 @@ void RefusedMoves::Add(std::string_view move, const vantorel::Refusal& refusal) 
         notes_.push_back(std::move(note));
 }
 
-void RunMoves(Form& pairing, const std::vector<std::string>& moves, const SweepRowSide& side,
-              bool generation1, std::vector<SweepRow>& rows, RefusedMoves& refused) {
+std::optional<vantorel::Refusal> RunPairing(const Form& pairing,
+                                            const std::shared_ptr<const Set>& attackerSet,
+                                            RunResult& run) {
+    const BattleInputs inputs = ToBattleInputs(pairing);
+    Battle battle;
+    std::optional<Refusal> refusal = CheckBattle(inputs, battle);
+    battle.Attacker.Set = attackerSet;
+    if (!refusal) refusal = RunBattle(battle, run, &inputs);
+    return refusal;
+}
+
+void RunMoves(Form& pairing, const std::shared_ptr<const Set>& attackerSet,
+              const std::vector<std::string>& moves, const SweepRowSide& side, bool generation1,
+              std::vector<SweepRow>& rows, RefusedMoves& refused) {
+    RunResult run;
     for (std::size_t i = 0; i < moves.size(); i += 2) {
         const bool pair = i + 1 < moves.size();
         pairing.Set(Field::Skill, moves[i]);
         pairing.Set(Field::Skill2, pair ? std::string_view(moves[i + 1]) : "");
-        if (!pairing.Calculate()) {
-            AppendSweepRows(pairing.Result(), side, i, generation1, rows);
+        if (!RunPairing(pairing, attackerSet, run)) {
+            AppendSweepRows(run, side, i, generation1, rows);
             continue;
         }
         // One of the two (or a condition both need) is refused: each alone.
         pairing.Set(Field::Skill2, "");
         for (std::size_t m = i; m < (pair ? i + 2 : i + 1); ++m) {
             pairing.Set(Field::Skill, moves[m]);
-            if (const std::optional<Refusal> refusal = pairing.Calculate())
+            if (const std::optional<Refusal> refusal = RunPairing(pairing, attackerSet, run))
                 refused.Add(moves[m], *refusal);
             else
-                AppendSweepRows(pairing.Result(), side, m, generation1, rows);
+                AppendSweepRows(run, side, m, generation1, rows);
         }
     }
 }

@@ -4,6 +4,7 @@
 // boxes take them, for the tables that vary the attacker. A move whose run is refused is run
 // alone so that the other still counts, and is left out with a note.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,9 +31,16 @@ private:
     std::vector<std::string> notes_;
 };
 
+// The pairing's run as "Calculate Damage" makes it, with the attacker's set: setting the moves
+// forgets it on `pairing`, but its DVs still give Hidden Power its power.
+std::optional<vantorel::Refusal> RunPairing(const Form& pairing,
+                                            const std::shared_ptr<const Set>& attackerSet,
+                                            RunResult& run);
+
 // Each of `moves` (list names) on the pairing's sides, appending a row per move that ran.
-void RunMoves(Form& pairing, const std::vector<std::string>& moves, const SweepRowSide& side,
-              bool generation1, std::vector<SweepRow>& rows, RefusedMoves& refused);
+void RunMoves(Form& pairing, const std::shared_ptr<const Set>& attackerSet,
+              const std::vector<std::string>& moves, const SweepRowSide& side, bool generation1,
+              std::vector<SweepRow>& rows, RefusedMoves& refused);
 
 // The moves of a set the move list has, in its order.
 std::vector<std::string> ListMoves(const std::vector<std::string>& moves);

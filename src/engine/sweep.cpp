@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <compare>
+#include <memory>
 
 #include "data/moves.h"
 #include "data/species.h"
+#include "engine/battle_check.h"
+#include "engine/calculation_run.h"
+#include "engine/form_inputs.h"
 #include "engine/lenient_number.h"
 #include "engine/sweep_rows.h"
 #include "vantorel/set.h"
@@ -13,9 +17,6 @@
 namespace vantorel {
 
 namespace {
-
-// The roster's first 151 species are generation 1's.
-constexpr std::size_t kGeneration1Species = 151;
 
 constexpr int kRosterDefaultLevel = 100;
 
@@ -103,11 +104,6 @@ int CompareKo(const SweepRow& a, const SweepRow& b, Generation generation, bool 
 
 }  // namespace
 
-bool IsGeneration1Species(std::string_view species) {
-    const std::optional<SpeciesId> id = FindSpecies(species);
-    return id && id->Index < kGeneration1Species;
-}
-
 void AppendSweepRows(const RunResult& run, const SweepRowSide& side, std::size_t firstMoveIndex,
                      bool generation1, std::vector<SweepRow>& rows) {
     // The tables show headlines only: counting no further keeps multi-hit moves quick.
@@ -184,6 +180,12 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
         runs.emplace_back(moves[i], i + 1 < moves.size() ? std::string_view(moves[i + 1]) : "");
     if (runs.empty()) runs.emplace_back("", "");  // refused below as the window refuses it
 
+    // Setting the moves forgets the attacker's set on `pairing`, but every move is the set's,
+    // and so are the DVs of its Hidden Power.
+    const Set* set = form.SideSet(Side::Attacker);
+    const std::shared_ptr<const Set> attackerSet =
+        set != nullptr ? std::make_shared<const Set>(*set) : nullptr;
+    RunResult run;
     outcome.Rows.reserve(defenders.size() * moves.size());
     for (std::size_t d = 0; d < defenders.size(); ++d) {
         const SweepDefender& defender = defenders[d];
@@ -193,7 +195,12 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
             pairing.Set(Field::Skill2, second);
             // The defender's boxes are well formed, so a refusal is the attacker's or the
             // conditions' (or a damage beyond 32 bits), and stops the table as it stops a run.
-            if (const std::optional<Refusal> refusal = pairing.Calculate()) {
+            const BattleInputs inputs = ToBattleInputs(pairing);
+            Battle battle;
+            std::optional<Refusal> refusal = CheckBattle(inputs, battle);
+            battle.Attacker.Set = attackerSet;
+            if (!refusal) refusal = RunBattle(battle, run, &inputs);
+            if (refusal) {
                 outcome.Refusal = refusal;
                 outcome.Rows.clear();
                 return outcome;
@@ -202,10 +209,10 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
                 d, defender.Species,
                 static_cast<int>(ReadPlainWholeNumber(defender.LevelText).value_or(0))};
             // Generation 1 knows the pairing only when it knows both species.
-            const bool generation1 = IsGeneration1Species(pairing.Result().AttackPokemon()) &&
+            const bool generation1 = IsGeneration1Species(run.AttackPokemon()) &&
                                      IsGeneration1Species(defender.Species);
-            AppendSweepRows(pairing.Result(), side, outcome.Rows.size() - d * moves.size(),
-                            generation1, outcome.Rows);
+            AppendSweepRows(run, side, outcome.Rows.size() - d * moves.size(), generation1,
+                            outcome.Rows);
         }
     }
     RankRows(outcome.Rows);

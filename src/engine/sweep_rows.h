@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/species.h"
 #include "vantorel/run_result.h"
 #include "vantorel/sweep.h"
 
@@ -25,8 +26,5 @@ struct SweepRowSide {
 // without a generation-1 power is "not in RBY" either way.
 void AppendSweepRows(const RunResult& run, const SweepRowSide& side, std::size_t firstMoveIndex,
                      bool generation1, std::vector<SweepRow>& rows);
-
-// Whether the species is one of generation 1's.
-bool IsGeneration1Species(std::string_view species);
 
 }  // namespace vantorel

@@ -195,6 +195,25 @@ TEST(AttackerTable, TheAttackersItemCounts) {
               2 * table.Rows[1].Of(Generation::GSC).Minimum - 2);
 }
 
+// A set's Hidden Power with DVs of another type is what the main window makes of the set.
+TEST(AttackerTable, ASetsHiddenPowerTakesItsDVs) {
+    const std::string weak = "Zapdos\nIVs: 2 Atk / 4 Def\n- Hidden Power [Ice]\n";
+    const std::string strong = "Zapdos\n- Hidden Power [Ice]\n";
+    const Form form = Defending("Dragonite");
+    const AttackerTable table =
+        AgainstEveryAttacker(form, AttackerSource::Team, weak + "\n" + strong);
+    ASSERT_EQ(table.Rows.size(), 2u);
+    for (const SweepRow& row : table.Rows) {
+        Form single = form;
+        ASSERT_TRUE(single.ApplySet(Side::Attacker, row.Order == 0 ? weak : strong).Error.empty());
+        ASSERT_FALSE(single.Calculate());
+        EXPECT_NE(DescriptionLine(single.Result(), 0, Column::GSC)
+                      .find(SweepRangeText(row.Of(Generation::GSC), row.DefenderHP)),
+                  std::string::npos)
+            << row.Order;
+    }
+}
+
 TEST(AttackerTable, ErrorsAndRefusals) {
     EXPECT_EQ(AgainstEveryAttacker(Defending("Snorlax"), AttackerSource::Team, "").Error,
               "The team has no set: paste one or more sets in team-export form.");
