@@ -8,9 +8,7 @@
 
 namespace vantorel::cli {
 
-namespace {
-
-void AppendGeneration(const SweepRow& row, Generation generation, JsonWriter& writer) {
+void AppendSweepGenerationJson(const SweepRow& row, Generation generation, JsonWriter& writer) {
     const SweepGeneration& cell = row.Of(generation);
     if (!cell.InGeneration) {
         writer.String(kNotInRBY);
@@ -29,8 +27,6 @@ void AppendGeneration(const SweepRow& row, Generation generation, JsonWriter& wr
     AppendKoJson(cell.KoWithCriticals, writer);
     writer.EndObject();
 }
-
-}  // namespace
 
 AgainstOutcome RunAgainst(CalcRequest& request) {
     AgainstOutcome outcome;
@@ -91,9 +87,9 @@ void AppendAgainstJson(const AgainstOutcome& outcome, const CalcRequest& request
         writer.Member("Level", row.DefenderLevel);
         writer.Member("HP", row.DefenderHP);
         writer.Key("RBY");
-        AppendGeneration(row, Generation::RBY, writer);
+        AppendSweepGenerationJson(row, Generation::RBY, writer);
         writer.Key("GSC");
-        AppendGeneration(row, Generation::GSC, writer);
+        AppendSweepGenerationJson(row, Generation::GSC, writer);
         writer.EndObject();
     }
     writer.EndArray();
