@@ -71,11 +71,14 @@ CalcOption OptionOf(InputKey key) {
     }
     if (key == kAttackerSet || key == kDefenderSet) {
         const bool attacker = key == kAttackerSet;
-        return {key, attacker ? "--attacker-set" : "--defender-set",
-                std::string("The ") + (attacker ? "attacker" : "defender") +
-                    "'s set in team-export form, read from FILE (- for standard input), "
-                    "applied first",
-                false, attacker ? GroupCaption(FieldGroup::Attacker) : GroupCaption(FieldGroup::Defender),
+        // Whole literals: GCC 12 takes the inlined concatenation of a short and a long one
+        // for an overflow (-Wstringop-overflow) when linking with LTO.
+        constexpr std::string_view kReadFrom =
+            "'s set in team-export form, read from FILE (- for standard input), applied first";
+        std::string help(attacker ? "The attacker" : "The defender");
+        help.append(kReadFrom);
+        return {key, attacker ? "--attacker-set" : "--defender-set", std::move(help), false,
+                attacker ? GroupCaption(FieldGroup::Attacker) : GroupCaption(FieldGroup::Defender),
                 true};
     }
     if (key == kDefenderItem) {

@@ -282,5 +282,34 @@ TEST(Setup, CalcNamesTheFileTheLineAndTheOptionInItsErrors) {
     }
 }
 
+// The bound is inclusive: a setup of exactly 1 MiB is read, one byte more is refused, by the
+// reader every front end opens setups with and by vantorel-calc's file reading.
+TEST(Setup, OneMebibyteIsReadAndOneByteMoreIsNot) {
+    const std::string object = "{\"Level\": \"5\"}";
+    const std::string exact = object + std::string(kMaxSetupSize - object.size(), ' ');
+    ASSERT_EQ(exact.size(), 1'048'576U);
+    const std::string over = exact + ' ';
+
+    Form form;
+    std::string error;
+    EXPECT_TRUE(OpenSetup(exact, form, error)) << error;
+    EXPECT_EQ(form.Text(Field::Level), "5");
+    EXPECT_FALSE(OpenSetup(over, form, error));
+    EXPECT_EQ(error, "longer than 1 MiB (1048576 bytes)");
+
+    const SetupFile exactFile(exact, "exact");
+    const ProgramRun read = RunCalc({"--setup", exactFile.Path()});
+    EXPECT_EQ(read.ExitStatus, 1);  // read, then the run stops with its message
+    EXPECT_NE(read.Err.find("One of the required variables"), std::string::npos) << read.Err;
+    const ProgramRun fromInput = RunCalc({"--setup", "-"}, exact);
+    EXPECT_EQ(fromInput.ExitStatus, 1) << fromInput.Err;
+
+    const SetupFile overFile(over, "over");
+    const ProgramRun refused = RunCalc({"--setup", overFile.Path()});
+    EXPECT_EQ(refused.ExitStatus, 2);
+    EXPECT_EQ(refused.Err,
+              "vantorel-calc: " + overFile.Path() + ": longer than 1 MiB (1048576 bytes)\n");
+}
+
 }  // namespace
 }  // namespace vantorel::cli::testing
