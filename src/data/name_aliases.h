@@ -22,6 +22,9 @@ struct NameAlias {
 // The one table of alternative spellings, for all three kinds.
 std::span<const NameAlias> NameAliases();
 
+// The list's own names of a kind: the roster, the move list, the items a set may name.
+std::span<const std::string_view> ListNames(NameKind kind);
+
 // The list's name that `text` names: the name itself; else the name of an alias written
 // exactly so; else the only name (or alias) equal to it with ASCII letters compared
 // case-insensitively. nullopt when none or, ignoring case, several different names match.

@@ -2,6 +2,7 @@
 // Sets on the form: applied to a side through its boxes, remembered until a box they wrote
 // changes, and written back as text.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "data/held_items.h"
 #include "data/moves.h"
+#include "data/set_items.h"
 #include "vantorel/form.h"
 
 namespace vantorel {
@@ -25,6 +27,12 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
 
 bool IsListMove(std::string_view move) {
     return FindMove(move).has_value();
+}
+
+// An item of these generations' games; reading a set notes any other already.
+bool IsKnownItem(std::string_view item) {
+    const auto& names = SetItemNames();
+    return std::find(names.begin(), names.end(), item) != names.end();
 }
 
 // Light Ball and Thick Club double a stat of their own species only.
@@ -95,14 +103,14 @@ SetOutcome Form::ApplySet(Side side, const vantorel::Set& set) {
         const std::optional<HeldItem> held = FindHeldItem(set.Item);
         const bool listed = held.has_value();
         written |= Write(Field::Item, listed ? std::string_view(set.Item) : "None");
-        if (!set.Item.empty() && (!listed || ChangesNothingFor(set.Species, *held)))
+        if (IsKnownItem(set.Item) && (!listed || ChangesNothingFor(set.Species, *held)))
             outcome.Notes.push_back(set.Item + ": no effect on its damage");
         if (set.Happiness) written |= Write(Field::Happiness, std::to_string(*set.Happiness));
     } else {
         const bool dittoPowder = set.Species == "Ditto" && set.Item == "Metal Powder";
         written |= WriteTicked(Field::DittoMetalPowder, dittoPowder);
         SetDefenderItem(set.Item.empty() ? "None" : set.Item);
-        if (!set.Item.empty() && !dittoPowder && set.Item != "Leftovers")
+        if (IsKnownItem(set.Item) && !dittoPowder && set.Item != "Leftovers")
             outcome.Notes.push_back(set.Item + ": none on the damage it takes");
     }
 

@@ -65,9 +65,16 @@ TEST(FormSets, ItemsThatChangeNothingOnTheirSideAreNotes) {
     const Case cases[] = {
         {Side::Attacker, "Snorlax @ Leftovers\n- Body Slam\n",
          {"Leftovers: no effect on its damage"}, "None", "None", false},
+        // An item the reader does not know gets its note there, and only that one.
         {Side::Attacker, "Snorlax @ Unheard Of Charm\n",
-         {"Unheard Of Charm: not a held item known here", "Unheard Of Charm: no effect on its damage"},
+         {"Unheard Of Charm: not a held item known here"}, "None", "None", false},
+        {Side::Attacker, "Mewtwo @ Banana\n", {"Banana: not a held item known here"}, "None",
+         "None", false},
+        {Side::Attacker, "Pikachu @ Light Bal\n",
+         {"Light Bal: not a held item of the list (closest: Light Ball, Pink Bow, Smoke Ball)"},
          "None", "None", false},
+        {Side::Defender, "Mewtwo @ Banana\n", {"Banana: not a held item known here"}, "None",
+         "Banana", false},
         // Listed, so the box holds them, but they double a stat of their own species only.
         {Side::Attacker, "Snorlax @ Thick Club\n", {"Thick Club: no effect on its damage"},
          "Thick Club", "None", false},
