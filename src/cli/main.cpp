@@ -225,12 +225,20 @@ int main(int argc, char** argv) {
     vantorel::cli::KeyNaming naming;
     std::string error;
     if (setupOption->count() != 0) {
+        // The options given replace the file's keys: those are not taken, nor checked.
+        std::array<bool, kInputKeyCount> replaced{};
+        for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
+            if (options[i]->count() != 0) replaced[static_cast<std::size_t>(kCalcOptions[i].Key)] = true;
+        }
+        if (teamOption->count() != 0) replaced[static_cast<std::size_t>(vantorel::cli::kAgainst)] = true;
+        request.SkipKeys(replaced);
         std::string text;
         if (!ReadWholeFile(setupPath, text, error) ||
             !vantorel::cli::ReadSetup(text, request, error)) {
             std::cerr << "vantorel-calc: " << setupPath << ": " << error << "\n";
             return kBadOptions;
         }
+        request.SkipKeys({});
     }
     for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
         if (options[i]->count() == 0) continue;

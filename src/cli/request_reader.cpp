@@ -316,7 +316,7 @@ bool LineWalk::Object(od::object object) {
 bool LineWalk::Member(InputKey key, od::value value) {
     od::json_type type{};
     if (const error_code code = value.type().get(type)) return Syntax(code);
-    const bool wanted = !refused_;
+    const bool wanted = !refused_ && !request_.IsSkipped(key);
     const auto wrongType = [&](std::string_view got) {
         if (!wanted) return;
         refused_ = true;
