@@ -68,6 +68,14 @@ const std::optional<Set>& Form::SideSet(Side side) const {
     return side == Side::Attacker ? attackerSet_ : defenderSet_;
 }
 
+std::vector<std::string> Form::SetNotes(Side side) const {
+    const std::optional<vantorel::Set>& set = SideSet(side);
+    if (!set) return {};
+    // The set's text reads back as the same set, with the notes on what it holds.
+    Form probe;
+    return probe.ApplySet(side, WriteSet(*set)).Notes;
+}
+
 SetOutcome Form::ApplySet(Side side, std::string_view text) {
     SetReading reading = ReadSet(text);
     if (!reading.Error.empty()) return {std::move(reading.Error), {}, {}};

@@ -110,7 +110,7 @@ using SlotValues = std::array<std::optional<std::int64_t>, 5>;
 
 class BlockReader {
 public:
-    explicit BlockReader(SetReading& out) : out_(out) {}
+    BlockReader(SetReading& out, SetRole role) : out_(out), noteMoves_(role == SetRole::Attacking) {}
 
     bool Read(std::span<const Line> lines) {
         if (!ReadFirstLine(lines.front())) return false;
@@ -306,7 +306,8 @@ private:
             out_.Set.Moves.emplace_back(*known);
         } else {
             out_.Set.Moves.emplace_back(move);
-            Note(LooksLikeTypo(NameKind::Move, move)
+            if (noteMoves_)
+                Note(LooksLikeTypo(NameKind::Move, move)
                      ? std::string(move) + ": not a move of the list (closest: " +
                            Closest(NameKind::Move, move, false) + ")"
                      : std::string(move) + ": not a damaging move here");
@@ -352,7 +353,7 @@ private:
                 }
             }
             first = false;
-            if (const std::string_view given = HiddenPowerType(set.DVs); given != *type) {
+            if (const std::string_view given = HiddenPowerType(set.DVs); noteMoves_ && given != *type) {
                 Note("Hidden Power [" + std::string(*type) + "]: these DVs give Hidden Power [" +
                      std::string(given) + "]");
             }
@@ -366,6 +367,7 @@ private:
     }
 
     SetReading& out_;
+    bool noteMoves_;
     std::optional<std::int64_t> level_;
     std::optional<std::int64_t> happiness_;
     std::optional<SlotValues> evs_;
@@ -399,11 +401,11 @@ std::vector<Block> SplitBlocks(std::string_view text) {
 
 }  // namespace
 
-TeamReading ReadTeam(std::string_view text) {
+TeamReading ReadTeam(std::string_view text, SetRole role) {
     TeamReading team;
     for (const Block& block : SplitBlocks(text)) {
         SetReading reading;
-        if (!BlockReader(reading).Read(block.Lines)) {
+        if (!BlockReader(reading, role).Read(block.Lines)) {
             team.Error = std::move(reading.Error);
             team.Sets.clear();
             return team;
@@ -420,7 +422,7 @@ SetReading ReadSet(std::string_view text) {
         reading.Error = "no set in the text";
         return reading;
     }
-    if (!BlockReader(reading).Read(blocks.front().Lines)) {
+    if (!BlockReader(reading, SetRole::Attacking).Read(blocks.front().Lines)) {
         reading.Set = {};
         reading.Notes.clear();
     } else if (blocks.size() > 1) {
