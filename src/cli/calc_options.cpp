@@ -146,6 +146,24 @@ const std::array<CalcOption, kInputKeyCount>& CalcOptions() {
     return options;
 }
 
+std::string KeysHelp(std::string_view indent, std::size_t width) {
+    std::string text;
+    std::string line(indent);
+    for (const CalcOption& option : CalcOptions()) {
+        const std::string entry = std::string(KeyInfo(option.Key).Name) + " (" +
+                                  std::string(option.Name) + ")";
+        const bool first = line.size() == indent.size();
+        if (!first && line.size() + 2 + entry.size() + 1 > width) {
+            text += line + ",\n";
+            line = indent;
+        } else if (!first) {
+            line += ", ";
+        }
+        line += entry;
+    }
+    return text + line + "\n";
+}
+
 CalcReport RunForTerminal(CalcRequest& request, bool rolls) {
     CalcOutcome outcome;
     RunRequest(request, outcome, rolls || request.WantsDetails());
