@@ -305,7 +305,8 @@ bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
     // In the options form the command line outranks a setup file: an option's box replaces
     // what the file's set wrote, and an option's set the file's boxes. From one source (both
     // options, or keys of one line) a box beside a set that writes it is an error.
-    const bool anyOption = std::ranges::any_of(naming.AsOption, [](bool option) { return option; });
+    const bool anyOption = std::any_of(naming.AsOption.begin(), naming.AsOption.end(),
+                                       [](bool option) { return option; });
     const auto outranks = [&](InputKey winner, InputKey loser) {
         return anyOption && naming.AsOption[Index(winner)] && !naming.AsOption[Index(loser)];
     };
@@ -353,7 +354,8 @@ bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
                                 " replaces the set's " + Quoted(form_.DefenderItem()));
                 form_.SetDefenderItem(before->DefenderItem());
             } else {
-                notes.push_back("the set's " + Quoted(form_.DefenderItem()) + " replaces the setup's " +
+                notes.push_back("the set's " + Quoted(form_.DefenderItem()) +
+                                " replaces the setup's " +
                                 std::string(KeyInfo(kDefenderItem).Name) + " " +
                                 Quoted(before->DefenderItem()));
             }

@@ -12,17 +12,17 @@ bool IsBlank(char c) {
 }
 
 bool IsScalarCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '+' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '+' || c == '.';
 }
 
 // What may come next.
 enum class Expect {
-    Value,           // a value (after "[" a "]" too)
-    Key,             // a key string (after "{" a "}" too)
+    Value,  // a value (after "[" a "]" too)
+    Key,    // a key string (after "{" a "}" too)
     Colon,
     CommaOrClose,
-    Nothing,         // the value is complete
+    Nothing,  // the value is complete
 };
 
 // The length of the UTF-8 sequence that begins with `lead`, 0 for a byte that begins none.
@@ -36,7 +36,8 @@ std::size_t SequenceLength(unsigned char lead) {
 std::string Hex(unsigned value, int digits) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text(static_cast<std::size_t>(digits), '0');
-    for (int i = digits - 1; i >= 0; --i, value >>= 4) text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+    for (int i = digits - 1; i >= 0; --i, value >>= 4)
+        text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
     return text;
 }
 
@@ -48,9 +49,7 @@ JsonFault FindJsonFault(std::string_view json) {
     bool justOpened = false;  // an empty container may close at once
     std::size_t i = 0;
     const auto unexpected = [&i] { return JsonFault{JsonFaultKind::UnexpectedCharacter, i}; };
-    const auto afterValue = [&] {
-        expect = open.empty() ? Expect::Nothing : Expect::CommaOrClose;
-    };
+    const auto afterValue = [&] { expect = open.empty() ? Expect::Nothing : Expect::CommaOrClose; };
     while (i < json.size()) {
         const char c = json[i];
         if (IsBlank(c)) {

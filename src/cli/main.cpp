@@ -230,10 +230,13 @@ int main(int argc, char** argv) {
     if (setupOption->count() != 0) {
         // The options given replace the file's keys: those are not taken, nor checked.
         std::array<bool, kInputKeyCount> replaced{};
+        const auto replace = [&replaced](vantorel::cli::InputKey key) {
+            replaced[static_cast<std::size_t>(key)] = true;
+        };
         for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
-            if (options[i]->count() != 0) replaced[static_cast<std::size_t>(kCalcOptions[i].Key)] = true;
+            if (options[i]->count() != 0) replace(kCalcOptions[i].Key);
         }
-        if (teamOption->count() != 0) replaced[static_cast<std::size_t>(vantorel::cli::kAgainst)] = true;
+        if (teamOption->count() != 0) replace(vantorel::cli::kAgainst);
         request.SkipKeys(replaced);
         std::string text;
         if (!ReadWholeFile(setupPath, text, error) ||

@@ -128,7 +128,8 @@ std::optional<Fault> StructuralFault(std::string_view json, error_code code) {
     const JsonFault fault = FindJsonFault(json);
     switch (fault.Kind) {
         case JsonFaultKind::UnexpectedCharacter:
-            return Fault{"unexpected character " + NameOfCharacter(json, fault.Offset), fault.Offset};
+            return Fault{"unexpected character " + NameOfCharacter(json, fault.Offset),
+                         fault.Offset};
         case JsonFaultKind::ContentAfterValue:
             return Fault{std::string(Describe(simdjson::TRAILING_CONTENT)), fault.Offset};
         case JsonFaultKind::EndOfInput:

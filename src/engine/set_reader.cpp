@@ -110,7 +110,8 @@ using SlotValues = std::array<std::optional<std::int64_t>, 5>;
 
 class BlockReader {
 public:
-    BlockReader(SetReading& out, SetRole role) : out_(out), noteMoves_(role == SetRole::Attacking) {}
+    BlockReader(SetReading& out, SetRole role)
+        : out_(out), noteMoves_(role == SetRole::Attacking) {}
 
     bool Read(std::span<const Line> lines) {
         if (!ReadFirstLine(lines.front())) return false;
@@ -353,7 +354,8 @@ private:
                 }
             }
             first = false;
-            if (const std::string_view given = HiddenPowerType(set.DVs); noteMoves_ && given != *type) {
+            const std::string_view given = HiddenPowerType(set.DVs);
+            if (noteMoves_ && given != *type) {
                 Note("Hidden Power [" + std::string(*type) + "]: these DVs give Hidden Power [" +
                      std::string(given) + "]");
             }

@@ -49,7 +49,8 @@ TEST(JsonFault, FindsTheFirstCharacterNoValueCouldHaveThere) {
 
 // A well-formed text cut short anywhere inside its value ends too early, never anything else.
 TEST(JsonFault, EveryPrefixOfAValueEndsTooEarly) {
-    const std::string text = R"({"Skill": "Body Slam", "Level": 50, "Details": [true, {"x": "a\"}"}]})";
+    const std::string text =
+        R"({"Skill": "Body Slam", "Level": 50, "Details": [true, {"x": "a\"}"}]})";
     ASSERT_EQ(FindJsonFault(text).Kind, JsonFaultKind::None);
     for (std::size_t length = 0; length < text.size(); ++length) {
         EXPECT_EQ(FindJsonFault(text.substr(0, length)).Kind, JsonFaultKind::EndOfInput)
@@ -62,8 +63,12 @@ TEST(JsonFault, NamesTheCharacterAsAPersonReadsIt) {
         std::string Text;
         std::string Name;
     } cases[] = {
-        {"x", "\"x\""},       {"\"", "'\"'"},           {"\t", "U+0009"},
-        {"\x7F", "U+007F"},   {"\xC3\xA9", "\"\xC3\xA9\""}, {"\xFF", "byte 0xFF"},
+        {"x", "\"x\""},
+        {"\"", "'\"'"},
+        {"\t", "U+0009"},
+        {"\x7F", "U+007F"},
+        {"\xC3\xA9", "\"\xC3\xA9\""},
+        {"\xFF", "byte 0xFF"},
         {"\xC3", "byte 0xC3"},  // a sequence cut short
     };
     for (const auto& c : cases) EXPECT_EQ(NameOfCharacter(c.Text, 0), c.Name) << c.Text;

@@ -15,7 +15,8 @@ namespace {
 
 std::string ReadPageSource() {
     // help2man's include file in the source folder.
-    const auto path = std::filesystem::path(VANTOREL_SOURCE_DIR) / "packaging" / "vantorel-calc.h2m";
+    const auto path =
+        std::filesystem::path(VANTOREL_SOURCE_DIR) / "packaging" / "vantorel-calc.h2m";
     std::ifstream file(path);
     EXPECT_TRUE(file) << path;
     std::ostringstream text;

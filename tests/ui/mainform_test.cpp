@@ -381,7 +381,8 @@ void MainformTest::manualPageNamesEveryMenuAndShortcut() {
         const QString title = menu->text();
         const qsizetype amp = title.indexOf(QLatin1Char('&'));
         QVERIFY2(amp >= 0 && amp + 1 < title.size(), qPrintable(title));
-        const QString named = bold(title) + QStringLiteral(" (Alt+") + title[amp + 1].toUpper() + ')';
+        const QString named =
+            bold(title) + QStringLiteral(" (Alt+") + title[amp + 1].toUpper() + ')';
         QVERIFY2(page.contains(named), qPrintable(named));
         for (const QAction* entry : menu->menu()->actions()) {
             if (entry->isSeparator()) continue;
