@@ -2,6 +2,7 @@
 #include "cli/json_fault.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace vantorel::cli {
@@ -50,14 +51,21 @@ JsonFault FindJsonFault(std::string_view json) {
     std::size_t i = 0;
     const auto unexpected = [&i] { return JsonFault{JsonFaultKind::UnexpectedCharacter, i}; };
     const auto afterValue = [&] { expect = open.empty() ? Expect::Nothing : Expect::CommaOrClose; };
+    const auto closing = [&open](char c) {
+        return !open.empty() && c == (open.back() == '{' ? '}' : ']');
+    };
     while (i < json.size()) {
         const char c = json[i];
         if (IsBlank(c)) {
             ++i;
             continue;
         }
-        const bool wasJustOpened = justOpened;
-        justOpened = false;
+        if (std::exchange(justOpened, false) && closing(c)) {  // an empty container
+            open.pop_back();
+            afterValue();
+            ++i;
+            continue;
+        }
         switch (expect) {
             case Expect::Nothing:
                 return {JsonFaultKind::ContentAfterValue, i};
@@ -69,7 +77,7 @@ JsonFault FindJsonFault(std::string_view json) {
             case Expect::CommaOrClose:
                 if (c == ',') {
                     expect = open.back() == '{' ? Expect::Key : Expect::Value;
-                } else if ((c == '}' && open.back() == '{') || (c == ']' && open.back() == '[')) {
+                } else if (closing(c)) {
                     open.pop_back();
                     afterValue();
                 } else {
@@ -78,21 +86,9 @@ JsonFault FindJsonFault(std::string_view json) {
                 ++i;
                 continue;
             case Expect::Key:
-                if (c == '}' && wasJustOpened) {
-                    open.pop_back();
-                    afterValue();
-                    ++i;
-                    continue;
-                }
                 if (c != '"') return unexpected();
                 break;
             case Expect::Value:
-                if (c == ']' && wasJustOpened) {
-                    open.pop_back();
-                    afterValue();
-                    ++i;
-                    continue;
-                }
                 break;
         }
         // A value, or the string of a key.
