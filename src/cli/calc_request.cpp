@@ -223,7 +223,7 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
 bool CalcRequest::SetDefenderItem(const InputKeyInfo& info, std::string_view text,
                                   std::string& error) {
     if (FindIgnoringCase(text, std::array<std::string_view, 1>{"None"})) {
-        form_.SetDefenderItem("None");
+        form_.Set(Field::DefenderItem, "None");
         return true;
     }
     const std::optional<std::string_view> name = ResolveName(NameKind::Item, text);
@@ -233,7 +233,7 @@ bool CalcRequest::SetDefenderItem(const InputKeyInfo& info, std::string_view tex
         error = NotInList(info, text, "a held item", names);
         return false;
     }
-    form_.SetDefenderItem(*name);
+    form_.Set(Field::DefenderItem, *name);
     if (*name != "Leftovers")
         notes_.push_back(std::string(info.Name) + ": " + Quoted(*name) +
                          " changes no knock-out chance here; only \"Leftovers\" does");
@@ -347,18 +347,6 @@ bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
                 return false;
             }
             if (note) notes.push_back(std::move(*note));
-        }
-        if (itemGiven && before->DefenderItem() != form_.DefenderItem()) {
-            if (outranks(kDefenderItem, setKey)) {
-                notes.push_back(nameOf(kDefenderItem) + " " + Quoted(before->DefenderItem()) +
-                                " replaces the set's " + Quoted(form_.DefenderItem()));
-                form_.SetDefenderItem(before->DefenderItem());
-            } else {
-                notes.push_back("the set's " + Quoted(form_.DefenderItem()) +
-                                " replaces the setup's " +
-                                std::string(KeyInfo(kDefenderItem).Name) + " " +
-                                Quoted(before->DefenderItem()));
-            }
         }
         applied_[i].Written = outcome.Written;
     }
