@@ -12,8 +12,9 @@ namespace {
 constexpr std::string_view kBattle = "Battle conditions";
 constexpr std::string_view kOutput = "Output";
 
-// The help text's order: each side's species, level and stats, then the battle.
-constexpr std::array<InputKey, kInputKeyCount> kHelpOrder = {
+// The help text's order: each side's species, level and stats, then the battle. A key left out
+// follows these in the field table's order, so that a new key has its option at once.
+constexpr auto kHelpOrder = std::to_array<InputKey>({
     kAttackerSet,
     KeyOf(Field::AttackPokemon),
     KeyOf(Field::Level),
@@ -54,7 +55,18 @@ constexpr std::array<InputKey, kInputKeyCount> kHelpOrder = {
     kRules,
     kDetails,
     kAgainst,
-};
+});
+static_assert(kHelpOrder.size() <= kInputKeyCount &&
+                  [] {
+                      std::array<bool, kInputKeyCount> seen{};
+                      for (const InputKey key : kHelpOrder) {
+                          const auto index = static_cast<std::size_t>(key);
+                          if (index >= kInputKeyCount || seen[index]) return false;
+                          seen[index] = true;
+                      }
+                      return true;
+                  }(),
+              "kHelpOrder names each key at most once");
 
 CalcOption OptionOf(InputKey key) {
     const std::optional<Field> field = FieldOf(key);
@@ -134,7 +146,15 @@ std::string FormatSets(const CalcOutcome& outcome) {
 const std::array<CalcOption, kInputKeyCount>& CalcOptions() {
     static const std::array<CalcOption, kInputKeyCount> options = [] {
         std::array<CalcOption, kInputKeyCount> all;
-        for (std::size_t i = 0; i < kHelpOrder.size(); ++i) all[i] = OptionOf(kHelpOrder[i]);
+        std::array<bool, kInputKeyCount> placed{};
+        std::size_t next = 0;
+        for (const InputKey key : kHelpOrder) {
+            placed[static_cast<std::size_t>(key)] = true;
+            all[next++] = OptionOf(key);
+        }
+        for (std::size_t i = 0; i < kInputKeyCount; ++i) {
+            if (!placed[i]) all[next++] = OptionOf(InputKey{static_cast<std::uint8_t>(i)});
+        }
         return all;
     }();
     return options;
