@@ -99,10 +99,15 @@ CalcOption OptionOf(InputKey key) {
                 "cartridge's numbers where they differ)",
                 false, kBattle};
     }
-    if (!field) {
+    if (key == kFillMaxStats) {
         return {key, KeyInfo(key).Option,
                 "Max Stat first: attacker, defender or both (an empty level becomes 100)", false,
                 kBattle};
+    }
+    if (!field) {  // a key without words of its own here yet: named as the JSON key
+        const InputKeyInfo& info = KeyInfo(key);
+        return {key, info.Option, "As the JSON key " + std::string(info.Name),
+                info.Kind == ValueKind::Flag, kBattle};
     }
     const FieldInfo& info = Info(*field);
     const std::string_view group = GroupCaption(info.Group);
