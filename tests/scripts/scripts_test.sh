@@ -20,10 +20,14 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The tree: the scripts and the browser tests' lock file, and no node_modules yet.
-mkdir -p "$work/tree/tests/web" "$work/tree/build/default/src/app" "$work/bin"
+# The tree: the scripts and the npm lock files of the tests, and no node_modules yet.
+mkdir -p "$work/tree/build/default/src/app" "$work/bin"
 cp -r "$source_dir/scripts" "$work/tree/"
-cp "$source_dir/tests/web/package-lock.json" "$work/tree/tests/web/"
+for lock in "$source_dir"/tests/*/package-lock.json; do
+    folder="$work/tree/tests/$(basename "$(dirname "$lock")")"
+    mkdir -p "$folder"
+    cp "$lock" "$folder/"
+done
 log="$work/calls"
 for tool in npm cmake apt-get sudo; do
     printf '#!/bin/sh\necho "%s $*" >> "%s"\n' "$tool" "$log" > "$work/bin/$tool"
@@ -49,7 +53,7 @@ grep '^apt-get install' "$log" | grep -qw qt6-base-dev || fail "run.sh does not 
 # The whole set-up still installs the browser tests' packages: the stubs see it.
 : > "$log"
 "${stubbed[@]}" "$work/tree/scripts/install-deps.sh" > /dev/null
-grep -q '^npm ci' "$log" || fail "install-deps.sh did not install the browser tests' packages"
+grep -q '^npm ci' "$log" || fail "install-deps.sh did not install the tests' npm packages"
 
 # A port something answers on, held by a listener of our own.
 port=""
