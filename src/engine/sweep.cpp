@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <compare>
+#include <memory>
 
 #include "data/moves.h"
 #include "data/species.h"
+#include "engine/battle_check.h"
+#include "engine/calculation_run.h"
+#include "engine/form_inputs.h"
 #include "engine/lenient_number.h"
 #include "vantorel/set.h"
 
@@ -13,19 +17,12 @@ namespace vantorel {
 
 namespace {
 
-// The roster's first 151 species are generation 1's.
-constexpr std::size_t kGeneration1Species = 151;
-
 constexpr int kRosterDefaultLevel = 100;
-
-bool InGeneration1(std::string_view species) {
-    const std::optional<SpeciesId> id = FindSpecies(species);
-    return id && id->Index < kGeneration1Species;
-}
 
 // Generation 1 knows the pairing only when it knows both species and the move.
 bool InGeneration1(std::string_view attacker, std::string_view defender, std::string_view move) {
-    return InGeneration1(attacker) && InGeneration1(defender) && GetRBYBasePow(move) != 0;
+    return IsGeneration1Species(attacker) && IsGeneration1Species(defender) &&
+           GetRBYBasePow(move) != 0;
 }
 
 void PutDefender(Form& form, const SweepDefender& defender) {
@@ -168,6 +165,12 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
         runs.emplace_back(moves[i], i + 1 < moves.size() ? std::string_view(moves[i + 1]) : "");
     if (runs.empty()) runs.emplace_back("", "");  // refused below as the window refuses it
 
+    // Setting the moves forgets the attacker's set on `pairing`, but every move is the set's,
+    // and so are the DVs of its Hidden Power.
+    const Set* set = form.SideSet(Side::Attacker);
+    const std::shared_ptr<const Set> attackerSet =
+        set != nullptr ? std::make_shared<const Set>(*set) : nullptr;
+    RunResult run;
     outcome.Rows.reserve(defenders.size() * moves.size());
     for (std::size_t d = 0; d < defenders.size(); ++d) {
         const SweepDefender& defender = defenders[d];
@@ -177,12 +180,16 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
             pairing.Set(Field::Skill2, second);
             // The defender's boxes are well formed, so a refusal is the attacker's or the
             // conditions' (or a damage beyond 32 bits), and stops the table as it stops a run.
-            if (const std::optional<Refusal> refusal = pairing.Calculate()) {
+            const BattleInputs inputs = ToBattleInputs(pairing);
+            Battle battle;
+            std::optional<Refusal> refusal = CheckBattle(inputs, battle);
+            battle.Attacker.Set = attackerSet;
+            if (!refusal) refusal = RunBattle(battle, run, &inputs);
+            if (refusal) {
                 outcome.Refusal = refusal;
                 outcome.Rows.clear();
                 return outcome;
             }
-            const RunResult& run = pairing.Result();
             // The table shows headlines only: counting no further keeps multi-hit moves quick.
             const RunDetails details = run.HeadlineDetails();
             for (std::size_t m = 0; m < run.MoveCount(); ++m) {
