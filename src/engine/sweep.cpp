@@ -11,6 +11,7 @@
 #include "engine/calculation_run.h"
 #include "engine/form_inputs.h"
 #include "engine/lenient_number.h"
+#include "engine/sweep_rows.h"
 #include "vantorel/set.h"
 
 namespace vantorel {
@@ -18,12 +19,6 @@ namespace vantorel {
 namespace {
 
 constexpr int kRosterDefaultLevel = 100;
-
-// Generation 1 knows the pairing only when it knows both species and the move.
-bool InGeneration1(std::string_view attacker, std::string_view defender, std::string_view move) {
-    return IsGeneration1Species(attacker) && IsGeneration1Species(defender) &&
-           GetRBYBasePow(move) != 0;
-}
 
 void PutDefender(Form& form, const SweepDefender& defender) {
     form.Set(Field::DefendPokemon, defender.Species);
@@ -109,6 +104,26 @@ int CompareKo(const SweepRow& a, const SweepRow& b, Generation generation, bool 
 
 }  // namespace
 
+void AppendSweepRows(const RunResult& run, const SweepRowSide& side, std::size_t firstMoveIndex,
+                     bool generation1, std::vector<SweepRow>& rows) {
+    // The tables show headlines only: counting no further keeps multi-hit moves quick.
+    const RunDetails details = run.HeadlineDetails();
+    for (std::size_t m = 0; m < run.MoveCount(); ++m) {
+        SweepRow row;
+        row.Order = side.Order;
+        row.MoveIndex = firstMoveIndex + m;
+        row.Defender = side.Name;
+        row.Move = run.MoveName(m);
+        row.DefenderHP = run.EnemyHP();
+        row.DefenderLevel = side.Level;
+        const bool inGeneration1 = generation1 && GetRBYBasePow(row.Move) != 0;
+        for (const Generation generation : {Generation::RBY, Generation::GSC})
+            row.Generations[static_cast<std::size_t>(generation)] =
+                GenerationCell(details.Moves[m], generation, inGeneration1);
+        rows.push_back(std::move(row));
+    }
+}
+
 int HeadlineHits(const KoChance& ko) {
     return ko.Kind == KoKind::Chances ? ko.FirstHits : 0;
 }
@@ -190,25 +205,14 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
                 outcome.Rows.clear();
                 return outcome;
             }
-            // The table shows headlines only: counting no further keeps multi-hit moves quick.
-            const RunDetails details = run.HeadlineDetails();
-            for (std::size_t m = 0; m < run.MoveCount(); ++m) {
-                const MoveDetails& move = details.Moves[m];
-                SweepRow row;
-                row.Order = d;
-                row.MoveIndex = outcome.Rows.size() - d * moves.size();
-                row.Defender = defender.Species;
-                row.Move = run.MoveName(m);
-                row.DefenderHP = run.EnemyHP();
-                row.DefenderLevel = static_cast<int>(
-                    ReadPlainWholeNumber(defender.LevelText).value_or(0));
-                const bool inGeneration1 =
-                    InGeneration1(run.AttackPokemon(), defender.Species, row.Move);
-                for (const Generation generation : {Generation::RBY, Generation::GSC})
-                    row.Generations[static_cast<std::size_t>(generation)] =
-                        GenerationCell(move, generation, inGeneration1);
-                outcome.Rows.push_back(std::move(row));
-            }
+            const SweepRowSide side{
+                d, defender.Species,
+                static_cast<int>(ReadPlainWholeNumber(defender.LevelText).value_or(0))};
+            // Generation 1 knows the pairing only when it knows both species.
+            const bool generation1 = IsGeneration1Species(run.AttackPokemon()) &&
+                                     IsGeneration1Species(defender.Species);
+            AppendSweepRows(run, side, outcome.Rows.size() - d * moves.size(), generation1,
+                            outcome.Rows);
         }
     }
     RankRows(outcome.Rows);

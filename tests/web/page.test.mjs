@@ -50,6 +50,7 @@ describe('the freshly loaded page', () => {
       attpokecombo: { entries: 251, chosen: '' }, Combo7: { entries: 251, chosen: '' },
       attcomb: { entries: 160, chosen: '' }, Combo4: { entries: 160, chosen: '' },
       Combo2: { entries: 21, chosen: 'None' }, Combo3: { entries: 3, chosen: 'None' },
+      matchupDirection: { entries: 2, chosen: '0' },
     });
     assert.deepEqual(await values(page, typedBoxes), typedBoxes.map(() => ''));
     assert.deepEqual(await values(page, stepBoxes), ['0', '0', '0', '0', '1', '4', '1']);
