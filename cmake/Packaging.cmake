@@ -89,6 +89,13 @@ fill in the maximum stats, and set the battle conditions; Vantorel shows the
 minimum, average and maximum damage under both generations' rules, without
 and with a critical hit, each also as a share of the defender's HP.
 
+Beyond one run: every damage roll and the exact knock-out chances of each
+move (Details); sets in team-export form, pasted, applied to a side and written
+back; the attacker's moves against every species or against a pasted team,
+ranked by how fast they knock out, every attacker against the defender the
+same way, and a team against a team; and setups saved to a file and opened
+again.
+
 The package holds the desktop program, vantorel, and vantorel-calc, which
 runs the same calculations for scripts: one from options, or many at once as
 JSON Lines.")

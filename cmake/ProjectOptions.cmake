@@ -6,6 +6,9 @@ function(vantorel_target_options target)
         -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
         -Wcast-align -Wunused -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion
         -Wformat=2 -Wimplicit-fallthrough -Werror)
+    # With link-time optimisation the compiler's later passes run when linking, and their
+    # warnings (-Wstringop-overflow and the like) come only then.
+    target_link_options(${target} PRIVATE -Werror)
 endfunction()
 
 if(VANTOREL_SANITIZE)

@@ -3,21 +3,38 @@
 # Installs the Debian packages that building and testing need, and the browser tests' npm
 # packages (tests/web and tests/js, from their lock files); does nothing when all are present.
 #   scripts/install-deps.sh            build and test dependencies
+#   scripts/install-deps.sh --program  only what building and starting the desktop program
+#                                      needs (scripts/run.sh): no web page, npm package,
+#                                      browser test, fuzzing or packaging tools, no npm packages
 #   scripts/install-deps.sh --desktop  also what taking screenshots under Xvfb needs
 set -euo pipefail
 
+mode="${1:-}"
+case "$mode" in
+    "" | --program | --desktop) ;;
+    *)
+        echo "usage: scripts/install-deps.sh [--program | --desktop]" >&2
+        exit 2
+        ;;
+esac
+
+# What configuring the default build and building the desktop program need.
 packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev nlohmann-json3-dev libcli11-dev libfast-float-dev libsimdjson-dev
-    clang-14 libclang-rt-14-dev
     fonts-dejavu-core
-    help2man dpkg-dev file lintian desktop-file-utils appstream
-    emscripten node-acorn chromium
 )
-# Any node will do for the browser tests; Debian's npm only where none came with it.
-if ! command -v npm >/dev/null; then packages+=(npm); fi
-if [[ "${1:-}" == "--desktop" ]]; then
+if [[ "$mode" != --program ]]; then
+    packages+=(
+        clang-14 libclang-rt-14-dev
+        help2man dpkg-dev file lintian desktop-file-utils appstream
+        emscripten node-acorn chromium python3
+    )
+    # Any node will do for the browser tests; Debian's npm only where none came with it.
+    if ! command -v npm >/dev/null; then packages+=(npm); fi
+fi
+if [[ "$mode" == --desktop ]]; then
     packages+=(xvfb xauth imagemagick x11-utils xdotool openbox libx11-dev)
 fi
 
@@ -36,6 +53,7 @@ if [[ ${#missing[@]} -gt 0 ]]; then
         "${missing[@]}"
 fi
 
+if [[ "$mode" == --program ]]; then exit 0; fi
 # A copy of the lock file that was installed marks node_modules as up to date: the browser
 # tests' packages and the npm package tests' TypeScript.
 for tests in web js; do

@@ -341,11 +341,13 @@ val Sweep(const val& controls, const std::string& source, const std::string& tea
         }
         outcome = vantorel::Sweep(form, defenders.Sets);
         answer.set("caption", vantorel::TeamCaption(form, defenders.Sets.size()));
-        answer.set("notes", ArrayOf(defenders.Notes));
+        std::vector<std::string> notes = form.SetNotes(vantorel::Side::Attacker);
+        notes.insert(notes.end(), defenders.Notes.begin(), defenders.Notes.end());
+        answer.set("notes", ArrayOf(notes));
     } else {
         outcome = vantorel::Sweep(form, vantorel::RosterDefenders(form));
         answer.set("caption", vantorel::RosterCaption(form, vantorel::RosterLevel(form)));
-        answer.set("notes", val::array());
+        answer.set("notes", ArrayOf(form.SetNotes(vantorel::Side::Attacker)));
     }
     if (outcome.Refusal) return Message(*outcome.Refusal);
     const std::size_t count = outcome.Rows.size();

@@ -96,6 +96,10 @@ public:
     // The side's remembered set; null when none was applied or it was forgotten. A run's
     // battle shares it (Battle's sides).
     const vantorel::Set* SideSet(Side side) const;
+    // The notes that applying the remembered set gives ("Swords Dance: not a damaging move
+    // here", an item that changes nothing), as a table that runs the set's moves shows them;
+    // none without a set.
+    std::vector<std::string> SetNotes(Side side) const;
     // The remembered set in team-export form; without one, a set made of the window's boxes
     // (species, level, moves, item, happiness) with the default DVs and stat experience, and a
     // note that the typed stats are not a set's.

@@ -122,7 +122,10 @@ struct TeamReading {
     std::string Error;
     std::vector<SetReading> Sets;  // each without an error
 };
-TeamReading ReadTeam(std::string_view text);
+// What the sets are read for. A defending set's moves count for nothing here, so the notes on
+// them ("Rest: not a damaging move here", Hidden Power's type) are left out.
+enum class SetRole : std::uint8_t { Attacking, Defending };
+TeamReading ReadTeam(std::string_view text, SetRole role = SetRole::Attacking);
 
 // The set in team-export form, each line ending in "\n". Reading the text back gives the same
 // set: a stat experience is written as the EV whose square it is (one that is no square of

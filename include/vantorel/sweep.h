@@ -43,7 +43,7 @@ std::vector<SweepDefender> RosterDefenders(const Form& form);
 struct TeamDefenders {
     std::string Error;               // the reader's ("line 4: IVs: 32 is above 31"); then no sets
     std::vector<SweepDefender> Sets;
-    std::vector<std::string> Notes;  // the reader's notes, set by set
+    std::vector<std::string> Notes;  // the reader's notes, set by set, none on the sets' moves
 };
 TeamDefenders ReadTeamDefenders(std::string_view text);
 

@@ -40,6 +40,8 @@ AgainstOutcome RunAgainst(CalcRequest& request) {
         }
         outcome.AttackerFilled = true;
     }
+    // The attacker's set's notes say why a move of it is not in the table.
+    outcome.Notes = form.SetNotes(Side::Attacker);
     if (request.Against() == kAgainstRoster) {
         outcome.Table = Sweep(form, RosterDefenders(form));
         outcome.Caption = RosterCaption(form, RosterLevel(form));
@@ -51,7 +53,7 @@ AgainstOutcome RunAgainst(CalcRequest& request) {
         }
         outcome.Table = Sweep(form, team.Sets);
         outcome.Caption = TeamCaption(form, team.Sets.size());
-        outcome.Notes = std::move(team.Notes);
+        outcome.Notes.insert(outcome.Notes.end(), team.Notes.begin(), team.Notes.end());
     }
     if (outcome.Table.Refusal) outcome.Message = RefusalMessage(*outcome.Table.Refusal);
     return outcome;

@@ -12,8 +12,9 @@ namespace {
 constexpr std::string_view kBattle = "Battle conditions";
 constexpr std::string_view kOutput = "Output";
 
-// The help text's order: each side's species, level and stats, then the battle.
-constexpr std::array<InputKey, kInputKeyCount> kHelpOrder = {
+// The help text's order: each side's species, level and stats, then the battle. A key left out
+// follows these in the field table's order, so that a new key has its option at once.
+constexpr auto kHelpOrder = std::to_array<InputKey>({
     kAttackerSet,
     KeyOf(Field::AttackPokemon),
     KeyOf(Field::Level),
@@ -58,7 +59,18 @@ constexpr std::array<InputKey, kInputKeyCount> kHelpOrder = {
     kAttackersTeam,
     kBestOnly,
     kMatchup,
-};
+});
+static_assert(kHelpOrder.size() <= kInputKeyCount &&
+                  [] {
+                      std::array<bool, kInputKeyCount> seen{};
+                      for (const InputKey key : kHelpOrder) {
+                          const auto index = static_cast<std::size_t>(key);
+                          if (index >= kInputKeyCount || seen[index]) return false;
+                          seen[index] = true;
+                      }
+                      return true;
+                  }(),
+              "kHelpOrder names each key at most once");
 
 CalcOption OptionOf(InputKey key) {
     const std::optional<Field> field = FieldOf(key);
@@ -99,11 +111,14 @@ CalcOption OptionOf(InputKey key) {
     }
     if (key == kAttackerSet || key == kDefenderSet) {
         const bool attacker = key == kAttackerSet;
-        return {key, attacker ? "--attacker-set" : "--defender-set",
-                std::string("The ") + (attacker ? "attacker" : "defender") +
-                    "'s set in team-export form, read from FILE (- for standard input), "
-                    "applied first",
-                false, attacker ? GroupCaption(FieldGroup::Attacker) : GroupCaption(FieldGroup::Defender),
+        // Whole literals: GCC 12 takes the inlined concatenation of a short and a long one
+        // for an overflow (-Wstringop-overflow) when linking with LTO.
+        constexpr std::string_view kReadFrom =
+            "'s set in team-export form, read from FILE (- for standard input), applied first";
+        std::string help(attacker ? "The attacker" : "The defender");
+        help.append(kReadFrom);
+        return {key, attacker ? "--attacker-set" : "--defender-set", std::move(help), false,
+                attacker ? GroupCaption(FieldGroup::Attacker) : GroupCaption(FieldGroup::Defender),
                 true};
     }
     if (key == kRules) {
@@ -112,10 +127,15 @@ CalcOption OptionOf(InputKey key) {
                 "cartridge's numbers where they differ)",
                 false, kBattle};
     }
-    if (!field) {
+    if (key == kFillMaxStats) {
         return {key, KeyInfo(key).Option,
                 "Max Stat first: attacker, defender or both (an empty level becomes 100)", false,
                 kBattle};
+    }
+    if (!field) {  // a key without words of its own here yet: named as the JSON key
+        const InputKeyInfo& info = KeyInfo(key);
+        return {key, info.Option, "As the JSON key " + std::string(info.Name),
+                info.Kind == ValueKind::Flag, kBattle};
     }
     const FieldInfo& info = Info(*field);
     const std::string_view group = GroupCaption(info.Group);
@@ -159,10 +179,36 @@ std::string FormatSets(const CalcOutcome& outcome) {
 const std::array<CalcOption, kInputKeyCount>& CalcOptions() {
     static const std::array<CalcOption, kInputKeyCount> options = [] {
         std::array<CalcOption, kInputKeyCount> all;
-        for (std::size_t i = 0; i < kHelpOrder.size(); ++i) all[i] = OptionOf(kHelpOrder[i]);
+        std::array<bool, kInputKeyCount> placed{};
+        std::size_t next = 0;
+        for (const InputKey key : kHelpOrder) {
+            placed[static_cast<std::size_t>(key)] = true;
+            all[next++] = OptionOf(key);
+        }
+        for (std::size_t i = 0; i < kInputKeyCount; ++i) {
+            if (!placed[i]) all[next++] = OptionOf(InputKey{static_cast<std::uint8_t>(i)});
+        }
         return all;
     }();
     return options;
+}
+
+std::string KeysHelp(std::string_view indent, std::size_t width) {
+    std::string text;
+    std::string line(indent);
+    for (const CalcOption& option : CalcOptions()) {
+        const std::string entry = std::string(KeyInfo(option.Key).Name) + " (" +
+                                  std::string(option.Name) + ")";
+        const bool first = line.size() == indent.size();
+        if (!first && line.size() + 2 + entry.size() + 1 > width) {
+            text += line + ",\n";
+            line = indent;
+        } else if (!first) {
+            line += ", ";
+        }
+        line += entry;
+    }
+    return text + line + "\n";
 }
 
 CalcReport RunForTerminal(CalcRequest& request, bool rolls) {

@@ -25,6 +25,10 @@ struct CalcOption {
 // for GameMode "Stadium"; every other option sets its key as typed.
 const std::array<CalcOption, kInputKeyCount>& CalcOptions();
 
+// Every request key with its option, "AttackPokemon (--attacker), Level (--level), ...", in the
+// help text's order, as lines of at most `width` columns, each beginning with `indent`.
+std::string KeysHelp(std::string_view indent, std::size_t width);
+
 // What the single-calculation form prints and how it ends.
 struct CalcReport {
     std::string Out;  // standard output

@@ -106,6 +106,7 @@ std::string_view ExpectedType(ValueKind kind) {
 void CalcRequest::Reset() {
     form_.Reset();
     given_.fill(false);
+    skipped_.fill(false);
     fill_ = MaxStatSides::None;
     details_ = false;
     against_.clear();
@@ -362,6 +363,14 @@ bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
     const auto nameOf = [&naming](InputKey key) {
         return std::string(naming.AsOption[Index(key)] ? KeyInfo(key).Option : KeyInfo(key).Name);
     };
+    // In the options form the command line outranks a setup file: an option's box replaces
+    // what the file's set wrote, and an option's set the file's boxes. From one source (both
+    // options, or keys of one line) a box beside a set that writes it is an error.
+    const bool anyOption = std::any_of(naming.AsOption.begin(), naming.AsOption.end(),
+                                       [](bool option) { return option; });
+    const auto outranks = [&](InputKey winner, InputKey loser) {
+        return anyOption && naming.AsOption[Index(winner)] && !naming.AsOption[Index(loser)];
+    };
     for (std::size_t i = 0; i < kSides.size(); ++i) {
         if (!sets_[i]) continue;
         const std::string setName = nameOf(kKeys[i]);
@@ -372,23 +381,68 @@ bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
                     "'s set writes the boxes of its \"Max Stat\" (" + setName + ")";
             return false;
         }
-        if (i == 1 && given_[Index(kDefenderItem)]) {
+        const InputKey setKey = kKeys[i];
+        const bool itemGiven = i == 1 && given_[Index(kDefenderItem)];
+        if (itemGiven && !outranks(kDefenderItem, setKey) && !outranks(setKey, kDefenderItem)) {
             error = nameOf(kDefenderItem) + ": given, but the defender's set gives its item (" +
                     setName + ")";
             return false;
         }
+        // What the form held before the set wrote its boxes: the other source's values.
+        const std::optional<Form> before = anyOption ? std::optional<Form>(form_) : std::nullopt;
         SetOutcome outcome = form_.ApplySet(kSides[i], *sets_[i]);
-        for (std::size_t f = 0; f < kFieldCount; ++f) {
-            if (!outcome.Written.test(f) || !given_[f]) continue;
-            error = nameOf(KeyOf(FieldAt(f))) + ": given, but the " + std::string(kSideNames[i]) +
-                    "'s set writes this box (" + setName + ")";
-            return false;
-        }
         std::vector<std::string>& notes = applied_[i].Notes;
         notes.insert(notes.end(), outcome.Notes.begin(), outcome.Notes.end());
+        for (std::size_t f = 0; f < kFieldCount; ++f) {
+            if (!outcome.Written.test(f) || !given_[f]) continue;
+            const Field field = FieldAt(f);
+            const InputKey key = KeyOf(field);
+            std::optional<std::string> note;
+            if (outranks(key, setKey)) {
+                note = Replace(field, *before, nameOf(key));
+            } else if (outranks(setKey, key)) {
+                note = Displaced(field, *before);
+            } else {
+                error = nameOf(key) + ": given, but the " + std::string(kSideNames[i]) +
+                        "'s set writes this box (" + setName + ")";
+                return false;
+            }
+            if (note) notes.push_back(std::move(*note));
+        }
         applied_[i].Written = outcome.Written;
     }
     return true;
+}
+
+namespace {
+
+// A box's value as a note quotes it: its text, or a check box's true or false.
+std::string ValueText(const Form& form, Field field) {
+    if (Info(field).Kind == FieldKind::CheckBox) return form.Ticked(field) ? "true" : "false";
+    return form.Text(field);
+}
+
+}  // namespace
+
+std::optional<std::string> CalcRequest::Displaced(Field field, const Form& before) const {
+    const std::string old = ValueText(before, field);
+    const std::string written = ValueText(form_, field);
+    if (old == written) return std::nullopt;
+    return "the set's " + Quoted(written) + " replaces the setup's " +
+           std::string(KeyInfo(KeyOf(field)).Name) + " " + Quoted(old);
+}
+
+std::optional<std::string> CalcRequest::Replace(Field field, const Form& given,
+                                                std::string_view option) {
+    const bool check = Info(field).Kind == FieldKind::CheckBox;
+    const std::string wanted = ValueText(given, field);
+    const std::string written = ValueText(form_, field);
+    if (wanted == written) return std::nullopt;  // the set stays as it was
+    if (check)
+        form_.SetTicked(field, given.Ticked(field));
+    else
+        form_.Set(field, wanted);
+    return std::string(option) + " " + Quoted(wanted) + " replaces the set's " + Quoted(written);
 }
 
 const SetOutcome* CalcRequest::AppliedSet(Side side) const {

@@ -50,7 +50,11 @@ public:
 
     // Applies the given sets to their sides, as if before every other key. False, with `error`
     // naming the key and the side, when a field that a set writes is given too, or "Max Stat"
-    // is asked of a side that has a set: the rule and message form of CheckMaxStatBoxes.
+    // is asked of a side that has a set: the rule and message form of CheckMaxStatBoxes. A box
+    // (or the defender's item) given as an option while the set is not (it came from a setup
+    // file) is no error: the option's value replaces what the set wrote, with a note in the
+    // set's notes, and the form forgets the set as it does when a person edits such a box;
+    // likewise a set given as an option writes over a setup file's boxes, with a note.
     bool ApplySets(std::string& error, const KeyNaming& naming = {});
     // What applying the side's set did; nullptr when no set was given for it.
     const SetOutcome* AppliedSet(Side side) const;
@@ -59,6 +63,10 @@ public:
     // Lets `key` be given once more, the new value replacing the old: an option replaces that
     // key of a setup file.
     void AllowReplacing(InputKey key) { given_[Index(key)] = false; }
+    // The keys whose members a reader checks as JSON but does not take, so that their values
+    // are neither set nor refused: a setup file's keys that the options given beside it replace.
+    void SkipKeys(const std::array<bool, kInputKeyCount>& keys) { skipped_ = keys; }
+    bool IsSkipped(InputKey key) const { return skipped_[Index(key)]; }
     MaxStatSides FillMaxStats() const { return fill_; }
     bool WantsDetails() const { return details_; }
     // The "Against" text: "all" for the roster, otherwise a team; empty when not given.
@@ -86,9 +94,16 @@ private:
     static std::size_t Index(InputKey key) { return static_cast<std::size_t>(key); }
     bool MarkGiven(InputKey key, std::string& error);
     bool SetDefenderItem(const InputKeyInfo& info, std::string_view text, std::string& error);
+    // Writes the field's value in `given` over what a set wrote; the note, or nullopt when the
+    // two are the same.
+    std::optional<std::string> Replace(Field field, const Form& given, std::string_view option);
+    // The note for a setup file's box that an option's set wrote over; nullopt when the set
+    // wrote what the box held.
+    std::optional<std::string> Displaced(Field field, const Form& before) const;
 
     Form form_;
     std::array<bool, kInputKeyCount> given_{};
+    std::array<bool, kInputKeyCount> skipped_{};
     MaxStatSides fill_ = MaxStatSides::None;
     bool details_ = false;
     std::string against_;

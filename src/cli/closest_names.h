@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Finding a name in its list without regard to case, and suggestions for a name that is not
-// there: the entries nearest to it by case-insensitive edit distance.
+// there, quoted for an error line.
 
 #include <cstddef>
 #include <optional>
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/closest_names.h"
 
 namespace vantorel::cli {
 
@@ -18,14 +20,9 @@ namespace vantorel::cli {
 std::optional<std::string_view> FindIgnoringCase(std::string_view text,
                                                  std::span<const std::string_view> names);
 
-// Levenshtein distance with ASCII letters compared case-insensitively. Only the first 32 bytes
-// of `text` count: every list entry is shorter, so a longer text is far from all of them anyway.
-std::size_t EditDistance(std::string_view text, std::string_view name);
-
-// Up to `count` entries of `names`, nearest first; ties keep list order.
-std::vector<std::string_view> ClosestNames(std::string_view text,
-                                           std::span<const std::string_view> names,
-                                           std::size_t count = 3);
+// The distance and the nearest entries, as the data's name readers have them.
+using vantorel::ClosestNames;
+using vantorel::EditDistance;
 
 // The suggestions as a quoted, comma-separated list: "Pikachu", "Pichu", "Raichu".
 std::string QuotedClosestNames(std::string_view text, std::span<const std::string_view> names);

@@ -33,16 +33,19 @@ using vantorel::cli::kInputKeyCount;
 
 constexpr int kBadOptions = 2;
 
-constexpr const char* kDescription =
-    "Damage for the first two generations' games.\n\n"
-    "  vantorel-calc --jsonl < requests.jsonl\n"
-    "    reads one JSON object per line (keys: the BattleSetup field names, EnemyLevel,\n"
-    "    FillMaxStats) and writes one JSON answer per line.\n"
-    "  vantorel-calc --attacker Pikachu --defender Onix --move Thunderbolt --max-stats both\n"
-    "    runs one calculation and prints the results table.\n"
-    "  vantorel-calc --setup saved.json --level 50\n"
-    "    runs a saved setup (one request object, as the window saves it); options replace\n"
-    "    its keys.\n";
+// The keys come from the field table, so that every key a request takes is listed.
+std::string Description() {
+    return "Damage for the first two generations' games.\n\n"
+           "  vantorel-calc --jsonl < requests.jsonl\n"
+           "    reads one JSON object per line and writes one JSON answer per line. The keys,\n"
+           "    each with its option in the options form (a saved setup holds the same keys):\n" +
+           vantorel::cli::KeysHelp("      ", 90) +
+           "  vantorel-calc --attacker Pikachu --defender Onix --move Thunderbolt --max-stats both\n"
+           "    runs one calculation and prints the results table.\n"
+           "  vantorel-calc --setup saved.json --level 50\n"
+           "    runs a saved setup (one request object, as the window saves it); options replace\n"
+           "    its keys.\n";
+}
 
 // The whole file, or standard input for "-"; false with the reason.
 bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
@@ -147,7 +150,7 @@ std::optional<std::string> AgainstOptions(vantorel::cli::CalcRequest& request, b
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{kDescription, "vantorel-calc"};
+    CLI::App app{Description(), "vantorel-calc"};
     app.set_version_flag("--version", std::string("vantorel-calc ") + vantorel::kVersion);
     bool jsonl = false;
     app.add_flag("--jsonl", jsonl,
@@ -256,12 +259,23 @@ int main(int argc, char** argv) {
     vantorel::cli::KeyNaming naming;
     std::string error;
     if (setupOption->count() != 0) {
+        // The options given replace the file's keys: those are not taken, nor checked.
+        std::array<bool, kInputKeyCount> replaced{};
+        const auto replace = [&replaced](vantorel::cli::InputKey key) {
+            replaced[static_cast<std::size_t>(key)] = true;
+        };
+        for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
+            if (options[i]->count() != 0) replace(kCalcOptions[i].Key);
+        }
+        if (teamOption->count() != 0) replace(vantorel::cli::kAgainst);
+        request.SkipKeys(replaced);
         std::string text;
         if (!ReadWholeFile(setupPath, text, error) ||
             !vantorel::cli::ReadSetup(text, request, error)) {
             std::cerr << "vantorel-calc: " << setupPath << ": " << error << "\n";
             return kBadOptions;
         }
+        request.SkipKeys({});
     }
     for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
         if (options[i]->count() == 0) continue;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/closest_names.h"
+#include "cli/json_fault.h"
 #include "cli/json_number.h"
 #include "cli/quoted_text.h"
 
@@ -74,35 +75,6 @@ std::string_view BeforeNul(std::string_view line) {
     return inString ? line : line.substr(0, nul);
 }
 
-// Where non-blank content starts after the first complete array or object of `json`; nullopt
-// when that value never closes or nothing but white space follows it.
-std::optional<std::size_t> ContentAfterValue(std::string_view json) {
-    std::size_t depth = 0;
-    bool inString = false;
-    std::size_t i = json.find_first_not_of(" \t\r\n");
-    if (i == std::string_view::npos || (json[i] != '{' && json[i] != '[')) return std::nullopt;
-    for (; i < json.size(); ++i) {
-        const char c = json[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if (c == '}' || c == ']') {
-            if (--depth == 0) break;
-        }
-    }
-    if (i >= json.size()) return std::nullopt;
-    const std::size_t next = json.find_first_not_of(" \t\r\n", i + 1);
-    if (next == std::string_view::npos) return std::nullopt;
-    return next;
-}
-
 std::string_view Describe(error_code code) {
     switch (code) {
         case simdjson::EMPTY:
@@ -131,6 +103,42 @@ std::string_view Describe(error_code code) {
         default:
             return simdjson::error_message(code);
     }
+}
+
+// " at line 3, column 5" for `where` in `json`, whose first line is `firstLine`.
+std::string PlaceOf(std::string_view json, std::size_t firstLine, const char* where) {
+    const std::string_view before(json.data(), static_cast<std::size_t>(where - json.data()));
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t line =
+        firstLine + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t column =
+        1 + (lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1);
+    return " at line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// For the parser's structural errors, which say only that the braces do not balance or that
+// some character is wrong: what is wrong and where, found by reading the structure; nullopt
+// when the structure holds.
+struct Fault {
+    std::string What;
+    std::size_t Offset;
+};
+std::optional<Fault> StructuralFault(std::string_view json, error_code code) {
+    if (code != simdjson::INCOMPLETE_ARRAY_OR_OBJECT && code != simdjson::TAPE_ERROR)
+        return std::nullopt;
+    const JsonFault fault = FindJsonFault(json);
+    switch (fault.Kind) {
+        case JsonFaultKind::UnexpectedCharacter:
+            return Fault{"unexpected character " + NameOfCharacter(json, fault.Offset),
+                         fault.Offset};
+        case JsonFaultKind::ContentAfterValue:
+            return Fault{std::string(Describe(simdjson::TRAILING_CONTENT)), fault.Offset};
+        case JsonFaultKind::EndOfInput:
+            return Fault{std::string(Describe(simdjson::INCOMPLETE_ARRAY_OR_OBJECT)), json.size()};
+        case JsonFaultKind::None:
+            break;
+    }
+    return std::nullopt;
 }
 
 // One walk over a line. Members after the first refused one are still read as JSON, and a
@@ -183,27 +191,20 @@ bool LineWalk::Malformed(std::string_view what, const char* where) {
     malformed_ = true;
     error_ = "parse error";
     if (where != nullptr && where >= json_.data() && where <= json_.data() + json_.size()) {
-        const std::string_view before(json_.data(), static_cast<std::size_t>(where - json_.data()));
-        const std::size_t lineStart = before.rfind('\n');
-        const std::size_t line =
-            firstLine_ + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-        const std::size_t column =
-            1 + (lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1);
-        error_ += " at line " + std::to_string(line) + ", column " + std::to_string(column);
+        error_ += PlaceOf(json_, firstLine_, where);
     }
     error_ += ": ";
     error_ += what;
     return false;
 }
 
-// A syntax error found by simdjson: placed where its iterator stopped, or at the end. simdjson
-// takes a complete value followed by more ("{} x") for an unclosed one; that is content after
-// the value.
+// A syntax error found by simdjson. A structural one is placed and named by reading the
+// structure: simdjson takes a complete value followed by more ("{} x") and a wrong character
+// inside an object ("{\"a\":1 x") alike for an unclosed value. Any other is placed where its
+// iterator stopped, or at the end.
 bool LineWalk::Syntax(error_code code) {
-    if (code == simdjson::INCOMPLETE_ARRAY_OR_OBJECT) {
-        if (const std::optional<std::size_t> after = ContentAfterValue(json_)) {
-            return Malformed(simdjson::TRAILING_CONTENT, json_.data() + *after);
-        }
+    if (const std::optional<Fault> fault = StructuralFault(json_, code)) {
+        return Malformed(fault->What, json_.data() + fault->Offset);
     }
     const char* where = nullptr;
     if (code == simdjson::INCOMPLETE_ARRAY_OR_OBJECT ||
@@ -318,7 +319,7 @@ bool LineWalk::Object(od::object object) {
 bool LineWalk::Member(InputKey key, od::value value) {
     od::json_type type{};
     if (const error_code code = value.type().get(type)) return Syntax(code);
-    const bool wanted = !refused_;
+    const bool wanted = !refused_ && !request_.IsSkipped(key);
     const auto wrongType = [&](std::string_view got) {
         if (!wanted) return;
         refused_ = true;
@@ -508,6 +509,11 @@ ReadOutcome RequestReader::Read(std::string_view line, CalcRequest& request, std
     if (const error_code code =
             parser_->Parser.iterate(simdjson::padded_string_view(json, padded.size()))
                 .get(document)) {
+        if (const std::optional<Fault> fault = StructuralFault(json, code)) {
+            error = "parse error" + PlaceOf(json, firstLine, json.data() + fault->Offset) + ": " +
+                    fault->What;
+            return ReadOutcome::Malformed;
+        }
         // No place is known; on a one-line text the line is.
         error = json.find('\n') == std::string_view::npos
                     ? "parse error at line " + std::to_string(firstLine) + ": "

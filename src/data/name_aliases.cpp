@@ -31,6 +31,35 @@ constexpr std::array kAliases = std::to_array<NameAlias>({
     {Species, "Porygon2",         "Porygon 2"},
     {Species, "Porygon-2",        "Porygon 2"},
     {Species, "Ho-Oh",            "Ho-oh"},
+    // the letter of an Unown is only its look
+    {Species, "Unown-A",          "Unown"},
+    {Species, "Unown-B",          "Unown"},
+    {Species, "Unown-C",          "Unown"},
+    {Species, "Unown-D",          "Unown"},
+    {Species, "Unown-E",          "Unown"},
+    {Species, "Unown-F",          "Unown"},
+    {Species, "Unown-G",          "Unown"},
+    {Species, "Unown-H",          "Unown"},
+    {Species, "Unown-I",          "Unown"},
+    {Species, "Unown-J",          "Unown"},
+    {Species, "Unown-K",          "Unown"},
+    {Species, "Unown-L",          "Unown"},
+    {Species, "Unown-M",          "Unown"},
+    {Species, "Unown-N",          "Unown"},
+    {Species, "Unown-O",          "Unown"},
+    {Species, "Unown-P",          "Unown"},
+    {Species, "Unown-Q",          "Unown"},
+    {Species, "Unown-R",          "Unown"},
+    {Species, "Unown-S",          "Unown"},
+    {Species, "Unown-T",          "Unown"},
+    {Species, "Unown-U",          "Unown"},
+    {Species, "Unown-V",          "Unown"},
+    {Species, "Unown-W",          "Unown"},
+    {Species, "Unown-X",          "Unown"},
+    {Species, "Unown-Y",          "Unown"},
+    {Species, "Unown-Z",          "Unown"},
+    {Species, "Unown-Exclamation", "Unown"},
+    {Species, "Unown-Question",   "Unown"},
     // moves
     {Move, "AncientPower",        "Ancient Power"},
     {Move, "Bubble Beam",         "Bubblebeam"},
@@ -137,6 +166,10 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 std::span<const NameAlias> NameAliases() {
     return kAliases;
+}
+
+std::span<const std::string_view> ListNames(NameKind kind) {
+    return NamesOf(kind);
 }
 
 std::optional<std::string_view> ResolveName(NameKind kind, std::string_view text) {

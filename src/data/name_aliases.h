@@ -13,7 +13,6 @@
 
 namespace vantorel {
 
-
 struct NameAlias {
     NameKind Kind;
     std::string_view Alias;  // as a player writes it
@@ -24,5 +23,8 @@ struct NameAlias {
 std::span<const NameAlias> NameAliases();
 
 // ResolveName and NameKind: vantorel/names.h.
+
+// The list's own names of a kind: the roster, the move list, the items a set may name.
+std::span<const std::string_view> ListNames(NameKind kind);
 
 }  // namespace vantorel

@@ -2,6 +2,7 @@
 // Sets on the form: applied to a side through its boxes, remembered until a box they wrote
 // changes, and written back as text.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "data/held_items.h"
 #include "data/items.h"
 #include "data/moves.h"
+#include "data/set_items.h"
 #include "vantorel/form.h"
 
 namespace vantorel {
@@ -26,6 +28,12 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
 
 bool IsListMove(std::string_view move) {
     return FindMove(move).has_value();
+}
+
+// An item of these generations' games; reading a set notes any other already.
+bool IsKnownItem(std::string_view item) {
+    const auto& names = SetItemNames();
+    return std::find(names.begin(), names.end(), item) != names.end();
 }
 
 }  // namespace
@@ -47,6 +55,14 @@ void Form::ForgetSetsWriting(Field field) {
 
 const Set* Form::SideSet(Side side) const {
     return (side == Side::Attacker ? attackerSet_ : defenderSet_).get();
+}
+
+std::vector<std::string> Form::SetNotes(Side side) const {
+    const vantorel::Set* set = SideSet(side);
+    if (set == nullptr) return {};
+    // The set's text reads back as the same set, with the notes on what it holds.
+    Form probe;
+    return probe.ApplySet(side, WriteSet(*set)).Notes;
 }
 
 SetOutcome Form::ApplySet(Side side, std::string_view text) {
@@ -83,13 +99,13 @@ SetOutcome Form::ApplySet(Side side, const vantorel::Set& set) {
         written |= Write(Field::Skill2, skills[1]);
         const bool listed = FindHeldItem(set.Item).has_value();
         written |= Write(Field::Item, listed ? std::string_view(set.Item) : "None");
-        if (!set.Item.empty() && !ChangesDamage(set.Item, set.Species, true))
+        if (IsKnownItem(set.Item) && !ChangesDamage(set.Item, set.Species, true))
             outcome.Notes.push_back(set.Item + ": no effect on its damage");
         if (set.Happiness) written |= Write(Field::Happiness, std::to_string(*set.Happiness));
     } else {
         written |= WriteTicked(Field::DittoMetalPowder, RaisesDefenses(set.Item, set.Species));
         written |= Write(Field::DefenderItem, set.Item.empty() ? "None" : set.Item);
-        if (!set.Item.empty() && !ChangesDamage(set.Item, set.Species, false))
+        if (IsKnownItem(set.Item) && !ChangesDamage(set.Item, set.Species, false))
             outcome.Notes.push_back(set.Item + ": none on the damage it takes");
     }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/closest_names.h"
 #include "data/moves.h"
 #include "data/name_aliases.h"
 #include "vantorel/set.h"
@@ -70,6 +71,28 @@ std::optional<std::int64_t> ParseWhole(std::string_view text) {
     return negative ? -value : value;
 }
 
+// The list's entries nearest to `text`, comma-separated ("Thunderbolt, Thunder, Thunderpunch"),
+// each quoted when `quoted`.
+std::string Closest(NameKind kind, std::string_view text, bool quoted) {
+    std::string list;
+    for (const std::string_view name : ClosestNames(text, ListNames(kind))) {
+        if (!list.empty()) list += ", ";
+        list += quoted ? Quoted(name) : std::string(name);
+    }
+    return list;
+}
+
+// A name that is not in its list but within a letter or two of an entry (one in six of its
+// letters at most) is a typo, and gets the nearest entries; any other is a name of its own that
+// this calculator has no use for ("Swords Dance"), and gets none. Looser, the short moves
+// outside the list would be taken for typos ("Spore" of "Snore", "Bide" of "Bite").
+bool LooksLikeTypo(NameKind kind, std::string_view text) {
+    const std::vector<std::string_view> nearest = ClosestNames(text, ListNames(kind), 1);
+    if (nearest.empty()) return false;
+    const std::size_t distance = EditDistance(text, nearest.front());
+    return distance <= 2 && distance * 6 <= text.size();
+}
+
 // The statistics the EVs and IVs lines name; the three Special spellings share one slot.
 enum class Slot : std::uint8_t { HP, Attack, Defense, Speed, Special };
 
@@ -87,7 +110,8 @@ using SlotValues = std::array<std::optional<std::int64_t>, 5>;
 
 class BlockReader {
 public:
-    explicit BlockReader(SetReading& out) : out_(out) {}
+    BlockReader(SetReading& out, SetRole role)
+        : out_(out), noteMoves_(role == SetRole::Attacking) {}
 
     bool Read(std::span<const Line> lines) {
         if (!ReadFirstLine(lines.front())) return false;
@@ -105,10 +129,27 @@ private:
     }
     void Note(std::string what) { out_.Notes.push_back(std::move(what)); }
 
+    // The species in "Nickname (Species)", the gender after it left out; nullopt when the text
+    // does not end so.
+    static std::optional<std::string_view> SpeciesInParentheses(std::string_view text) {
+        for (const std::string_view gender : {"(M)", "(F)"}) {
+            if (EndsWithIgnoringCase(text, gender)) {
+                text = Trim(text.substr(0, text.size() - gender.size()));
+                break;
+            }
+        }
+        if (text.empty() || text.back() != ')') return std::nullopt;
+        const std::size_t open = text.rfind('(');
+        if (open == std::string_view::npos) return std::nullopt;
+        return ResolveName(NameKind::Species, Trim(text.substr(open + 1, text.size() - open - 2)));
+    }
+
     bool ReadFirstLine(const Line& line) {
         std::string_view text = line.Text;
         std::string_view item;
-        if (const std::size_t at = text.rfind('@'); at != std::string_view::npos) {
+        // A nickname may hold "@": a line that ends in its species has no item.
+        if (const std::size_t at = text.rfind('@');
+            at != std::string_view::npos && !SpeciesInParentheses(text)) {
             item = Trim(text.substr(at + 1));
             text = Trim(text.substr(0, at));
             if (item.empty()) return Fail(line, "no item after \"@\"");
@@ -134,7 +175,9 @@ private:
         }
         if (!species) {
             species = ResolveName(NameKind::Species, text);
-            if (!species) return Fail(line, Quoted(named) + " is not a species");
+            if (!species)
+                return Fail(line, Quoted(named) + " is not a species (closest: " +
+                                      Closest(NameKind::Species, named, true) + ")");
         }
         out_.Set.Species = *species;
 
@@ -144,7 +187,10 @@ private:
                 out_.Set.Item = *known;
             } else {
                 out_.Set.Item = item;
-                Note(std::string(item) + ": not a held item known here");
+                Note(LooksLikeTypo(NameKind::Item, item)
+                         ? std::string(item) + ": not a held item of the list (closest: " +
+                               Closest(NameKind::Item, item, false) + ")"
+                         : std::string(item) + ": not a held item known here");
             }
         }
         return true;
@@ -166,8 +212,8 @@ private:
         if (SameIgnoringCase(key, "Level")) return ReadNumberLine(line, "Level", value, 1, 100, level_);
         if (SameIgnoringCase(key, "Happiness"))
             return ReadNumberLine(line, "Happiness", value, 0, 255, happiness_);
-        if (SameIgnoringCase(key, "EVs")) return ReadSlots(line, "EVs", value, 255, evs_);
-        if (SameIgnoringCase(key, "IVs")) return ReadSlots(line, "IVs", value, 31, ivs_);
+        if (SameIgnoringCase(key, "EVs")) return ReadSlots(line, "EVs", value, 255, 1, evs_);
+        if (SameIgnoringCase(key, "IVs")) return ReadSlots(line, "IVs", value, 31, 2, ivs_);
         for (const std::string_view ignored :
              {"Ability", "Shiny", "Gender", "Pokeball", "Ball", "Tera Type", "Gigantamax",
               "Dynamax Level", "Nature"}) {
@@ -191,8 +237,20 @@ private:
         return true;
     }
 
+    // Every stat name a line may give, as the error lists them.
+    static std::string StatList() {
+        std::string list;
+        for (const StatName& stat : kStatNames) {
+            if (!list.empty()) list += ", ";
+            list += stat.Name;
+        }
+        return list;
+    }
+
+    // `unit`: how many of the line's values make one step of the stat (2 for IVs, of which the
+    // DV is the half).
     bool ReadSlots(const Line& line, std::string_view name, std::string_view value,
-                   std::int64_t high, std::optional<SlotValues>& into) {
+                   std::int64_t high, std::int64_t unit, std::optional<SlotValues>& into) {
         const std::string label = std::string(name) + ": ";
         if (into) return Fail(line, "a second \"" + std::string(name) + ":\" line");
         if (value.empty()) return Fail(line, label + "no entries");
@@ -216,13 +274,13 @@ private:
                 return SameIgnoringCase(s.Name, statText);
             });
             if (stat == kStatNames.end())
-                return Fail(line, label + Quoted(statText) +
-                                      " is not a stat (HP, Atk, Def, SpA, SpD, Spe)");
+                return Fail(line, label + Quoted(statText) + " is not a stat (" + StatList() + ")");
             auto& named = byName[static_cast<std::size_t>(stat - kStatNames.begin())];
             if (named) return Fail(line, label + std::string(stat->Name) + " is given twice");
             named = *number;
             auto& slot = slots[static_cast<std::size_t>(stat->Target)];
-            if (slot && *slot != *number) {
+            // IVs that halve to the same DV agree ("26 SpA / 27 SpD" is the one Special DV 13).
+            if (slot && *slot / unit != *number / unit) {
                 // SpA and SpD are both the one Special of these generations.
                 const auto other = std::find_if(kStatNames.begin(), kStatNames.end(), [&](const StatName& s) {
                     return s.Target == Slot::Special && &s != &*stat &&
@@ -249,7 +307,11 @@ private:
             out_.Set.Moves.emplace_back(*known);
         } else {
             out_.Set.Moves.emplace_back(move);
-            Note(std::string(move) + ": not a damaging move here");
+            if (noteMoves_)
+                Note(LooksLikeTypo(NameKind::Move, move)
+                     ? std::string(move) + ": not a move of the list (closest: " +
+                           Closest(NameKind::Move, move, false) + ")"
+                     : std::string(move) + ": not a damaging move here");
         }
         return true;
     }
@@ -292,7 +354,8 @@ private:
                 }
             }
             first = false;
-            if (const std::string_view given = HiddenPowerType(set.DVs); given != *type) {
+            const std::string_view given = HiddenPowerType(set.DVs);
+            if (noteMoves_ && given != *type) {
                 Note("Hidden Power [" + std::string(*type) + "]: these DVs give Hidden Power [" +
                      std::string(given) + "]");
             }
@@ -306,6 +369,7 @@ private:
     }
 
     SetReading& out_;
+    bool noteMoves_;
     std::optional<std::int64_t> level_;
     std::optional<std::int64_t> happiness_;
     std::optional<SlotValues> evs_;
@@ -339,11 +403,11 @@ std::vector<Block> SplitBlocks(std::string_view text) {
 
 }  // namespace
 
-TeamReading ReadTeam(std::string_view text) {
+TeamReading ReadTeam(std::string_view text, SetRole role) {
     TeamReading team;
     for (const Block& block : SplitBlocks(text)) {
         SetReading reading;
-        if (!BlockReader(reading).Read(block.Lines)) {
+        if (!BlockReader(reading, role).Read(block.Lines)) {
             team.Error = std::move(reading.Error);
             team.Sets.clear();
             return team;
@@ -360,7 +424,7 @@ SetReading ReadSet(std::string_view text) {
         reading.Error = "no set in the text";
         return reading;
     }
-    if (!BlockReader(reading).Read(blocks.front().Lines)) {
+    if (!BlockReader(reading, SetRole::Attacking).Read(blocks.front().Lines)) {
         reading.Set = {};
         reading.Notes.clear();
     } else if (blocks.size() > 1) {

@@ -27,7 +27,7 @@ SweepDefender DefenderOf(const Set& set) {
 
 TeamDefenders ReadTeamDefenders(std::string_view text) {
     TeamDefenders team;
-    TeamReading reading = ReadTeam(text);
+    TeamReading reading = ReadTeam(text, SetRole::Defending);
     if (!reading.Error.empty()) {
         team.Error = std::move(reading.Error);
         return team;

@@ -170,6 +170,9 @@ void SweepForm::Refresh() {
     caption_.clear();
     QString message;
     SweepOutcome outcome;
+    // The attacker's set's notes say why a move of it is not in the table; the defenders'
+    // moves count for nothing here.
+    for (const std::string& note : form.SetNotes(Side::Attacker)) message += '\n' + ToQString(note);
     if (source_->currentIndex() == 1) {
         const TeamDefenders team = ReadTeamDefenders(ToStdString(team_->toPlainText()));
         if (!team.Error.empty()) {

@@ -78,13 +78,35 @@ TEST(Against, TeamFileOrStandardInputGivesTheTeamsRowsAndNotes) {
     const Form form = Tauros(false);
     const SweepOutcome expected = Sweep(form, ReadTeamDefenders(kTeam).Sets);
     EXPECT_EQ(run.Out, SweepTextTable(TeamCaption(form, 3), RowPointers(expected.Rows)));
-    EXPECT_EQ(run.Err, "note: Swords Dance: not a damaging move here\n");
+    EXPECT_EQ(run.Err, "");  // the defenders' moves count for nothing: no notes on them
 
     std::vector<std::string> fromInput = tauros;
     fromInput.insert(fromInput.end(), {"--against-team", "-", "--csv"});
     const ProgramRun input = RunCalc(fromInput, kTeam);
     ASSERT_EQ(input.ExitStatus, 0) << input.Err;
     EXPECT_EQ(input.Out, SweepCsv(RowPointers(expected.Rows)));
+}
+
+// The notes are the attacker's set's (why a move of it is not in the table) and, of the team's,
+// those on what a defender holds, not on its moves.
+TEST(Against, NotesAreTheAttackersSetsAndNotOnTheDefendersMoves) {
+    const std::string attacker = std::string(::testing::TempDir()) + "vantorel-against-tauros.txt";
+    std::ofstream(attacker, std::ios::binary) << "Tauros @ Banana\n- Body Slam\n- Swords Dance\n";
+    const std::string team = "Snorlax @ Leftovers\n- Rest\n\nStarmie @ Cherry\n- Recover\n";
+    const ProgramRun run =
+        RunCalc({"--attacker-set", attacker, "--against-team", "-", "--csv"}, team);
+    ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+    EXPECT_EQ(run.Err,
+              "note: Banana: not a held item known here\n"
+              "note: Swords Dance: not a damaging move here\n"
+              "note: Cherry: not a held item known here\n");
+
+    const ProgramRun roster = RunCalc({"--attacker-set", attacker, "--against", "all", "--csv"});
+    ASSERT_EQ(roster.ExitStatus, 0) << roster.Err;
+    EXPECT_EQ(roster.Err,
+              "note: Banana: not a held item known here\n"
+              "note: Swords Dance: not a damaging move here\n");
+    std::remove(attacker.c_str());
 }
 
 TEST(Against, BadOptionsAndRefusals) {

@@ -95,6 +95,21 @@ const std::vector<LineCase> kErrorLines = {
      R"(, column 3: unexpected content after the value"})", Match::Contains},
     {"an object that never closes", R"({"Skill":"}")",
      R"(, column 13: unexpected end of input"})", Match::Contains},
+    // The parser takes these for objects that never close; the fault is the character.
+    {"a character where a comma or brace belongs", R"({"a":1 x)",
+     R"(, column 8: unexpected character \"x\""})", Match::Contains},
+    {"a brace that closes an array", R"({"a":[} x)",
+     R"(, column 7: unexpected character \"}\""})", Match::Contains},
+    {"a key without its quotes", R"({"a":1,b:2})",
+     R"(, column 8: unexpected character \"b\""})", Match::Contains},
+    {"a string where a comma belongs", R"({"Level":5 "x":1})",
+     R"(, column 12: unexpected character '\"'"})", Match::Contains},
+    {"single quotes", "{'a':1}",
+     R"(, column 2: unexpected character \"'\""})", Match::Contains},
+    {"a tab where a value belongs", "{\"a\":\t,}",
+     R"(, column 7: unexpected character \",\""})", Match::Contains},
+    {"a character beyond ASCII", "{\"a\":1 \xC3\xA9",
+     ", column 8: unexpected character \\\"\xC3\xA9\\\"\"}", Match::Contains},
     {"invalid UTF-8 in a string", "{\"Skill\":\"\xff\"}", R"({"error":"malformed JSON: )",
      Match::Prefix},
     {"an array, not an object", "[1,2]",
@@ -225,7 +240,7 @@ TEST(JsonLines, ErrorsNameTheInputsLine) {
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[1], R"({"error":"malformed JSON: parse error at line 2: no JSON value"})");
     EXPECT_EQ(lines[4],
-              R"({"error":"malformed JSON: parse error at line 5, column 10: unexpected character"})");
+              R"({"error":"malformed JSON: parse error at line 5, column 10: unexpected character \"1\""})");
     EXPECT_EQ(lines[6], R"({"error":"malformed JSON: parse error at line 7, column 4: )"
                         R"(unexpected content after the value"})");
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/calc_options.h"
 #include "run_program.h"
 #include "vantorel/version.h"
 
@@ -173,6 +174,20 @@ TEST(Options, HelpNamesEveryOption) {
                                "--stadium"}) {
         EXPECT_NE(run.Out.find(std::string(option) + " "), std::string::npos) << option;
     }
+}
+
+// The help lists every key a request or a saved setup takes, with its option, from the same
+// table the reader uses: a key added there is listed without more.
+TEST(Options, HelpListsEveryJsonKeyWithItsOption) {
+    const ProgramRun run = RunCalc({"--help"});
+    ASSERT_EQ(run.ExitStatus, 0);
+    for (const CalcOption& option : CalcOptions()) {
+        const std::string entry =
+            std::string(KeyInfo(option.Key).Name) + " (" + std::string(option.Name) + ")";
+        EXPECT_NE(run.Out.find(entry), std::string::npos) << entry;
+    }
+    for (const std::string& line : Lines(run.Out.substr(0, run.Out.find("Usage:"))))
+        EXPECT_LE(line.size(), 90U) << line;
 }
 
 }  // namespace

@@ -206,7 +206,9 @@ TEST(Setup, ErrorsNameTheLineAndChangeNothing) {
         {"value the window can't hold", "{\n\n  \"AttackStage\": 7}",
          "line 3: AttackStage: \"7\" is outside its spinner's range; allowed: \"-6\" to \"6\""},
         {"missing colon", "{\n  \"Level\": \"5\",\n  \"Attack\" 3\n}",
-         "malformed JSON: parse error at line 3, column 12: unexpected character"},
+         "malformed JSON: parse error at line 3, column 12: unexpected character \"3\""},
+        {"a brace that closes an array", "{\n  \"Level\": [\n}\n",
+         "malformed JSON: parse error at line 3, column 1: unexpected character \"}\""},
         {"content after the object", "{\n  \"Level\": \"5\"\n}\nx\n",
          "malformed JSON: parse error at line 4, column 1: unexpected content after the value"},
         {"not an object", "[1]", "line 1: a line must hold one JSON object, not an array"},
@@ -287,6 +289,87 @@ TEST(Setup, CalcNamesTheFileTheLineAndTheOptionInItsErrors) {
         EXPECT_EQ(run.ExitStatus, 2);
         EXPECT_EQ(run.Err.substr(0, c.Err.size()), c.Err);
     }
+}
+
+// An option replaces what the file's set wrote for its box, the set kept for the other boxes
+// with a note; a set given as an option replaces the file's boxes likewise. A bad value in the
+// file for a key an option replaces is not read at all.
+TEST(Setup, CalcOptionsReplaceWhatTheFilesSetWrote) {
+    const SetupFile file(
+        "{\n  \"AttackerSet\": \"Zapdos @ Magnet\\n- Thunderbolt\\n- Drill Peck\\n\",\n"
+        "  \"DefenderSet\": \"Snorlax @ Leftovers\\n\",\n  \"AttackStage\": 9\n}\n");
+    const ProgramRun bad = RunCalc({"--setup", file.Path()});
+    EXPECT_EQ(bad.ExitStatus, 2);
+    EXPECT_NE(bad.Err.find("line 4: AttackStage: \"9\" is outside its spinner's range"),
+              std::string::npos) << bad.Err;
+
+    const ProgramRun run =
+        RunCalc({"--setup", file.Path(), "--move", "Tackle", "--attack-stage", "1",
+                 "--defender-item", "None"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+    EXPECT_EQ(run.Out.substr(0, run.Out.find("\n\n")),
+              "Set (attacker): Zapdos, Level 100, HP 383, Attack 278, Special Attack 348, "
+              "Special - RBY 348\n"
+              "Note (attacker): --move \"Tackle\" replaces the set's \"Thunderbolt\"\n"
+              "Set (defender): Snorlax, Level 100, HP 523, Defense 228, Special Defense 318, "
+              "Special - RBY 228\n"
+              "Note (defender): --defender-item \"None\" replaces the set's \"Leftovers\"");
+    EXPECT_NE(run.Out.find("Zapdos's Tackle & Drill Peck vs. Snorlax"), std::string::npos)
+        << run.Out;
+    // The option that writes what the set wrote changes nothing and says nothing.
+    const ProgramRun same = RunCalc({"--setup", file.Path(), "--move", "Thunderbolt",
+                                     "--attack-stage", "0"});
+    ASSERT_EQ(same.ExitStatus, 0) << same.Err;
+    EXPECT_EQ(same.Out.find("Note"), std::string::npos) << same.Out;
+
+    const SetupFile boxes(
+        "{\"AttackPokemon\": \"Mew\", \"Skill\": \"Tackle\", \"Level\": \"50\", \"Attack\": \"200\","
+        " \"SpecialAttack\": \"200\", \"SpecialRBY\": \"200\", \"HP\": \"300\","
+        " \"DefendPokemon\": \"Onix\", \"FillMaxStats\": \"defender\"}",
+        "boxes");
+    const SetupFile zapdos("Zapdos\n- Thunderbolt\n", "zapdos");
+    const ProgramRun bySet = RunCalc({"--setup", boxes.Path(), "--attacker-set", zapdos.Path()});
+    ASSERT_EQ(bySet.ExitStatus, 0) << bySet.Err;
+    EXPECT_NE(bySet.Out.find("Note (attacker): the set's \"Thunderbolt\" replaces the setup's "
+                             "Skill \"Tackle\"\n"),
+              std::string::npos) << bySet.Out;
+    EXPECT_NE(bySet.Out.find("Zapdos's Thunderbolt &  vs. Onix"), std::string::npos) << bySet.Out;
+
+    // From one source, a box beside a set that writes it is still an error.
+    const ProgramRun both = RunCalc({"--attacker-set", zapdos.Path(), "--move", "Tackle"});
+    EXPECT_EQ(both.ExitStatus, 2);
+    EXPECT_EQ(both.Err,
+              "vantorel-calc: --move: given, but the attacker's set writes this box "
+              "(--attacker-set)\n");
+}
+
+// The bound is inclusive: a setup of exactly 1 MiB is read, one byte more is refused, by the
+// reader every front end opens setups with and by vantorel-calc's file reading.
+TEST(Setup, OneMebibyteIsReadAndOneByteMoreIsNot) {
+    const std::string object = "{\"Level\": \"5\"}";
+    const std::string exact = object + std::string(kMaxSetupSize - object.size(), ' ');
+    ASSERT_EQ(exact.size(), 1'048'576U);
+    const std::string over = exact + ' ';
+
+    Form form;
+    std::string error;
+    EXPECT_TRUE(OpenSetup(exact, form, error)) << error;
+    EXPECT_EQ(form.Text(Field::Level), "5");
+    EXPECT_FALSE(OpenSetup(over, form, error));
+    EXPECT_EQ(error, "longer than 1 MiB (1048576 bytes)");
+
+    const SetupFile exactFile(exact, "exact");
+    const ProgramRun read = RunCalc({"--setup", exactFile.Path()});
+    EXPECT_EQ(read.ExitStatus, 1);  // read, then the run stops with its message
+    EXPECT_NE(read.Err.find("One of the required variables"), std::string::npos) << read.Err;
+    const ProgramRun fromInput = RunCalc({"--setup", "-"}, exact);
+    EXPECT_EQ(fromInput.ExitStatus, 1) << fromInput.Err;
+
+    const SetupFile overFile(over, "over");
+    const ProgramRun refused = RunCalc({"--setup", overFile.Path()});
+    EXPECT_EQ(refused.ExitStatus, 2);
+    EXPECT_EQ(refused.Err,
+              "vantorel-calc: " + overFile.Path() + ": longer than 1 MiB (1048576 bytes)\n");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "vantorel/form.h"
 #include "marowak_set.h"
+#include "vantorel/set.h"
+#include "vantorel/sweep.h"
 
 namespace vantorel {
 namespace {
@@ -57,9 +59,16 @@ TEST(FormSets, ItemsThatChangeNothingOnTheirSideAreNotes) {
     const Case cases[] = {
         {Side::Attacker, "Snorlax @ Leftovers\n- Body Slam\n",
          {"Leftovers: no effect on its damage"}, "None", "None", false},
+        // An item the reader does not know gets its note there, and only that one.
         {Side::Attacker, "Snorlax @ Unheard Of Charm\n",
-         {"Unheard Of Charm: not a held item known here", "Unheard Of Charm: no effect on its damage"},
+         {"Unheard Of Charm: not a held item known here"}, "None", "None", false},
+        {Side::Attacker, "Mewtwo @ Banana\n", {"Banana: not a held item known here"}, "None",
+         "None", false},
+        {Side::Attacker, "Pikachu @ Light Bal\n",
+         {"Light Bal: not a held item of the list (closest: Light Ball, Pink Bow, Smoke Ball)"},
          "None", "None", false},
+        {Side::Defender, "Mewtwo @ Banana\n", {"Banana: not a held item known here"}, "None",
+         "Banana", false},
         // Listed, so the box holds them, but they double a stat of their own species only.
         {Side::Attacker, "Snorlax @ Thick Club\n", {"Thick Club: no effect on its damage"},
          "Thick Club", "None", false},
@@ -85,6 +94,34 @@ TEST(FormSets, ItemsThatChangeNothingOnTheirSideAreNotes) {
         EXPECT_EQ(form.Ticked(Field::DittoMetalPowder), c.DittoPowder) << c.Text;
         EXPECT_EQ(form.Text(Field::Happiness), "") << c.Text;  // a defender's is ignored
     }
+}
+
+// What a table that runs the remembered set's moves tells beside them: the notes of applying
+// the set, until the form forgets it.
+TEST(FormSets, SetNotesAreThoseOfApplyingTheRememberedSet) {
+    Form form;
+    EXPECT_TRUE(form.SetNotes(Side::Attacker).empty());
+    const SetOutcome applied =
+        form.ApplySet(Side::Attacker, "Snorlax @ Leftovers\nAbility: Thick Fat\n- Body Slam\n- Rest\n");
+    EXPECT_EQ(applied.Notes, (Notes{"Ability: Thick Fat: ignored", "Rest: not a damaging move here",
+                                    "Leftovers: no effect on its damage"}));
+    // The ignored line is not the set's; the rest is.
+    EXPECT_EQ(form.SetNotes(Side::Attacker),
+              (Notes{"Rest: not a damaging move here", "Leftovers: no effect on its damage"}));
+    EXPECT_TRUE(form.SetNotes(Side::Defender).empty());
+    form.Set(Field::Level, "50");
+    EXPECT_TRUE(form.SetNotes(Side::Attacker).empty());
+}
+
+// A defending set's moves count for nothing: no notes on them; its item's notes stay.
+TEST(FormSets, ADefendingTeamHasNoNotesOnItsMoves) {
+    const std::string_view text =
+        "Snorlax @ Banana\n- Rest\n- Hidden Power [Ice]\nIVs: 2 Atk\n\nZapdos\n- Thunderbolts\n";
+    EXPECT_EQ(ReadTeamDefenders(text).Notes, Notes{"Banana: not a held item known here"});
+    const TeamReading attacking = ReadTeam(text);
+    ASSERT_EQ(attacking.Sets.size(), 2U);
+    EXPECT_EQ(attacking.Sets[0].Notes.size(), 3U);  // the item, Rest and Hidden Power's type
+    EXPECT_EQ(attacking.Sets[1].Notes.size(), 1U);
 }
 
 TEST(FormSets, OneMoveInTheListLeavesTheSecondEmptyAndMovesBesideItAreSkipped) {

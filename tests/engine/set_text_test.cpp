@@ -127,6 +127,27 @@ const GoodCase kGoodSets[] = {
      "Pikachu\n- HP Thunder Punch\n- Hidden Power [Pink]\n",
      "Pikachu", 100, "", {"HP Thunder Punch", "Hidden Power [Pink]"}, {}, {},
      {"HP Thunder Punch: not a damaging move here", "Hidden Power [Pink]: not a damaging move here"}},
+    {"an Unown of any letter is Unown; a nickname that is the species' name is kept",
+     "Unown (Unown-R) @ Leftovers\n- Hidden Power [Psychic]\n",
+     "Unown", 100, "Leftovers", {"HP Psychic"}, {15, 12, 15, 15}, {}, {}},
+    {"the other Unown spellings, in any letter case",
+     "unown-question\n", "Unown", 100, "", {}, {}, {}, {}},
+    {"SpA and SpD IVs of the same DV are the one Special DV; Spc is a stat too",
+     "Snorlax\nIVs: 26 SpA / 27 SpD / 27 Spc\n",
+     "Snorlax", 100, "", {}, {15, 15, 15, 13}, {}, {}},
+    {"a nickname holding \"@\" in a set without an item",
+     "Mr@Bolt (Zapdos)\n- Thunderbolt\n",
+     "Zapdos", 100, "", {"Thunderbolt"}, {}, {}, {}},
+    {"a nickname holding \"@\", the gender and an item",
+     "@Ha@ (Raichu) (F) @ Light Ball\n",
+     "Raichu", 100, "Light Ball", {}, {}, {}, {}},
+    {"a move or item a letter or two from the list's names is a typo, with the closest names",
+     "Pikachu @ Light Bal\n- Thunderbolts\n- Psychc\n- Swords Dance\n- Spore\n",
+     "Pikachu", 100, "Light Bal", {"Thunderbolts", "Psychc", "Swords Dance", "Spore"}, {}, {},
+     {"Light Bal: not a held item of the list (closest: Light Ball, Pink Bow, Smoke Ball)",
+      "Thunderbolts: not a move of the list (closest: Thunderbolt, Thunder, Thunderpunch)",
+      "Psychc: not a move of the list (closest: Psychic, HP Psychic, Peck)",
+      "Swords Dance: not a damaging move here", "Spore: not a damaging move here"}},
     {"EVs of 0 everywhere",
      "Magikarp\nEVs: 0 HP\n- Tackle\n",
      "Magikarp", 100, "", {"Tackle"}, {}, {0, 0, 0, 0, 0}, {}},
@@ -160,8 +181,9 @@ struct BadCase {
 const BadCase kBadSets[] = {
     {"", "no set in the text"},
     {"=== [gen1ou] Empty ===\n\n", "no set in the text"},
-    {"Pikachoo\n", "line 1: \"Pikachoo\" is not a species"},
-    {"Sparky (Pikachoo) @ Light Ball\n", "line 1: \"Pikachoo\" is not a species"},
+    {"Pikachoo\n", "line 1: \"Pikachoo\" is not a species (closest: \"Pikachu\", \"Machop\", \"Pichu\")"},
+    {"Sparky (Pikachoo) @ Light Ball\n",
+     "line 1: \"Pikachoo\" is not a species (closest: \"Pikachu\", \"Machop\", \"Pichu\")"},
     {"Pikachu @\n", "line 1: no item after \"@\""},
     {"(M) @ Leftovers\n", "line 1: no species"},
     {"Pikachu\nLevel: 101\n", "line 2: Level: 101 is above 100"},
@@ -180,10 +202,11 @@ const BadCase kBadSets[] = {
     {"Pikachu\nEVs: 252 HP / \n", "line 2: EVs: an empty entry"},
     {"Pikachu\nEVs: HP 252\n", "line 2: EVs: \"HP 252\" does not begin with a whole number"},
     {"Pikachu\nEVs: 252\n", "line 2: EVs: \"252\" names no stat"},
-    {"Pikachu\nEVs: 252 Attack\n", "line 2: EVs: \"Attack\" is not a stat (HP, Atk, Def, SpA, SpD, Spe)"},
+    {"Pikachu\nEVs: 252 Attack\n", "line 2: EVs: \"Attack\" is not a stat (HP, Atk, Def, SpA, SpD, Spe, Spc)"},
     {"Pikachu\nEVs: 252 Atk / 4 Atk\n", "line 2: EVs: Atk is given twice"},
     {"Pikachu\nEVs: 252 SpA / 0 SpD\n", "line 2: EVs: SpA 252 and SpD 0 disagree; both are the one Special"},
-    {"Pikachu\nIVs: 30 SpD / 31 SpA\n", "line 2: IVs: SpD 30 and SpA 31 disagree; both are the one Special"},
+    {"Pikachu\nIVs: 29 SpD / 31 SpA\n", "line 2: IVs: SpD 29 and SpA 31 disagree; both are the one Special"},
+    {"Pikachu\nIVs: 26 SpA / 27 SpD / 25 Spc\n", "line 2: IVs: SpA 26 and Spc 25 disagree; both are the one Special"},
     {"Pikachu\nEVs: 252 HP\nEVs: 252 HP\n", "line 3: a second \"EVs:\" line"},
     {"Pikachu\n-\n", "line 2: a move line without a move"},
     {"Pikachu\n- Surf\n- Surf\n- Surf\n- Surf\n- Surf\n", "line 6: a fifth move; a set has at most four"},
@@ -237,7 +260,7 @@ TEST(TeamReader, AFaultAnywhereGivesTheLineCountedFromTheTopAndNoSets) {
 }
 
 // Sets as a program may hold them: every field drawn at random within what a set allows,
-// nicknames of letters and spaces, stat experience the square of an EV, moves from the list
+// nicknames of letters, spaces and "@", stat experience the square of an EV, moves from the list
 // and beside it, items known and unknown.
 Set RandomSet(std::mt19937& random) {
     const auto pick = [&random](int low, int high) {
@@ -246,8 +269,8 @@ Set RandomSet(std::mt19937& random) {
     Set set;
     set.Species = SpeciesRoster()[static_cast<std::size_t>(pick(0, kSpeciesCount - 1))];
     if (pick(0, 2) == 0) {
-        const std::string_view letters = "Abc de";
-        for (int i = pick(1, 10); i > 0; --i) set.Nickname += letters[static_cast<std::size_t>(pick(0, 5))];
+        const std::string_view letters = "Abc de@";
+        for (int i = pick(1, 10); i > 0; --i) set.Nickname += letters[static_cast<std::size_t>(pick(0, 6))];
         if (set.Nickname.front() == ' ') set.Nickname.front() = 'Z';
         if (set.Nickname.back() == ' ') set.Nickname.back() = 'z';
     }

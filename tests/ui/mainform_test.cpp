@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The main window's layout, initial state, tab order, spinners, resets and menu.
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +35,7 @@ private slots:
     void frameReset();
     void conditionsReset();
     void exitClosesTheWindow();
+    void manualPageNamesEveryMenuAndShortcut();
 };
 
 namespace {
@@ -358,6 +361,37 @@ void MainformTest::exitClosesTheWindow() {
     QTRY_VERIFY(file->isVisible());
     QTest::keyClick(file, Qt::Key_X);
     QTRY_VERIFY(!form_->isVisible());
+}
+
+// vantorel(1) names each menu with its access key and each entry with its shortcut, as the
+// window has them.
+void MainformTest::manualPageNamesEveryMenuAndShortcut() {
+    QFile file(QStringLiteral(VANTOREL_SOURCE_DIR "/packaging/vantorel.h2m"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    // As the page writes a name: bold, "..." for the ellipsis, hyphens escaped.
+    const auto bold = [](QString text) {
+        text.remove(QLatin1Char('&')).replace(QStringLiteral("\u2026"), QStringLiteral("..."));
+        return QStringLiteral("\\fB") + text.replace(QLatin1Char('-'), QStringLiteral("\\-")) +
+               QStringLiteral("\\fR");
+    };
+    const QList<QAction*> menus = form_->menuBar()->actions();
+    QVERIFY(!menus.isEmpty());
+    for (const QAction* menu : menus) {
+        const QString title = menu->text();
+        const qsizetype amp = title.indexOf(QLatin1Char('&'));
+        QVERIFY2(amp >= 0 && amp + 1 < title.size(), qPrintable(title));
+        const QString named =
+            bold(title) + QStringLiteral(" (Alt+") + title[amp + 1].toUpper() + ')';
+        QVERIFY2(page.contains(named), qPrintable(named));
+        for (const QAction* entry : menu->menu()->actions()) {
+            if (entry->isSeparator()) continue;
+            QString expected = bold(entry->text());
+            if (!entry->shortcut().isEmpty())
+                expected += " (" + entry->shortcut().toString(QKeySequence::PortableText) + ')';
+            QVERIFY2(page.contains(expected), qPrintable(expected));
+        }
+    }
 }
 
 int RunMainformTests(int argc, char* argv[]) {

@@ -42,6 +42,7 @@ private slots:
     void refusesTheAttackerWithTheRunsMessage();
     void refreshReadsTheFormAgain();
     void teamTakesThePastedSets();
+    void notesAreTheAttackersSetsNotTheDefendersMoves();
     void escapeClearsTheFilterBeforeItCloses();
     void windowsFitTheScreen();
     void messageAndCopyAreNamedForWhatTheyHold();
@@ -263,6 +264,34 @@ void SweepTest::teamTakesThePastedSets() {
                       Qt::LeftButton);
     QCOMPARE(Table()->model()->rowCount(), 0);
     QCOMPARE(message->text(), QString::fromStdString(ReadTeam("Snorlax\nIVs: 32 Atk\n").Error));
+    window->close();
+}
+
+// The defenders' moves count for nothing, so their notes would be noise; the attacker's set's
+// notes say why a move of it is missing from the table.
+void SweepTest::notesAreTheAttackersSetsNotTheDefendersMoves() {
+    QApplication::setActiveWindow(form_.get());
+    QTest::keyClick(form_.get(), Qt::Key_1, Qt::ControlModifier);
+    auto* dialog = form_->findChild<QDialog*>(QStringLiteral("SetDialog"));
+    QVERIFY(dialog != nullptr);
+    dialog->findChild<QPlainTextEdit*>(QStringLiteral("SetText"))
+        ->setPlainText(QStringLiteral("Tauros\n- Body Slam\n- Swords Dance\n"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("SetApply")), Qt::LeftButton);
+    if (auto* open = form_->findChild<QDialog*>(QStringLiteral("SetDialog"))) open->close();
+
+    QDialog* window = Open();
+    QVERIFY(window != nullptr);
+    window->findChild<QComboBox*>(QStringLiteral("SweepSource"))->setCurrentIndex(1);
+    window->findChild<QPlainTextEdit*>(QStringLiteral("SweepTeam"))
+        ->setPlainText(QStringLiteral("Snorlax\n- Rest\n\nStarmie @ Banana\n- Recover\n"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("SweepRefresh")),
+                      Qt::LeftButton);
+    QCOMPARE(Table()->model()->rowCount(), 2);
+    Form form;
+    form.ApplySet(Side::Attacker, "Tauros\n- Body Slam\n");
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("SweepMessage"))->text(),
+             QString::fromStdString(TeamCaption(form, 2)) +
+                 "\nSwords Dance: not a damaging move here\nBanana: not a held item known here");
     window->close();
 }
 

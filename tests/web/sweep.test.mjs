@@ -11,7 +11,8 @@ import { calcPath, sharedBrowser } from './browser.mjs';
 const shared = sharedBrowser();
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-const team = 'Snorlax @ Leftovers\n- Body Slam\n\nGengar\nLevel: 60\n\nStarmie\n- Swords Dance\n';
+const team =
+  'Snorlax @ Leftovers\n- Body Slam\n\nGengar\nLevel: 60\n\nStarmie @ Banana\n- Swords Dance\n';
 
 // vantorel-calc's CSV of the same table, one array of cells a row (headers first).
 function calcCsv(extra, input) {
@@ -111,7 +112,7 @@ test('a pasted team, its notes, and the messages of a team or an attacker that c
     assert.deepEqual(await shown(page), calcCsv(['--against-team', '-'], team));
     assert.equal(await page.$eval('#sweepMessage', (p) => p.textContent),
       'Tauros\'s Body Slam & Earthquake vs. the team (3 sets)\n' +
-      'Swords Dance: not a damaging move here');
+      'Banana: not a held item known here');  // none on the defenders' moves
 
     await page.$eval('#sweepTeam', (box) => { box.value = 'Snorlax\nIVs: 32 Atk\n'; });
     await page.click('#sweepRun');
