@@ -16,6 +16,8 @@ std::string_view KindName(KoKind kind) {
             return "chances";
         case KoKind::NeverKnocksOut:
             return "never";
+        case KoKind::BeforeFirstUse:
+            return "before the first use";
     }
     return "";
 }

@@ -143,6 +143,8 @@ std::string KoHeadline(const KoChance& ko) {
             return "does no damage";
         case KoKind::NeverKnocksOut:
             return "never knocks out";
+        case KoKind::BeforeFirstUse:
+            return "knocked out before the first use";
         case KoKind::Chances:
             break;
     }
