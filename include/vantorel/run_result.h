@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "vantorel/between_uses.h"
 #include "vantorel/details.h"
 #include "vantorel/refusal.h"
 #include "vantorel/results.h"
@@ -45,6 +46,8 @@ public:
     const std::string& DefenderItem() const { return defenderItem_; }
     // Whether the defender regains HP after each use in the generation-2 knock-out chances.
     bool DefenderHoldsLeftovers() const { return defenderItem_ == "Leftovers"; }
+    // What the chances count between uses beside the item, as the run was given it.
+    const BetweenUses& Turns() const { return turns_.Conditions; }
 
     // 0 before any run, otherwise 1, or 2 when a second move was chosen.
     std::size_t MoveCount() const { return moveCount_; }
@@ -81,11 +84,21 @@ private:
 
     RunDetails CountDetails(KoDepth depth = KoDepth::Ladder) const;
 
+    // What the details need of the defender beyond its HP and item: the conditions, its types
+    // in each generation (as the data's ids: kept opaque here), and the weather for Thunder.
+    struct TurnBasis {
+        BetweenUses Conditions;
+        std::array<std::uint8_t, 2> RBYTypes{};
+        std::array<std::uint8_t, 2> GSCTypes{};
+        std::uint8_t Weather = 0;
+    };
+
     std::string attackPokemon_;
     std::string defendPokemon_;
     std::int16_t enemyHP_ = 0;
     vantorel::Rules rules_ = vantorel::Rules::Classic;
     std::string defenderItem_;
+    TurnBasis turns_;
     std::size_t moveCount_ = 0;
     std::array<MoveResult, 2> moves_;
     std::array<DetailsBasis, 2> basis_{};

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/battle_inputs.h"
+#include "vantorel/between_uses.h"
 #include "vantorel/game_mode.h"
 #include "vantorel/refusal.h"
 #include "vantorel/rules.h"
@@ -48,7 +49,8 @@ struct BattleSetup {
     std::string_view Weather;
     GameMode Mode = GameMode::CartGame;
     vantorel::Rules Rules = vantorel::Rules::Classic;
-    std::string_view DefenderItem;  // only the details read it: Leftovers
+    std::string_view DefenderItem;  // only the details read it: Leftovers, Bright Powder
+    BetweenUses Turns;              // only the details read it
 };
 
 // Reads and validates the inputs in the run's order. Answers the first failing check, or

@@ -117,6 +117,12 @@ std::optional<Refusal> RunSetup(const BattleSetup& setup, RunResult& result) {
     result.enemyHP_ = setup.EnemyHP;
     result.rules_ = setup.Rules;
     result.defenderItem_.assign(setup.DefenderItem == "None" ? std::string_view() : setup.DefenderItem);
+    const auto ids = [](TypePair types) {
+        return std::array<std::uint8_t, 2>{static_cast<std::uint8_t>(types.First),
+                                           static_cast<std::uint8_t>(types.Second)};
+    };
+    result.turns_ = {setup.Turns, ids(battle.Defender), ids(battle.Gen2Defender),
+                     static_cast<std::uint8_t>(FindWeather(setup.Weather).value_or(Weather::None))};
     result.moveCount_ = hasSecond ? 2 : 1;
     Store(first, setup.Skill, result.moves_[0]);
     result.basis_[0] = {first.RBYPower, first.GSCPower};

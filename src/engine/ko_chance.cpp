@@ -8,6 +8,7 @@
 
 #include "engine/hit_sums.h"
 #include "engine/turn_headline.h"
+#include "engine/turn_sums.h"
 #include "engine/use_chain.h"
 
 namespace vantorel {
@@ -331,21 +332,27 @@ TurnPlan PlanOf(const TurnCount& turns, const UseRule& rule, std::int32_t hp) {
 }
 
 // One form of the chance with the steps between uses, each use hitting with weight `hit` of
-// hit + miss.
+// hit + miss. `sums` counts a single strike a use where it can.
 KoChance TurnForm(const Rolls& rolls, std::uint32_t normalWeight, const Rolls& criticalRolls,
                   std::uint32_t criticalWeight, std::int32_t hp, const UseRule& rule,
-                  const TurnPlan& plan, std::uint32_t hit, std::uint32_t miss, KoDepth depth) {
+                  const TurnPlan& plan, std::uint32_t hit, std::uint32_t miss, KoDepth depth,
+                  TurnSums& sums) {
     const std::uint32_t c = criticalWeight == 0 ? 0 : normalWeight == 0 ? 256 : criticalWeight;
     const std::optional<Bounds> bounds = UseBounds(MixedBounds(rolls, criticalRolls, c, hp), rule, hp);
     KoChance ko = TurnHeadline(miss != 0 ? 0 : bounds->Min, hit == 0 ? 0 : bounds->Max, plan);
     const int last = LastCountedHits(ko, depth);
     if (last == 0) return ko;
+    if (miss == 0) hit = 1;
+    // A single strike a use: by sums of hits where they hold, much quicker than the chain.
+    if (rule.Count == Strikes::One &&
+        sums.AddSteps({normalWeight, criticalWeight, hit, miss}, last, ko))
+        return ko;
     UseChain chain = ChainOf(rolls, normalWeight, criticalRolls, criticalWeight, hp, rule);
     chain.Recovery = 0;
     chain.StartLost = plan.MaxHP - plan.StartHP;
     chain.Before = plan.Before();
     for (int n = 1; n <= last; ++n) chain.After.push_back(plan.After(n));
-    chain.Hit = miss != 0 ? hit : 1;
+    chain.Hit = hit;
     chain.Miss = miss;
     const UseCounts counts = CountUses(chain, last);
     for (int n = ko.FirstHits; n <= last; ++n) {
@@ -360,24 +367,19 @@ std::uint32_t HitWeight(std::int32_t hitChance) {
     return static_cast<std::uint32_t>(std::clamp(hitChance, 0, 256));
 }
 
-// The fourth form: each hit critical by chance, each use hitting by chance.
-KoChance WithMisses(const Rolls& rolls, const Rolls& criticalRolls, std::uint32_t c,
-                    std::int32_t hp, const UseRule& rule, const TurnCount& turns, KoDepth depth) {
-    const std::uint32_t hit = HitWeight(turns.HitChance);
-    if (hit >= 256) return {};
-    const auto all = static_cast<std::uint32_t>(kCriticalChanceDenominator);
-    return TurnForm(rolls, all - c, criticalRolls, c, hp, rule, PlanOf(turns, rule, hp), hit,
-                    256 - hit, depth);
-}
-
+// The four forms with the steps between uses (the fourth when a use can miss).
 GenerationKo TurnChances(const Rolls& rolls, const Rolls& criticalRolls, std::uint32_t c,
                          std::int32_t hp, const UseRule& rule, const TurnPlan& plan,
-                         KoDepth depth) {
+                         std::int32_t hitChance, KoDepth depth, TurnSums& sums) {
     GenerationKo ko;
-    const auto all = static_cast<std::uint32_t>(kCriticalChanceDenominator);
-    ko.Normal = TurnForm(rolls, 1, criticalRolls, 0, hp, rule, plan, 1, 0, depth);
-    ko.Critical = TurnForm(rolls, 0, criticalRolls, 1, hp, rule, plan, 1, 0, depth);
-    ko.WithCriticals = TurnForm(rolls, all - c, criticalRolls, c, hp, rule, plan, 1, 0, depth);
+    const auto every = static_cast<std::uint32_t>(kCriticalChanceDenominator);
+    ko.Normal = TurnForm(rolls, 1, criticalRolls, 0, hp, rule, plan, 1, 0, depth, sums);
+    ko.Critical = TurnForm(rolls, 0, criticalRolls, 1, hp, rule, plan, 1, 0, depth, sums);
+    ko.WithCriticals = TurnForm(rolls, every - c, criticalRolls, c, hp, rule, plan, 1, 0, depth, sums);
+    const std::uint32_t hit = HitWeight(hitChance);
+    if (hit < 256)
+        ko.WithCriticalsAndMisses = TurnForm(rolls, every - c, criticalRolls, c, hp, rule, plan,
+                                             hit, 256 - hit, depth, sums);
     return ko;
 }
 
@@ -420,6 +422,7 @@ GenerationKo KnockOutChances(const Rolls& rolls, const Rolls& criticalRolls,
 
 struct KnockOutCounter::Kept {
     SingleHitCounts Counts;
+    std::optional<TurnSums> Sums;
 };
 
 KnockOutCounter::KnockOutCounter() : kept_(std::make_unique<Kept>()) {}
@@ -433,15 +436,17 @@ GenerationKo KnockOutCounter::Chances(const Rolls& rolls, const Rolls& criticalR
                                       const TurnCount& turns) {
     if (hp <= 0) return {};
     const std::uint32_t c = CriticalWeight(criticalChance);
-    GenerationKo ko;
-    if (HasTurns(turns))
-        ko = TurnChances(rolls, criticalRolls, c, hp, rule, *turns.Plan, depth);
-    else if (rule.Count == Strikes::One && rule.Recovery <= 0)
-        ko = SingleHitChances(rolls, criticalRolls, c, hp, depth, kept_->Counts);
-    else
-        ko = ChainedChances(rolls, criticalRolls, c, hp, rule, depth);
-    ko.WithCriticalsAndMisses = WithMisses(rolls, criticalRolls, c, hp, rule, turns, depth);
-    return ko;
+    const TurnPlan plan = PlanOf(turns, rule, hp);
+    const bool misses = HitWeight(turns.HitChance) < 256;
+    const bool plain = !HasTurns(turns) && !misses;
+    if (plain && rule.Count == Strikes::One && rule.Recovery <= 0 &&
+        !(kept_->Sums && kept_->Sums->Holds(rolls, criticalRolls, hp, plan)))
+        return SingleHitChances(rolls, criticalRolls, c, hp, depth, kept_->Counts);
+    if (plain && rule.Count != Strikes::One) return ChainedChances(rolls, criticalRolls, c, hp, rule, depth);
+    // Kept for the other generation when it has the same rolls and steps.
+    if (!kept_->Sums || !kept_->Sums->Holds(rolls, criticalRolls, hp, plan))
+        kept_->Sums.emplace(rolls, criticalRolls, hp, plan);
+    return TurnChances(rolls, criticalRolls, c, hp, rule, plan, turns.HitChance, depth, *kept_->Sums);
 }
 
 KoChance KnockOutChance(const Rolls& rolls, std::int16_t hp) {

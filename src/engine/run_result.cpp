@@ -5,6 +5,8 @@
 #include "data/multi_hit_moves.h"
 #include "engine/critical_chance.h"
 #include "engine/damage_formulas.h"
+#include "engine/hit_chance.h"
+#include "engine/turn_plan.h"
 
 namespace vantorel {
 
@@ -26,6 +28,7 @@ void RunResult::Clear() {
     enemyHP_ = 0;
     rules_ = vantorel::Rules::Classic;
     defenderItem_.clear();
+    turns_ = {};
     moveCount_ = 0;
     details_.reset();
 }
@@ -57,6 +60,11 @@ RunDetails RunResult::HeadlineDetails() const {
 }
 
 RunDetails RunResult::CountDetails(KoDepth depth) const {
+    const auto types = [](const std::array<std::uint8_t, 2>& ids) {
+        return TypePair{static_cast<Type>(ids[0]), static_cast<Type>(ids[1])};
+    };
+    const auto weather = static_cast<Weather>(turns_.Weather);
+    const bool brightPowder = defenderItem_ == "Bright Powder";
     RunDetails details;
     details.Moves.resize(moveCount_);
     for (std::size_t m = 0; m < moveCount_; ++m) {
@@ -85,11 +93,16 @@ RunDetails RunResult::CountDetails(KoDepth depth) const {
                 out.UseRanges[column] = UseDamageRange(out.ColumnRolls[column], g.Use);
             g.InGeneration = !rby || basis_[m].RBYPower != 0;
             if (!g.InGeneration) continue;
+            g.Turns = PlanTurns(turns_.Conditions, DefenderHoldsLeftovers(), generation, enemyHP_,
+                                types(rby ? turns_.RBYTypes : turns_.GSCTypes));
+            g.HitChance = HitChance(move.Name, generation, weather, brightPowder);
             GenerationKo ko = counter.Chances(out.ColumnRolls[normal], out.ColumnRolls[critical],
-                                              chance, enemyHP_, g.Use, depth);
+                                              chance, enemyHP_, g.Use, depth,
+                                              {&g.Turns, g.HitChance});
             out.Ko[normal] = std::move(ko.Normal);
             out.Ko[critical] = std::move(ko.Critical);
             g.WithCriticals = std::move(ko.WithCriticals);
+            g.WithCriticalsAndMisses = std::move(ko.WithCriticalsAndMisses);
         }
     }
     return details;

@@ -396,7 +396,7 @@ TEST(BetweenUses, TheChainAgreesWithCountingEverySequence) {
 // four forms, the headline's bounds, both generations.
 TEST(BetweenUses, ChancesAgreeWithCountingEverySequence) {
     std::mt19937 random(2626);
-    for (int trial = 0; trial < 60; ++trial) {
+    for (int trial = 0; trial < 120; ++trial) {
         const auto value = [&random] { return static_cast<std::int32_t>(random() % 20); };
         const Rolls rolls = TwoValues(static_cast<int>(random() % 40), value(), value());
         const Rolls criticalRolls = TwoValues(static_cast<int>(random() % 40), value(), value());
@@ -412,8 +412,11 @@ TEST(BetweenUses, ChancesAgreeWithCountingEverySequence) {
         const Generation gen = random() % 2 == 0 ? Generation::RBY : Generation::GSC;
         const TurnPlan plan = PlanTurns(conditions, random() % 2 == 0, gen, hp, kNormal);
         const std::int32_t hit = random() % 2 == 0 ? 256 : static_cast<std::int32_t>(1 + random() % 255);
+        // A single strike, or two strikes of one roll a use (the chain, not the sums).
+        const bool twice = random() % 3 == 0;
+        const UseRule rule = twice ? UseRule{Strikes::Two, true, 0} : UseRule{};
         const GenerationKo ko = KnockOutChances(rolls, criticalRolls, c, static_cast<std::int16_t>(hp),
-                                                {}, KoDepth::Ladder, {&plan, hit});
+                                                rule, KoDepth::Ladder, {&plan, hit});
         const auto count = [&](std::uint32_t normalWeight, std::uint32_t criticalWeight,
                                std::uint32_t hitWeight) {
             Enumeration e;
@@ -429,7 +432,7 @@ TEST(BetweenUses, ChancesAgreeWithCountingEverySequence) {
                  {std::pair{&rolls, normalWeight}, {&criticalRolls, criticalWeight}}) {
                 if (weight == 0) continue;
                 for (const std::int32_t roll : *column) {
-                    const std::int32_t d = std::clamp(roll, 0, hp);
+                    const std::int32_t d = std::min(std::clamp(roll, 0, hp) * (twice ? 2 : 1), hp);
                     auto same = std::find_if(e.Use.begin(), e.Use.end(),
                                              [d](const WeightedDamage& w) { return w.Damage == d; });
                     if (same == e.Use.end())
@@ -481,6 +484,71 @@ TEST(BetweenUses, ChancesAgreeWithCountingEverySequence) {
                     EXPECT_EQ(step.Chance.Numerator.ToString(), knockedOut.ToString())
                         << "trial " << trial << ", " << n << " uses";
                 }
+            }
+        }
+    }
+}
+
+// Over real columns of 39 rolls and HP in the hundreds: the sums of hits, where they hold, give
+// the chain's counts.
+TEST(BetweenUses, SumsAgreeWithTheChain) {
+    std::mt19937 random(703);
+    for (int trial = 0; trial < 60; ++trial) {
+        Rolls rolls{};
+        Rolls criticalRolls{};
+        const std::int32_t base = static_cast<std::int32_t>(20 + random() % 80);
+        for (std::size_t i = 0; i < 39; ++i) {
+            rolls[i] = base + static_cast<std::int32_t>(i * (random() % 3) / 4);
+            criticalRolls[i] = 2 * rolls[i];
+        }
+        const std::int32_t hp = static_cast<std::int32_t>(100 + random() % 400);
+        const std::int32_t c = static_cast<std::int32_t>(random() % 257);
+        BetweenUses conditions;
+        conditions.Status = static_cast<DefenderStatus>(random() % 4);
+        conditions.LeechSeed = random() % 2 == 0;
+        conditions.Sandstorm = random() % 2 == 0;
+        conditions.Spikes = random() % 2 == 0;
+        conditions.DefenderFirst = random() % 2 == 0;
+        conditions.HPNow = random() % 2 == 0 ? 0 : static_cast<std::int16_t>(hp / 2 + random() % (hp / 2));
+        const Generation gen = random() % 2 == 0 ? Generation::RBY : Generation::GSC;
+        const TurnPlan plan = PlanTurns(conditions, random() % 2 == 0, gen, hp, kNormal);
+        const std::int32_t hit = static_cast<std::int32_t>(128 + random() % 128);
+        const GenerationKo ko = KnockOutChances(rolls, criticalRolls, c, static_cast<std::int16_t>(hp),
+                                                {}, KoDepth::Ladder, {&plan, hit});
+        const auto chain = [&](std::uint32_t normalWeight, std::uint32_t criticalWeight,
+                               std::uint32_t hitWeight, std::uint32_t missWeight) {
+            UseChain use;
+            use.HP = hp;
+            use.StrikesWeight[1] = 1;
+            for (std::size_t i = 0; i < 39; ++i) {
+                use.Strike.push_back({std::clamp(rolls[i], 0, hp), normalWeight});
+                use.Strike.push_back({std::clamp(criticalRolls[i], 0, hp), criticalWeight});
+            }
+            std::erase_if(use.Strike, [](const WeightedDamage& d) { return d.Weight == 0; });
+            std::sort(use.Strike.begin(), use.Strike.end(),
+                      [](const WeightedDamage& a, const WeightedDamage& b) { return a.Damage < b.Damage; });
+            use.StartLost = hp - plan.StartHP;
+            use.Before = plan.Before();
+            for (int n = 1; n <= kExactHits; ++n) use.After.push_back(plan.After(n));
+            use.Hit = hitWeight;
+            use.Miss = missWeight;
+            return CountUses(use, kExactHits);
+        };
+        const auto u = static_cast<std::uint32_t>(c);
+        const auto h = static_cast<std::uint32_t>(hit);
+        const std::pair<const KoChance*, UseCounts> forms[] = {
+            {&ko.Normal, chain(1, 0, 1, 0)},
+            {&ko.WithCriticals, chain(256 - u, u, 1, 0)},
+            {&ko.WithCriticalsAndMisses, chain(256 - u, u, h, 256 - h)}};
+        for (const auto& [form, counts] : forms) {
+            for (const KoStep& step : form->Steps) {
+                const auto i = static_cast<std::size_t>(step.Hits - 1);
+                EXPECT_EQ(step.Chance.Numerator.ToString(), counts.KnockedOut[i].ToString())
+                    << "trial " << trial << ", " << step.Hits << " uses";
+                EXPECT_EQ(step.Chance.Denominator, counts.Outcomes[i]) << "trial " << trial;
+                EXPECT_EQ(step.FinalStepsCount && step.Hits == form->FirstHits,
+                          step.Hits == form->FirstHits && counts.KnockedOut[i] != counts.KnockedOutByUse[i])
+                    << "trial " << trial;
             }
         }
     }
