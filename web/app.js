@@ -3,6 +3,7 @@
 // (the desktop window's objectNames), hands it to the engine, and writes back what the engine
 // answers. Every rule (Max Stat, the spinners, the resets, the run) lives in the engine.
 import createVantorel from './vantorel.js';
+import { connectSweepExport, sweepRow } from './sweep_view.js';
 
 const engine = await createVantorel();
 const form = document.getElementById('inputs');
@@ -283,12 +284,11 @@ function renderSweep() {
     cells[0].toLowerCase().includes(filter) || cells[1].toLowerCase().includes(filter));
   const sign = sweep.descending ? -1 : 1;
   shown.sort((a, b) => sign * (a.ranks[sweep.column] - b.ranks[sweep.column]));
-  byId('sweepTable').querySelector('tbody').replaceChildren(...shown.map(({ cells }) => {
-    const row = make('tr');
-    row.append(...cells.map((text) => make('td', text)));
-    return row;
-  }));
+  sweep.shown = shown;
+  byId('sweepTable').querySelector('tbody').replaceChildren(
+    ...shown.map(({ cells }) => sweepRow(cells, sweep.headers, sweep.column)));
   byId('sweepScroll').hidden = sweep.headers.length === 0;
+  byId('sweepExport').hidden = sweep.headers.length === 0;
 }
 
 function fillSweep() {
@@ -299,7 +299,8 @@ function fillSweep() {
     Object.assign(sweep, { rows: [], headers: [] });
     byId('sweepMessage').textContent = failed.replaceAll('\r\n', '\n');
   } else {
-    Object.assign(sweep, { rows: answer.rows, headers: answer.headers, column: 4, descending: false });
+    const rows = answer.rows.map((row, place) => ({ ...row, place }));
+    Object.assign(sweep, { rows, headers: answer.headers, column: 4, descending: false });
     byId('sweepMessage').textContent = [answer.caption, ...answer.notes].join('\n');
   }
   renderSweep();
@@ -353,6 +354,8 @@ function connect() {
   byId('copySummary').addEventListener('click', copySummary);
   byId('sweepRun').addEventListener('click', fillSweep);
   byId('sweepFilter').addEventListener('input', renderSweep);
+  connectSweepExport(() => engine.sweepExport(sweep.shown.map(({ place }) => place)),
+    (text) => copyText(text, 'sweepCopied', 'Copied'));
   for (const id of ['sweepRoster', 'sweepTeamChoice']) {
     byId(id).addEventListener('change', () => {
       byId('sweepTeamBox').hidden = !byId('sweepTeamChoice').checked;

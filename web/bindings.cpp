@@ -311,10 +311,22 @@ val Calculate(const val& controls) {
 // team's text. {message} for the run's refusal, {error} for a team that does not read, else
 // the caption, the headers, the reader's notes and the rows in rank order, each with its six
 // cells and, per column, its place when sorted by that column.
+// The latest table, kept for its Copy text and CSV in the order and filter the page shows.
+struct ShownSweep {
+    std::string Caption;
+    std::vector<vantorel::SweepRow> Rows;
+};
+
+ShownSweep& LastSweep() {
+    static ShownSweep last;
+    return last;
+}
+
 val Sweep(const val& controls, const std::string& source, const std::string& team) {
     vantorel::Form& form = CopyIntoForm(controls);
     vantorel::SweepOutcome outcome;
     val answer = val::object();
+    LastSweep() = {};
     if (source == "team") {
         const vantorel::TeamDefenders defenders = vantorel::ReadTeamDefenders(team);
         if (!defenders.Error.empty()) {
@@ -359,6 +371,29 @@ val Sweep(const val& controls, const std::string& source, const std::string& tea
     answer.set("rows", rows);
     const std::vector<const vantorel::SweepRow*> pointers = vantorel::RowPointers(outcome.Rows);
     answer.set("csv", vantorel::SweepCsv(pointers));
+    LastSweep() = {answer["caption"].as<std::string>(), std::move(outcome.Rows)};
+    return answer;
+}
+
+// The latest table's rows at `order` (places in the rank order Sweep answered, as the page shows
+// them; any other entry is passed over): {text} as the window's "Copy Table" puts on the
+// clipboard, {csv} as its "Save as CSV…" and vantorel-calc --csv write.
+val SweepExport(const val& order) {
+    const ShownSweep& last = LastSweep();
+    std::vector<const vantorel::SweepRow*> rows;
+    const int length = order.isArray() ? order["length"].as<int>() : 0;
+    rows.reserve(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i) {
+        const val place = order[i];
+        if (!place.isNumber()) continue;
+        const double at = place.as<double>();
+        if (at >= 0 && at < static_cast<double>(last.Rows.size()) &&
+            at == static_cast<double>(static_cast<std::size_t>(at)))
+            rows.push_back(&last.Rows[static_cast<std::size_t>(at)]);
+    }
+    val answer = val::object();
+    answer.set("text", vantorel::SweepTabText(last.Caption, rows));
+    answer.set("csv", vantorel::SweepCsv(rows));
     return answer;
 }
 
@@ -459,6 +494,7 @@ val ApplySet(const std::string& side, const std::string& text, const val& contro
 
 EMSCRIPTEN_BINDINGS(vantorel) {
     emscripten::function("sweep", &Sweep);
+    emscripten::function("sweepExport", &SweepExport);
     emscripten::function("setupOf", &SetupOf);
     emscripten::function("openSetup", &OpenSetup);
     emscripten::function("setText", &SetText);

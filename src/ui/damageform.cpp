@@ -99,13 +99,7 @@ void Damageform::Fill(const RunResult& result) {
 }
 
 void Damageform::OpenDetails() {
-    if (detailsForm_ == nullptr) {
-        detailsForm_ = new DetailsForm(this);
-        detailsForm_->Show(DetailsText(result_));
-    }
-    detailsForm_->show();
-    detailsForm_->raise();
-    detailsForm_->activateWindow();
+    OpenDetailsWindow(detailsForm_, *this, DetailsText(result_));
 }
 
 void Damageform::Open() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/fit_screen.h"
 #include "ui/program_icon.h"
 #include "ui/qt_text.h"
 
@@ -48,8 +49,9 @@ DetailsForm::DetailsForm(QWidget* owner)
     layout->addWidget(text_);
     layout->addWidget(buttons);
     const QFontMetrics metrics(text_->font());
-    // Room for a line of rolls and the longest description lines without scrolling sideways.
-    resize(metrics.horizontalAdvance(QLatin1Char('0')) * 100, metrics.lineSpacing() * 36);
+    // Room for a line of rolls and the longest description lines, as far as the screen allows.
+    FitOnScreen(*this, QSize(metrics.horizontalAdvance(QLatin1Char('0')) * 100,
+                                    metrics.lineSpacing() * 36));
 }
 
 void DetailsForm::Show(const std::string& text) {
@@ -60,6 +62,16 @@ void DetailsForm::Show(const std::string& text) {
 
 QString DetailsForm::Text() const {
     return text_->toPlainText();
+}
+
+void OpenDetailsWindow(QPointer<DetailsForm>& window, QWidget& owner, const std::string& text) {
+    if (window == nullptr) {
+        window = new DetailsForm(&owner);
+        window->Show(text);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 }  // namespace vantorel::ui

@@ -4,6 +4,7 @@
 // select and copy, for the keyboard and screen readers as for the mouse.
 
 #include <QDialog>
+#include <QPointer>
 #include <string>
 
 class QPlainTextEdit;
@@ -24,5 +25,8 @@ public:
 private:
     QPlainTextEdit* text_;
 };
+
+// Brings `window` to the front, first opening it above `owner` with `text` when there is none.
+void OpenDetailsWindow(QPointer<DetailsForm>& window, QWidget& owner, const std::string& text);
 
 }  // namespace vantorel::ui

@@ -20,6 +20,8 @@
 #include "ui/centre_window.h"
 #include "ui/control_factory.h"
 #include "ui/damageform.h"
+#include "ui/details_form.h"
+#include "ui/file_names.h"
 #include "ui/layout_font.h"
 #include "ui/list_accessible.h"
 #include "ui/program_icon.h"
@@ -34,6 +36,7 @@
 #include "cli/setup.h"
 #include "cli/setup_reader.h"
 #include "vantorel/lists.h"
+#include "vantorel/report.h"
 
 namespace vantorel::ui {
 
@@ -119,7 +122,28 @@ void Mainform::BuildMenu() {
     sweep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
     connect(sweep, &QAction::triggered, this, &Mainform::OpenSweep);
     AddRulesMenu(*menuBar(), form_);
+    BuildViewMenu();
     BuildSetupMenu();
+}
+
+// The latest run's details from the main window too, by the results window's own shortcut.
+void Mainform::BuildViewMenu() {
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("View"));
+    details_ = view->addAction(QStringLiteral("&Details\u2026"));
+    details_->setObjectName(QStringLiteral("MainDetails"));
+    details_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    details_->setEnabled(false);
+    connect(details_, &QAction::triggered, this, &Mainform::OpenDetails);
+}
+
+// The results window's details when it is open; else (or when one is open already) a window of
+// the main window's own, which each run refreshes.
+void Mainform::OpenDetails() {
+    if (detailsForm_ == nullptr && damageform_ != nullptr && damageform_->isVisible())
+        damageform_->OpenDetails();
+    else
+        OpenDetailsWindow(detailsForm_, *this, DetailsText(form_.Result()));
 }
 
 // One table window at a time: opening it again brings it to the front, filled afresh.
@@ -169,11 +193,9 @@ void Mainform::AskOpenSetup() {
 }
 
 void Mainform::AskSaveSetup() {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Setup As"),
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Setup As"),
                                                 setupFolder_, kSetupFilter);
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");
-    SaveSetupFile(path);
+    if (!path.isEmpty()) SaveSetupFile(WithDefaultSuffix(path, u"json"));
 }
 
 bool Mainform::OpenSetupFile(const QString& path) {
@@ -422,17 +444,27 @@ void Mainform::OpenSetDialog(Side side) {
     CopyIntoForm();
     const QString title = side == Side::Attacker ? QStringLiteral("Attacker's Set")
                                                  : QStringLiteral("Defender's Set");
-    auto* dialog = new SetDialog(this, title, form_.SetTextOf(side), [this, side](std::string_view text) {
+    // The dialog closes on "Apply": what applying noted is shown when it opens on that set again.
+    SideSetText current = form_.SetTextOf(side);
+    SideSetText& applied = appliedSets_[static_cast<std::size_t>(side)];
+    if (current.Notes.empty() && current.Text == applied.Text) current.Notes = applied.Notes;
+    const auto apply = [this, side, &applied](std::string_view text) {
         CopyIntoForm();
         SetOutcome outcome = form_.ApplySet(side, text);
-        if (outcome.Error.empty()) WriteBack(outcome.Written);
+        if (outcome.Error.empty()) {
+            WriteBack(outcome.Written);
+            applied = {form_.SetTextOf(side).Text, outcome.Notes};
+        }
         return outcome;
-    });
+    };
+    auto* dialog = new SetDialog(this, title, current, apply);
     dialog->open();
 }
 
 // An open results window is filled again where the user left it; opening centres a new one.
 void Mainform::ShowResults() {
+    details_->setEnabled(true);
+    if (detailsForm_ != nullptr) detailsForm_->Show(DetailsText(form_.Result()));
     if (damageform_ != nullptr && damageform_->isVisible()) {
         damageform_->Fill(form_.Result());
         damageform_->raise();

@@ -12,10 +12,12 @@
 #include "vantorel/form.h"
 
 class QAbstractButton;
+class QAction;
 
 namespace vantorel::ui {
 
 class Damageform;
+class DetailsForm;
 class SweepForm;
 
 class Mainform : public QMainWindow {
@@ -37,6 +39,7 @@ public:
 
 private:
     void BuildMenu();
+    void BuildViewMenu();
     void BuildSetupMenu();
     void AskOpenSetup();
     void AskSaveSetup();
@@ -61,6 +64,7 @@ private:
     void ShowResults();
     void OpenSweep();
     void OpenSetDialog(Side side);
+    void OpenDetails();
 
     QWidget* client_;
     Form form_;
@@ -68,6 +72,10 @@ private:
     QAbstractButton* stadium_ = nullptr;            // the game option's second button
     QPointer<Damageform> damageform_;               // at most one; it deletes itself when closed
     QPointer<SweepForm> sweepform_;                 // the same
+    QPointer<DetailsForm> detailsForm_;             // the same, while no results window is open
+    QAction* details_ = nullptr;                    // "Details…", once a run has completed
+    // Per side, the set last applied as the dialog shows it again, and what applying it noted.
+    std::array<SideSetText, 2> appliedSets_{};
     QString setupFolder_;                           // where the last setup file was
 };
 

@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
+#include "ui/fit_screen.h"
 #include "ui/program_icon.h"
 #include "ui/qt_text.h"
 
@@ -44,7 +46,8 @@ SetDialog::SetDialog(QWidget* owner, const QString& title, const SideSetText& cu
     QPushButton* applyButton =
         buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::ApplyRole);
     applyButton->setObjectName(QStringLiteral("SetApply"));
-    QPushButton* copy = buttons->addButton(QStringLiteral("Copy"), QDialogButtonBox::ActionRole);
+    QPushButton* copy =
+        buttons->addButton(QStringLiteral("Copy Set"), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("SetCopy"));
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("SetCancel"));
@@ -54,6 +57,11 @@ SetDialog::SetDialog(QWidget* owner, const QString& title, const SideSetText& cu
     connect(copy, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(Text()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Ctrl+Return applies from the text, as "Apply" does.
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), this);
+        connect(shortcut, &QShortcut::activated, this, &SetDialog::ApplyText);
+    }
 
     // From the text straight to "Apply", whatever order the platform lays the buttons out in.
     QWidget::setTabOrder(text_, applyButton);
@@ -66,7 +74,8 @@ SetDialog::SetDialog(QWidget* owner, const QString& title, const SideSetText& cu
     layout->addWidget(buttons);
     const QFontMetrics metrics(text_->font());
     // Room for the longest line of a set (the EVs line) and its nine lines.
-    resize(metrics.horizontalAdvance(QLatin1Char('0')) * 64, metrics.lineSpacing() * 18);
+    FitOnScreen(*this, QSize(metrics.horizontalAdvance(QLatin1Char('0')) * 64,
+                                    metrics.lineSpacing() * 18));
 
     ShowMessage({}, current.Notes);
     text_->setFocus();
@@ -86,9 +95,7 @@ void SetDialog::ApplyText() {
         ShowMessage(outcome.Error, {});
         return;
     }
-    std::vector<std::string> lines{"Applied."};
-    lines.insert(lines.end(), outcome.Notes.begin(), outcome.Notes.end());
-    ShowMessage({}, lines);
+    accept();
 }
 
 void SetDialog::ShowMessage(const std::string& error, const std::vector<std::string>& notes) {

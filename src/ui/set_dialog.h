@@ -21,7 +21,8 @@ public:
     // Applies a text to the side and answers what that did; nothing changes on an error.
     using Apply = std::function<SetOutcome(std::string_view text)>;
 
-    // Modal to `owner`; deletes itself when closed. Shows `current` and its notes.
+    // Modal to `owner`; deletes itself when closed. Shows `current` and its notes. "Apply"
+    // (or Ctrl+Return) closes it once the text applied; an error keeps it open, saying why.
     SetDialog(QWidget* owner, const QString& title, const SideSetText& current, Apply apply);
 
     QString Text() const;

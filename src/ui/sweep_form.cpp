@@ -11,16 +11,18 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "ui/app_title.h"
+#include "ui/file_names.h"
+#include "ui/fit_screen.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/sweep_model.h"
@@ -88,11 +90,13 @@ SweepForm::SweepForm(QWidget* owner, std::function<Form()> currentForm)
     });
 
     message_->setObjectName(QStringLiteral("SweepMessage"));
+    // Named, so that a screen reader does not take the whole caption or message as its name.
+    message_->setAccessibleName(QStringLiteral("Message"));
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     QPushButton* refresh = Button(QStringLiteral("&Refresh"), QStringLiteral("SweepRefresh"), this);
-    QPushButton* copy = Button(QStringLiteral("&Copy"), QStringLiteral("SweepCopy"), this);
+    QPushButton* copy = Button(QStringLiteral("&Copy Table"), QStringLiteral("SweepCopy"), this);
     QPushButton* save =
         Button(QStringLiteral("&Save as CSV…"), QStringLiteral("SweepSaveCsv"), this);
     connect(refresh, &QPushButton::clicked, this, &SweepForm::Refresh);
@@ -133,7 +137,7 @@ SweepForm::SweepForm(QWidget* owner, std::function<Form()> currentForm)
 }
 
 // Wide enough to show every column of the first fill, as far as the screen allows; the table
-// scrolls sideways beyond that.
+// scrolls beyond that.
 void SweepForm::FitWidthToColumns() {
     int width = table_->verticalHeader()->sizeHint().width() +
                 table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
@@ -141,9 +145,18 @@ void SweepForm::FitWidthToColumns() {
         width += table_->columnWidth(column);
     const QMargins margins = layout()->contentsMargins();
     width += margins.left() + margins.right();
-    int available = 1100;
-    if (const QScreen* screen = this->screen()) available = screen->availableGeometry().width() - 40;
-    resize(std::clamp(width, 1100, std::max(1100, available)), 640);
+    FitOnScreen(*this, QSize(std::max(width, 1100), 640));
+}
+
+// Escape in a filter box with text empties it; only an empty one lets Escape close the window.
+void SweepForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        filter_->hasFocus() && !filter_->text().isEmpty()) {
+        filter_->clear();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void SweepForm::UpdateTeamBox() {
@@ -194,9 +207,10 @@ void SweepForm::CopyToClipboard() const {
 }
 
 void SweepForm::SaveAsCsv() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"), {},
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"), {},
                                                       QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty()) return;
+    path = WithDefaultSuffix(path, u"csv");
     QFile file(path);
     const QByteArray bytes = CsvText().toUtf8();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

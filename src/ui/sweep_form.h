@@ -36,6 +36,9 @@ public:
     // What "Save as CSV…" writes: the rows as shown.
     QString CsvText() const;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void CopyToClipboard() const;
     void SaveAsCsv();

@@ -26,6 +26,7 @@ private slots:
     void refusesWithAMessage_data();
     void refusesWithAMessage();
     void secondRunRefillsTheOpenWindow();
+    void emptyCounterBoxIsRefused();
     void openWindowKeepsItsPlace();
     void reopenedWindowIsCentredAgain();
     void returnInABoxCalculates();
@@ -206,6 +207,18 @@ void CalculationTest::refusesWithAMessage() {
     QCOMPARE(seen.ButtonCount, 1);
     QCOMPARE(ResultLabels(), shown);
     QCOMPARE(Results()->windowTitle(), caption);
+}
+
+// Only a spinner writes the box, so only a fault could empty it: the run still refuses it.
+void CalculationTest::emptyCounterBoxIsRefused() {
+    Enter(kNidokingAgainstSnorlax);
+    Choose("attcomb", "Rollout");
+    Find<QLineEdit>("List1")->clear();
+    const SeenMessage seen = AnswerMessageBox([&] { Click("Command5"); });
+    QVERIFY(seen.Shown);
+    QCOMPARE(seen.Text,
+             QString("Please enter a number from 1 to 5 for the Rollout/Fury Cutter Turns."));
+    QVERIFY(Results() == nullptr);
 }
 
 void CalculationTest::secondRunRefillsTheOpenWindow() {

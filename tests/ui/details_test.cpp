@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -28,6 +30,7 @@ private slots:
     void copyLeavesOutTheRowsOfAMissingSecondMove();
     void detailsWindowShowsTheRunsTextsToReadAndCopy();
     void resultsWindowHasTheProgramsIcon();
+    void mainWindowOpensTheDetailsOnceARunCompleted();
 
 private:
     void Calculate();
@@ -42,6 +45,20 @@ const Battle kMewtwoAgainstChansey = {"Mewtwo",
                                       "Ice Beam",
                                       {"100", "415", "318", "406", "406"},
                                       {"703", "108", "308", "308"}};
+
+// The engine's run of that battle.
+Form MewtwoAgainstChansey() {
+    Form form;
+    for (const auto& [field, value] :
+         {std::pair{Field::AttackPokemon, "Mewtwo"}, {Field::DefendPokemon, "Chansey"},
+          {Field::Skill, "Psychic"}, {Field::Skill2, "Ice Beam"}, {Field::Level, "100"},
+          {Field::HP, "415"}, {Field::Attack, "318"}, {Field::SpecialAttack, "406"},
+          {Field::SpecialRBY, "406"}, {Field::EnemyHP, "703"}, {Field::Defense, "108"},
+          {Field::SpecialDefense, "308"}, {Field::EnemySpecialRBY, "308"}})
+        form.Set(field, value);
+    if (form.Calculate().has_value()) qWarning("the run was refused");
+    return form;
+}
 
 }  // namespace
 
@@ -172,16 +189,7 @@ void DetailsTest::detailsWindowShowsTheRunsTextsToReadAndCopy() {
     QVERIFY(window->isVisible());
     auto* text = window->findChild<QPlainTextEdit*>("DetailsText");
     QVERIFY(text != nullptr);
-    Form form;
-    for (const auto& [field, value] :
-         {std::pair{Field::AttackPokemon, "Mewtwo"}, {Field::DefendPokemon, "Chansey"},
-          {Field::Skill, "Psychic"}, {Field::Skill2, "Ice Beam"}, {Field::Level, "100"},
-          {Field::HP, "415"}, {Field::Attack, "318"}, {Field::SpecialAttack, "406"},
-          {Field::SpecialRBY, "406"}, {Field::EnemyHP, "703"}, {Field::Defense, "108"},
-          {Field::SpecialDefense, "308"}, {Field::EnemySpecialRBY, "308"}})
-        form.Set(field, value);
-    QVERIFY(!form.Calculate().has_value());
-    const std::string expected = DetailsText(form.Result());
+    const std::string expected = DetailsText(MewtwoAgainstChansey().Result());
     QCOMPARE(text->toPlainText(), QString::fromStdString(expected));
     QVERIFY(text->toPlainText().startsWith(
         "Mewtwo's Psychic & Ice Beam vs. Chansey\n\nRBY Psychic, the 39 rolls (random factor 217 "
@@ -224,6 +232,50 @@ void DetailsTest::resultsWindowHasTheProgramsIcon() {
     QVERIFY(!icon.pixmap(64, 64).isNull());
     // The main window takes its icon right after its first paint, from the event loop.
     QTRY_COMPARE(form_->windowIcon().cacheKey(), icon.cacheKey());
+}
+
+void DetailsTest::mainWindowOpensTheDetailsOnceARunCompleted() {
+    auto* entry = form_->findChild<QAction*>(QStringLiteral("MainDetails"));
+    QVERIFY(entry != nullptr);
+    QCOMPARE(entry->text(), QString::fromUtf8("&Details\u2026"));
+    QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    bool inMenuBar = false;
+    for (QAction* menu : form_->menuBar()->actions())
+        inMenuBar = inMenuBar ||
+                    (menu->menu() != nullptr && menu->menu()->actions().contains(entry));
+    QVERIFY(inMenuBar);
+    QVERIFY(!entry->isEnabled());  // nothing to detail yet
+
+    Enter(kMewtwoAgainstChansey);
+    Calculate();
+    QVERIFY(entry->isEnabled());
+    const QString expected = QString::fromStdString(DetailsText(MewtwoAgainstChansey().Result()));
+    const auto shownDetails = [this] {
+        QStringList texts;
+        for (auto* window : form_->findChildren<QDialog*>("DetailsForm")) {
+            if (window->isVisible())
+                texts << window->findChild<QPlainTextEdit*>("DetailsText")->toPlainText();
+        }
+        return texts;
+    };
+
+    // From the main window's keyboard, the results window open or closed.
+    QApplication::setActiveWindow(form_.get());
+    QTest::keyClick(form_.get(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(shownDetails(), QStringList{expected});
+    for (auto* window : form_->findChildren<QDialog*>("DetailsForm")) window->close();
+    Results()->close();
+    QApplication::setActiveWindow(form_.get());
+    QTest::keyClick(form_.get(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(shownDetails(), QStringList{expected});
+    entry->trigger();  // the same window again
+    QCOMPARE(shownDetails().size(), 1);
+
+    // A new run refreshes it.
+    Choose("Combo4", "Thunderbolt");
+    Calculate();
+    QVERIFY(shownDetails().value(0).startsWith("Mewtwo's Psychic & Thunderbolt vs. Chansey\n"));
+    for (auto* window : form_->findChildren<QDialog*>("DetailsForm")) window->close();
 }
 
 int RunDetailsTests(int argc, char* argv[]) {

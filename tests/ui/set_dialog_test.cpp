@@ -111,20 +111,18 @@ void SetDialogTest::applyFillsTheAttackerAndTheDialogShowsTheSetAgain() {
     QCOMPARE(dialog->windowTitle(), QString("Attacker's Set"));
     QCOMPARE(SetText(dialog)->toPlainText(), QString());  // no species chosen yet
     SetText(dialog)->setPlainText(kMarowak);
-    Press(dialog, "SetApply");
-    QCOMPARE(Message(dialog), QString("Applied.\nSwords Dance: not a damaging move here"));
+    Press(dialog, "SetApply");  // applies and closes
+    QTRY_VERIFY(form_->findChild<QDialog*>(QStringLiteral("SetDialog")) == nullptr);
     QCOMPARE(Boxes(kAttackerBoxes),
              QStringList({"Marowak", "74", "241", "189", "147", "147", "Earthquake", "HP Bug",
                           "Thick Club", "0"}));
-    Press(dialog, "SetCancel");
-    QTRY_VERIFY(form_->findChild<QDialog*>(QStringLiteral("SetDialog")) == nullptr);
 
-    // Opened again, it shows the remembered set, normalised.
+    // Opened again, it shows the remembered set, normalised, with what applying it noted.
     dialog = Open(Qt::Key_1);
     QVERIFY(dialog != nullptr);
     QVERIFY(SetText(dialog)->toPlainText().startsWith("Nickname (Marowak) @ Thick Club\nLevel: 74\n"));
     QVERIFY(SetText(dialog)->toPlainText().contains("IVs: 27 Atk / 27 Def\n"));
-    QCOMPARE(Message(dialog), QString());
+    QCOMPARE(Message(dialog), QString("Swords Dance: not a damaging move here"));
     Press(dialog, "SetCancel");
     QTRY_VERIFY(form_->findChild<QDialog*>(QStringLiteral("SetDialog")) == nullptr);
 
@@ -144,11 +142,12 @@ void SetDialogTest::applyFillsTheDefenderWithDittosMetalPowder() {
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->windowTitle(), QString("Defender's Set"));
     SetText(dialog)->setPlainText("Ditto @ Metal Powder\nLevel: 50\n- Transform\n");
-    Press(dialog, "SetApply");
-    QCOMPARE(Message(dialog), QString("Applied.\nTransform: not a damaging move here"));
+    // Ctrl+Return applies from the text box, where Return starts a new line.
+    QApplication::setActiveWindow(dialog);
+    QTest::keyClick(SetText(dialog), Qt::Key_Return, Qt::ControlModifier);
+    QTRY_VERIFY(form_->findChild<QDialog*>(QStringLiteral("SetDialog")) == nullptr);
     QCOMPARE(Boxes(kDefenderBoxes), QStringList({"Ditto", "50", "154", "99", "99", "99"}));
     QVERIFY(Find<QAbstractButton>("Check4")->isChecked());
-    Press(dialog, "SetCancel");
 }
 
 void SetDialogTest::anErrorChangesNothing() {
@@ -162,6 +161,11 @@ void SetDialogTest::anErrorChangesNothing() {
     Press(dialog, "SetApply");
     QCOMPARE(Message(dialog), QString("line 4: IVs: 32 is above 31"));
     QCOMPARE(Boxes(kAttackerBoxes), before);
+    QVERIFY(dialog->isVisible());  // open, to mend the text
+    QApplication::setActiveWindow(dialog);
+    QTest::keyClick(SetText(dialog), Qt::Key_Enter, Qt::ControlModifier);
+    QCOMPARE(Message(dialog), QString("line 4: IVs: 32 is above 31"));
+    QVERIFY(dialog->isVisible());
     Press(dialog, "SetCancel");
 }
 
@@ -180,6 +184,7 @@ void SetDialogTest::copyPutsTheTextOnTheClipboard() {
     QDialog* dialog = Open(Qt::Key_2);
     QVERIFY(dialog != nullptr);
     SetText(dialog)->setPlainText("Snorlax @ Leftovers\n");
+    QCOMPARE(dialog->findChild<QPushButton*>("SetCopy")->text(), QString("Copy Set"));
     Press(dialog, "SetCopy");
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("Snorlax @ Leftovers\n"));
     Press(dialog, "SetCancel");

@@ -23,6 +23,7 @@ private slots:
     void menuAfterFileWithOpenAndSaveAs();
     void savedSetupHoldsWhatDiffersAndOpensAgain();
     void setupWithASetFillsTheSideAndSavesTheSet();
+    void setupAskingForTheDefendersMaxStatFillsOnlyThatSide();
     void fileThatDoesNotReadChangesNothing_data();
     void fileThatDoesNotReadChangesNothing();
 
@@ -113,6 +114,25 @@ void SetupTest::setupWithASetFillsTheSideAndSavesTheSet() {
     QFile saved(again);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), text);
+}
+
+void SetupTest::setupAskingForTheDefendersMaxStatFillsOnlyThatSide() {
+    const QString path = Write("onix.json", "{\"AttackPokemon\": \"Pikachu\", \"DefendPokemon\": "
+                                            "\"Onix\", \"FillMaxStats\": \"defender\"}\n");
+    const SeenMessage seen = AnswerMessageBox([&] { QVERIFY(form_->OpenSetupFile(path)); });
+    QVERIFY2(!seen.Shown, qPrintable(seen.Text));
+    QCOMPARE(Find<QComboBox>("attpokecombo")->currentText(), QString("Pikachu"));
+    QCOMPARE(Find<QComboBox>("Combo7")->currentText(), QString("Onix"));
+    const QStringList defender = {"Text28", "Text30", "Text25", "Text24"};
+    QStringList shown;
+    for (const QString& box : defender) shown << Text(box);
+    QCOMPARE(shown, QStringList({"100", "273", "418", "188"}));
+    Form onix;
+    onix.Set(Field::DefendPokemon, "Onix");
+    onix.MaxStat(Side::Defender);
+    QCOMPARE(Text("Text21"), QString::fromStdString(onix.Text(Field::EnemySpecialRBY)));
+    for (const char* box : {"Text1", "Text2", "Text3", "Text5", "Text12"})
+        QVERIFY2(Text(box).isEmpty(), box);
 }
 
 void SetupTest::fileThatDoesNotReadChangesNothing_data() {

@@ -15,7 +15,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "mainform_fixture.h"
 #include "test_suites.h"
@@ -35,9 +42,14 @@ private slots:
     void refusesTheAttackerWithTheRunsMessage();
     void refreshReadsTheFormAgain();
     void teamTakesThePastedSets();
+    void escapeClearsTheFilterBeforeItCloses();
+    void windowsFitTheScreen();
+    void messageAndCopyAreNamedForWhatTheyHold();
+    void saveAsCsvAddsTheSuffix();
 
 private:
     QDialog* Open();
+    QDialog* OpenTauros();
     QTableView* Table() const;
     QString Cell(int row, int column) const;
     void ClickHeader(int section);
@@ -251,6 +263,99 @@ void SweepTest::teamTakesThePastedSets() {
                       Qt::LeftButton);
     QCOMPARE(Table()->model()->rowCount(), 0);
     QCOMPARE(message->text(), QString::fromStdString(ReadTeam("Snorlax\nIVs: 32 Atk\n").Error));
+    window->close();
+}
+
+QDialog* SweepTest::OpenTauros() {
+    Choose(QStringLiteral("attpokecombo"), QStringLiteral("Tauros"));
+    Click(QStringLiteral("Command7"));
+    Choose(QStringLiteral("attcomb"), QStringLiteral("Body Slam"));
+    return Open();
+}
+
+void SweepTest::escapeClearsTheFilterBeforeItCloses() {
+    QDialog* window = OpenTauros();
+    QVERIFY(window != nullptr);
+    auto* filter = window->findChild<QLineEdit*>(QStringLiteral("SweepFilter"));
+    QApplication::setActiveWindow(window);
+    filter->setFocus();
+    QTest::keyClicks(filter, QStringLiteral("snor"));
+    QCOMPARE(Table()->model()->rowCount(), 1);
+    QTest::keyClick(filter, Qt::Key_Escape);
+    QCOMPARE(filter->text(), QString());
+    QCOMPARE(Table()->model()->rowCount(), 251);
+    QVERIFY(window->isVisible());
+    QTest::keyClick(filter, Qt::Key_Escape);
+    QTRY_VERIFY(form_->findChild<QDialog*>(QStringLiteral("SweepForm")) == nullptr);
+}
+
+// The tests' screen is 800 x 600 (main.cpp).
+void SweepTest::windowsFitTheScreen() {
+    const QRect available = form_->screen()->availableGeometry();
+    QCOMPARE(available.size(), QSize(800, 600));
+    QDialog* window = OpenTauros();
+    QVERIFY(window != nullptr);
+    QVERIFY2(available.contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("%1, %2, %3 x %4")
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())
+                            .arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().height())));
+    window->close();
+
+    Choose(QStringLiteral("Combo7"), QStringLiteral("Chansey"));
+    Click(QStringLiteral("Command8"));
+    Click(QStringLiteral("Command5"));
+    QVERIFY(Results() != nullptr);
+    Results()->findChild<QAction*>(QStringLiteral("DetailsAction"))->trigger();
+    auto* details = Results()->findChild<QDialog*>(QStringLiteral("DetailsForm"));
+    QVERIFY(details != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(details));
+    QVERIFY(available.contains(details->frameGeometry()));
+    details->close();
+    Results()->close();
+}
+
+void SweepTest::messageAndCopyAreNamedForWhatTheyHold() {
+    QDialog* window = OpenTauros();
+    QVERIFY(window != nullptr);
+    // Its own name, not its whole text.
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("SweepMessage"))->accessibleName(),
+             QString("Message"));
+    QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("SweepCopy"))->text(),
+             QString("&Copy Table"));
+    window->close();
+}
+
+void SweepTest::saveAsCsvAddsTheSuffix() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QDialog* window = OpenTauros();
+    QVERIFY(window != nullptr);
+    // Answers the file dialog as a user would: a name without a suffix, then Save.
+    bool answered = false;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        dialog->setDirectory(folder.path());
+        dialog->selectFile(QStringLiteral("tauros"));
+        static_cast<QDialog*>(dialog)->accept();  // "Save"
+        answered = true;
+    };
+    QTimer::singleShot(0, answer);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("SweepSaveCsv")),
+                      Qt::LeftButton);
+    QVERIFY(answered);
+    QFile saved(folder.filePath(QStringLiteral("tauros.csv")));
+    QVERIFY2(saved.open(QIODevice::ReadOnly),
+             qPrintable(QDir(folder.path()).entryList().join(", ")));
+    Form form = TaurosForm();
+    form.Set(Field::Skill2, "");
+    const SweepOutcome expected = Sweep(form, RosterDefenders(form));
+    QCOMPARE(saved.readAll(), QByteArray::fromStdString(SweepCsv(RowPointers(expected.Rows))));
     window->close();
 }
 

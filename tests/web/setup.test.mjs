@@ -94,6 +94,23 @@ describe('a link holds the setup', () => {
     await page.close();
   });
 
+  test('a link asking for the defender\'s "Max Stat" fills that side only', async () => {
+    const setup = { AttackPokemon: 'Pikachu', DefendPokemon: 'Onix', FillMaxStats: 'defender' };
+    const page = await openPage(shared.chromium.browser,
+      `${shared.site.url}#v1=${encode(JSON.stringify(setup))}`);
+    // The run then stops at the attacker's empty boxes.
+    assert.match(await messageShown(page), /^One of the required variables/);
+    const boxes = (ids) => page.evaluate((list) =>
+      list.map((id) => document.getElementById(id).value), ids);
+    const [reference] = askCalc([setup]);
+    assert.deepEqual(reference.MaxStats,
+      { Text28: '100', Text30: '273', Text25: '418', Text24: '188', Text21: '158' });
+    assert.deepEqual(await boxes(Object.keys(reference.MaxStats)), Object.values(reference.MaxStats));
+    assert.deepEqual(await boxes(['Text1', 'Text2', 'Text3', 'Text5', 'Text12']), ['', '', '', '', '']);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('a link opened in a tab that shows the page already opens its setup', async () => {
     // Only the fragment differs: the browser changes the address without loading the page.
     const setup = { AttackerSet: 'Tauros @ Pink Bow\nLevel: 50\n- Body Slam\n',

@@ -127,3 +127,108 @@ test('a pasted team, its notes, and the messages of a team or an attacker that c
     assert.deepEqual(page.errors, []);
     await page.close();
   });
+
+// vantorel-calc's own bytes for the table.
+function calcOut(extra) {
+  const run = spawnSync(calcPath, ['--attacker', 'Tauros', '--move', 'Body Slam', '--move2',
+    'Earthquake', '--max-stats', 'attacker', ...extra], { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  return run.stdout;
+}
+
+// The file the page hands to the browser to save: its name and text.
+async function downloaded(page, click) {
+  await page.evaluate(() => {
+    window.saved = null;
+    HTMLAnchorElement.prototype.click = function save() {
+      window.saved = fetch(this.href).then((response) => response.text())
+        .then((text) => ({ name: this.download, text }));
+    };
+  });
+  await click();
+  return page.evaluate(() => window.saved);
+}
+
+test('"Copy Table" and "Download CSV": the window\'s text and vantorel-calc\'s CSV of the rows as shown',
+  async () => {
+    const page = await shared.open({ width: 1280, height: 900 });
+    await page.browserContext().overridePermissions(shared.site.url,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    assert.equal(await page.$eval('#sweepExport', (bar) => bar.hidden), true);
+    await enterTauros(page);
+    await page.click('#sweepRun');
+    assert.equal(await page.$eval('#sweepExport', (bar) => bar.hidden), false);
+
+    // The whole table in the engine's order: vantorel-calc --csv, byte for byte.
+    const file = await downloaded(page, () => page.click('#sweepCsv'));
+    assert.equal(file.name, 'against-every-defender.csv');
+    assert.equal(file.text, calcOut(['--against', 'all', '--csv']));
+
+    // Filtered and sorted: the rows as shown, after the caption, tab-separated.
+    await page.type('#sweepFilter', 'gengar');
+    await page.click('#sweepTable th:nth-child(2) button');
+    await page.click('#sweepTable th:nth-child(2) button');  // by move, Z to A
+    await page.click('#sweepCopy');
+    await page.waitForFunction(() => document.getElementById('sweepCopied').textContent === 'Copied');
+    const rows = await shown(page);
+    assert.deepEqual(rows.slice(1).map((row) => row[1]), ['Earthquake', 'Body Slam']);
+    const caption = 'Tauros\'s Body Slam & Earthquake vs. every species at level 100 (Max Stat)';
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+      `${caption}\n${rows.map((row) => row.join('\t')).join('\n')}\n`);
+    const csv = calcOut(['--against', 'all', '--csv']).split('\r\n');
+    const gengar = (await downloaded(page, () => page.click('#sweepCsv'))).text.split('\r\n');
+    const line = (row) => csv.find((text) => text.startsWith(`${row[0]},${row[1]},`));
+    assert.deepEqual(gengar, [csv[0], ...rows.slice(1).map(line), '']);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+test('390 px: each row a card of defender, move and the sorted column, the rest a tap away',
+  async () => {
+    const page = await shared.open({ width: 390, height: 844, isMobile: true, hasTouch: true });
+    await enterTauros(page);
+    await page.click('#sweepRun');
+    // The columns each card shows, and whether the page scrolls sideways anywhere.
+    const cards = () => page.$$eval('#sweepTable tbody tr', (rows) => rows.slice(0, 3).map((row) =>
+      [...row.children].flatMap((cell, column) =>
+        (getComputedStyle(cell).display === 'none' ? [] : [column]))));
+    const sideways = () => page.evaluate(() => {
+      const box = document.getElementById('sweepScroll');
+      return box.scrollWidth > box.clientWidth || document.documentElement.scrollWidth > 390;
+    });
+    assert.deepEqual(await cards(), [[0, 1, 4], [0, 1, 4], [0, 1, 4]]);
+    assert.equal(await sideways(), false);
+    // The sort in sight: its header's button, marked, on the screen above the cards.
+    const sort = () => page.$eval('#sweepTable th[aria-sort]', (th) => {
+      const box = th.getBoundingClientRect();
+      return { text: th.textContent, order: th.getAttribute('aria-sort'),
+        shown: box.width > 0 && box.left >= 0 && box.right <= 390 };
+    });
+    assert.deepEqual(await sort(), { text: 'GSC', order: 'ascending', shown: true });
+    const first = await page.$eval('#sweepTable tbody tr td.sorted', (cell) =>
+      [cell.textContent, getComputedStyle(cell, '::before').content]);
+    assert.deepEqual(first, [(await shown(page))[1][4], '"GSC: "']);
+
+    // A tap opens the card on every column, and a second closes it.
+    await page.tap('#sweepTable tbody tr:first-child td:nth-child(2)');
+    assert.deepEqual((await cards())[0], [0, 1, 2, 3, 4, 5]);
+    assert.equal(await page.$eval('#sweepTable tbody tr .more', (b) => b.getAttribute('aria-expanded')),
+      'true');
+    assert.equal(await sideways(), false);
+    if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
+    const audit = await page.evaluate(() => window.axe.run(document.getElementById('sweep'), {
+      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
+    }));
+    assert.deepEqual(audit.violations.map((v) => v.id), []);
+    await page.tap('#sweepTable tbody tr:first-child td:first-child');
+    assert.deepEqual((await cards())[0], [0, 1, 4]);
+
+    // Another sort: the cards show its column, and its header says so.
+    await page.tap('#sweepTable th:nth-child(3) button');
+    assert.deepEqual(await cards(), [[0, 1, 2], [0, 1, 2], [0, 1, 2]]);
+    assert.deepEqual(await sort(), { text: 'RBY', order: 'ascending', shown: true });
+    await page.tap('#sweepTable th:nth-child(1) button');
+    assert.deepEqual(await cards(), [[0, 1], [0, 1], [0, 1]]);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
