@@ -46,6 +46,7 @@ SweepGeneration GenerationCell(const MoveDetails& move, Generation generation,
     cell.Ko = move.KoOf(normal);
     cell.KoWithCriticals = move.Of(generation).WithCriticals;
     cell.AfterLeftovers = move.Of(generation).Use.Recovery > 0;
+    cell.Turns = move.Of(generation).Turns;
     return cell;
 }
 

@@ -33,7 +33,8 @@ TEST(DefenderItem, LeftoversChangesTheGeneration2ChancesOfItsLineOnly) {
     EXPECT_EQ(gsc["Normal"]["KO"]["Headline"], "guaranteed 3HKO");
     EXPECT_EQ(gsc["Normal"]["Line"],
               "GSC: Machamp Cross Chop vs. Steelix: 158-186 (44.7 - 52.6%) -- guaranteed 3HKO "
-              "after Leftovers recovery; 6.4% chance to OHKO with critical hits");
+              "after Leftovers recovery; 6.4% chance to OHKO with critical hits; 5.1% chance to "
+              "OHKO with critical hits and misses");
     EXPECT_FALSE(leftovers["Details"]["Moves"][0]["RBY"].contains("LeftoversRecovery"));
     EXPECT_EQ(leftovers["Details"]["Moves"][0]["RBY"]["Normal"]["KO"], "not in RBY");
     EXPECT_FALSE(leftovers.contains("Notes"));
