@@ -9,7 +9,7 @@
 
 #include "engine/ko_counts.h"
 #include "engine/battle_inputs.h"
-#include "engine/battle_setup.h"
+#include "engine/battle_check.h"
 #include "engine/calculation_run.h"
 #include "vantorel/form.h"
 #include "vantorel/ko_chance.h"
@@ -18,6 +18,7 @@
 namespace {
 
 using vantorel::BattleInputs;
+using vantorel::Field;
 using vantorel::RunResult;
 
 // Two moves with every condition in play: stages on all four stats, Rage builds, both
@@ -25,55 +26,55 @@ using vantorel::RunResult;
 // second move whose power depends on the battle.
 BattleInputs EveryCondition() {
     BattleInputs in;
-    in.AttackPokemon = "Typhlosion";
-    in.DefendPokemon = "Magneton";
-    in.Skill = "Fire Blast";
-    in.Skill2 = "Rollout";
-    in.Level = "100";
-    in.HP = "359";
-    in.CurrentHP = "120";
-    in.Attack = "294";
-    in.SpecialAttack = "350";
-    in.SpecialRBY = "350";
-    in.EnemyHP = "303";
-    in.Defense = "288";
-    in.SpecialDefense = "262";
-    in.EnemySpecialRBY = "298";
-    in.AttackStage = "2";
-    in.SpecialAttackStage = "-1";
-    in.DefenseStage = "-3";
-    in.SpecialDefenseStage = "4";
-    in.Repeat = "3";
-    in.Magnitude = "7";
-    in.Turn = "2";
-    in.Happiness = "200";
-    in.RageBuilds = "2";
-    in.Burned = true;
-    in.DittoMetalPowder = true;
-    in.Reflect = true;
-    in.LightScreen = true;
-    in.BadgeEffect = true;
-    in.DefCurl = true;
-    in.Item = "Charcoal";
-    in.Weather = "Sunny Day";
+    in[Field::AttackPokemon] = "Typhlosion";
+    in[Field::DefendPokemon] = "Magneton";
+    in[Field::Skill] = "Fire Blast";
+    in[Field::Skill2] = "Rollout";
+    in[Field::Level] = "100";
+    in[Field::HP] = "359";
+    in[Field::CurrentHP] = "120";
+    in[Field::Attack] = "294";
+    in[Field::SpecialAttack] = "350";
+    in[Field::SpecialRBY] = "350";
+    in[Field::EnemyHP] = "303";
+    in[Field::Defense] = "288";
+    in[Field::SpecialDefense] = "262";
+    in[Field::EnemySpecialRBY] = "298";
+    in[Field::AttackStage] = "2";
+    in[Field::SpecialAttackStage] = "-1";
+    in[Field::DefenseStage] = "-3";
+    in[Field::SpecialDefenseStage] = "4";
+    in[Field::Repeat] = "3";
+    in[Field::Magnitude] = "7";
+    in[Field::Turn] = "2";
+    in[Field::Happiness] = "200";
+    in[Field::RageBuilds] = "2";
+    in.SetTicked(Field::Burned, true);
+    in.SetTicked(Field::DittoMetalPowder, true);
+    in.SetTicked(Field::Reflect, true);
+    in.SetTicked(Field::LightScreen, true);
+    in.SetTicked(Field::BadgeEffect, true);
+    in.SetTicked(Field::DefCurl, true);
+    in[Field::Item] = "Charcoal";
+    in[Field::Weather] = "Sunny Day";
     in.Mode = vantorel::GameMode::Stadium;
     return in;
 }
 
 BattleInputs OneMove() {
     BattleInputs in;
-    in.AttackPokemon = "Mewtwo";
-    in.DefendPokemon = "Chansey";
-    in.Skill = "Psychic";
-    in.Level = "100";
-    in.HP = "415";
-    in.Attack = "318";
-    in.SpecialAttack = "406";
-    in.SpecialRBY = "406";
-    in.EnemyHP = "703";
-    in.Defense = "108";
-    in.SpecialDefense = "308";
-    in.EnemySpecialRBY = "308";
+    in[Field::AttackPokemon] = "Mewtwo";
+    in[Field::DefendPokemon] = "Chansey";
+    in[Field::Skill] = "Psychic";
+    in[Field::Level] = "100";
+    in[Field::HP] = "415";
+    in[Field::Attack] = "318";
+    in[Field::SpecialAttack] = "406";
+    in[Field::SpecialRBY] = "406";
+    in[Field::EnemyHP] = "703";
+    in[Field::Defense] = "108";
+    in[Field::SpecialDefense] = "308";
+    in[Field::EnemySpecialRBY] = "308";
     return in;
 }
 
@@ -104,31 +105,31 @@ void BM_FormTwoMovesEveryCondition(benchmark::State& state) {
     const BattleInputs in = EveryCondition();
     vantorel::Form form;
     using vantorel::Field;
-    for (const auto& [field, text] : {std::pair{Field::AttackPokemon, in.AttackPokemon},
-                                      {Field::DefendPokemon, in.DefendPokemon},
-                                      {Field::Skill, in.Skill},
-                                      {Field::Skill2, in.Skill2},
-                                      {Field::Level, in.Level},
-                                      {Field::HP, in.HP},
-                                      {Field::CurrentHP, in.CurrentHP},
-                                      {Field::Attack, in.Attack},
-                                      {Field::SpecialAttack, in.SpecialAttack},
-                                      {Field::SpecialRBY, in.SpecialRBY},
-                                      {Field::EnemyHP, in.EnemyHP},
-                                      {Field::Defense, in.Defense},
-                                      {Field::SpecialDefense, in.SpecialDefense},
-                                      {Field::EnemySpecialRBY, in.EnemySpecialRBY},
-                                      {Field::AttackStage, in.AttackStage},
-                                      {Field::SpecialAttackStage, in.SpecialAttackStage},
-                                      {Field::DefenseStage, in.DefenseStage},
-                                      {Field::SpecialDefenseStage, in.SpecialDefenseStage},
-                                      {Field::Repeat, in.Repeat},
-                                      {Field::Magnitude, in.Magnitude},
-                                      {Field::Turn, in.Turn},
-                                      {Field::Happiness, in.Happiness},
-                                      {Field::RageBuilds, in.RageBuilds},
-                                      {Field::Item, in.Item},
-                                      {Field::Weather, in.Weather}})
+    for (const auto& [field, text] : {std::pair{Field::AttackPokemon, in[Field::AttackPokemon]},
+                                      {Field::DefendPokemon, in[Field::DefendPokemon]},
+                                      {Field::Skill, in[Field::Skill]},
+                                      {Field::Skill2, in[Field::Skill2]},
+                                      {Field::Level, in[Field::Level]},
+                                      {Field::HP, in[Field::HP]},
+                                      {Field::CurrentHP, in[Field::CurrentHP]},
+                                      {Field::Attack, in[Field::Attack]},
+                                      {Field::SpecialAttack, in[Field::SpecialAttack]},
+                                      {Field::SpecialRBY, in[Field::SpecialRBY]},
+                                      {Field::EnemyHP, in[Field::EnemyHP]},
+                                      {Field::Defense, in[Field::Defense]},
+                                      {Field::SpecialDefense, in[Field::SpecialDefense]},
+                                      {Field::EnemySpecialRBY, in[Field::EnemySpecialRBY]},
+                                      {Field::AttackStage, in[Field::AttackStage]},
+                                      {Field::SpecialAttackStage, in[Field::SpecialAttackStage]},
+                                      {Field::DefenseStage, in[Field::DefenseStage]},
+                                      {Field::SpecialDefenseStage, in[Field::SpecialDefenseStage]},
+                                      {Field::Repeat, in[Field::Repeat]},
+                                      {Field::Magnitude, in[Field::Magnitude]},
+                                      {Field::Turn, in[Field::Turn]},
+                                      {Field::Happiness, in[Field::Happiness]},
+                                      {Field::RageBuilds, in[Field::RageBuilds]},
+                                      {Field::Item, in[Field::Item]},
+                                      {Field::Weather, in[Field::Weather]}})
         form.Set(field, text);
     for (Field check : {Field::Burned, Field::DittoMetalPowder, Field::Reflect, Field::LightScreen,
                         Field::BadgeEffect, Field::DefCurl})
@@ -168,7 +169,7 @@ void RunDetails(benchmark::State& state, const BattleInputs& inputs) {
 // Mewtwo against Chansey at their level-100 "Max Stat" numbers, "Psychic" and "Ice Beam".
 void BM_DetailsMewtwoAgainstChansey(benchmark::State& state) {
     BattleInputs in = OneMove();
-    in.Skill2 = "Ice Beam";
+    in[Field::Skill2] = "Ice Beam";
     RunDetails(state, in);
 }
 
@@ -176,30 +177,30 @@ void BM_DetailsMewtwoAgainstChansey(benchmark::State& state) {
 // run to ten hits over thousands of totals.
 void BM_DetailsTenthsOfTheMostHP(benchmark::State& state) {
     BattleInputs in = OneMove();
-    in.Skill2 = "Ice Beam";
-    in.DefendPokemon = "Machamp";
-    in.EnemyHP = "32767";
-    in.SpecialAttack = "600";
-    in.SpecialRBY = "600";
-    in.SpecialDefense = "10";
-    in.EnemySpecialRBY = "10";
-    in.BadgeEffect = true;
+    in[Field::Skill2] = "Ice Beam";
+    in[Field::DefendPokemon] = "Machamp";
+    in[Field::EnemyHP] = "32767";
+    in[Field::SpecialAttack] = "600";
+    in[Field::SpecialRBY] = "600";
+    in[Field::SpecialDefense] = "10";
+    in[Field::EnemySpecialRBY] = "10";
+    in.SetTicked(Field::BadgeEffect, true);
     RunDetails(state, in);
 }
 
 // One single-strike move with steps between uses: the run from a checked setup and its details.
 void RunDetailsWithTurns(benchmark::State& state, const BattleInputs& inputs,
                          vantorel::BetweenUses turns) {
-    vantorel::BattleSetup setup;
-    if (vantorel::CheckBattleSetup(inputs, setup)) {
+    vantorel::Battle battle;
+    if (vantorel::CheckBattle(inputs, battle)) {
         state.SkipWithError("the benchmark's inputs are refused");
         return;
     }
-    setup.Turns = turns;
+    battle.Conditions.Turns = turns;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(&setup);
+        benchmark::DoNotOptimize(&battle);
         RunResult result;
-        auto refusal = vantorel::RunSetup(setup, result);
+        auto refusal = vantorel::Calculate(battle, result);
         benchmark::DoNotOptimize(refusal);
         benchmark::DoNotOptimize(result.Details());
     }
@@ -208,7 +209,7 @@ void RunDetailsWithTurns(benchmark::State& state, const BattleInputs& inputs,
 // "Psychic" on Chansey @ Leftovers, poisoned, seeded, in a sandstorm, after Spikes, at 600 HP.
 void BM_DetailsMewtwoAgainstChanseyBetweenUses(benchmark::State& state) {
     BattleInputs in = OneMove();
-    in.DefenderItem = "Leftovers";
+    in[vantorel::Field::DefenderItem] = "Leftovers";
     RunDetailsWithTurns(state, in, {vantorel::DefenderStatus::Poison, true, true, true, false, 600});
 }
 // Each condition alone: poison; Leftovers (as before this turn); Toxic with the defender first.
@@ -217,7 +218,7 @@ void BM_DetailsMewtwoAgainstChanseyPoisoned(benchmark::State& state) {
 }
 void BM_DetailsMewtwoAgainstChanseyLeftovers(benchmark::State& state) {
     BattleInputs in = OneMove();
-    in.DefenderItem = "Leftovers";
+    in[vantorel::Field::DefenderItem] = "Leftovers";
     RunDetailsWithTurns(state, in, {});
 }
 void BM_DetailsMewtwoAgainstChanseyToxicFirst(benchmark::State& state) {
@@ -226,7 +227,7 @@ void BM_DetailsMewtwoAgainstChanseyToxicFirst(benchmark::State& state) {
 // A move that misses three times in ten: "Thunder" with its fourth chance in both generations.
 void BM_DetailsThunderAgainstChanseySandstorm(benchmark::State& state) {
     BattleInputs in = OneMove();
-    in.Skill = "Thunder";
+    in[vantorel::Field::Skill] = "Thunder";
     RunDetailsWithTurns(state, in, {vantorel::DefenderStatus::None, false, true, false, false, 0});
 }
 

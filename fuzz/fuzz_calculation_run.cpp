@@ -126,18 +126,18 @@ bool Consistent(const KoChance& ko) {
 // A completed result of a fixed setup, for a refusal to leave untouched.
 RunResult EarlierResult() {
     BattleInputs in;
-    in.AttackPokemon = "Mewtwo";
-    in.DefendPokemon = "Chansey";
-    in.Skill = "Psychic";
-    in.Skill2 = "Ice Beam";
-    in.Level = "100";
-    in.Attack = "318";
-    in.SpecialAttack = "406";
-    in.SpecialRBY = "406";
-    in.EnemyHP = "703";
-    in.Defense = "108";
-    in.SpecialDefense = "308";
-    in.EnemySpecialRBY = "308";
+    in[Field::AttackPokemon] = "Mewtwo";
+    in[Field::DefendPokemon] = "Chansey";
+    in[Field::Skill] = "Psychic";
+    in[Field::Skill2] = "Ice Beam";
+    in[Field::Level] = "100";
+    in[Field::Attack] = "318";
+    in[Field::SpecialAttack] = "406";
+    in[Field::SpecialRBY] = "406";
+    in[Field::EnemyHP] = "703";
+    in[Field::Defense] = "108";
+    in[Field::SpecialDefense] = "308";
+    in[Field::EnemySpecialRBY] = "308";
     RunResult result;
     Require(!RunCalculation(in, result).has_value());
     return result;
@@ -148,7 +148,7 @@ bool SameResult(const RunResult& a, const RunResult& b) {
         a.EnemyHP() != b.EnemyHP() || a.MoveCount() != b.MoveCount())
         return false;
     for (std::size_t move = 0; move < a.MoveCount(); ++move) {
-        if (a.Move(move).Name != b.Move(move).Name) return false;
+        if (a.MoveName(move) != b.MoveName(move)) return false;
         for (const Column column : kColumns) {
             const ColumnDamage& x = a.Move(move).Of(column);
             const ColumnDamage& y = b.Move(move).Of(column);

@@ -175,7 +175,7 @@ std::string StructuredLine(fuzz::FuzzInput& input) {
         const std::uint8_t pick = input.Byte();
         const auto key = static_cast<cli::InputKey>(pick % names.size());
         if (i > 0) line += ',';
-        AppendString(pick < 0xF8 ? std::string(names[pick % names.size()]) : input.Text(), line);
+        AppendString(pick < 0xF8 ? std::string(cli::KeyInfo(key).Name) : input.Text(), line);
         line += ':';
         AppendAnyValue(key, input, line);
     }

@@ -80,6 +80,8 @@ vantorel::Form& CopyIntoForm(const val& controls) {
     vantorel::Form& form = PageForm();
     for (const vantorel::FieldInfo& info : vantorel::AllFields()) {
         const Field field = *vantorel::FindField(info.Key);
+        // The page's form keeps what no control of the page holds (a set's item).
+        if (!vantorel::HasWindowControl(field)) continue;
         switch (info.Kind) {
             case FieldKind::CheckBox:
                 form.SetTicked(field, TickedIn(controls, info.ObjectName));
@@ -102,9 +104,9 @@ val Written(const FieldSet& written) {
     const vantorel::Form& form = PageForm();
     val controls = val::object();
     for (std::size_t i = 0; i < vantorel::kFieldCount; ++i) {
-        if (!written.test(i)) continue;
         const vantorel::FieldInfo& info = vantorel::AllFields()[i];
         const Field field = vantorel::FieldAt(i);
+        if (!written.test(i) || !vantorel::HasWindowControl(field)) continue;
         switch (info.Kind) {
             case FieldKind::CheckBox:
                 controls.set(Key(info.ObjectName), form.Ticked(field));
@@ -242,10 +244,10 @@ val DetailsOf(const vantorel::RunResult& result) {
             val entry = val::object();
             entry.set("move", move);
             entry.set("column", Key(vantorel::ColumnName(column)));
-            entry.set("skill", result.Move(move).Name);
+            entry.set("skill", Key(result.MoveName(move)));
             // The block's heading, as the window's tooltip begins: "RBY CH Psychic", and under
             // the cartridge's rules " (cartridge rules)" after it.
-            entry.set("heading", Key(vantorel::ColumnName(column)) + " " + result.Move(move).Name +
+            entry.set("heading", Key(vantorel::ColumnName(column)) + " " + Key(result.MoveName(move)) +
                                      Key(vantorel::RulesSuffix(result.Rules())));
             entry.set("rolls", rolls);
             entry.set("text", vantorel::CellTooltip(result, move, column));

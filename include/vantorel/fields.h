@@ -13,8 +13,10 @@
 
 namespace vantorel {
 
-// In the order of the BattleSetup fields, which is also the order of the JSON keys; the
-// defender's level box, read only by "Max Stat", comes last.
+// In the order of the JSON keys: the main window's controls (the defender's level box, read
+// only by "Max Stat" and the texts, last of them), then the inputs that no control of the main
+// window holds (a dialog or a set gives them). Adding an input: an entry here and in the
+// table below, a member of the typed battle (battle.h) and its use in the run.
 enum class Field : std::uint8_t {
     AttackPokemon,
     DefendPokemon,
@@ -49,9 +51,10 @@ enum class Field : std::uint8_t {
     Weather,
     GameMode,
     EnemyLevel,
+    DefenderItem,
 };
 
-inline constexpr std::size_t kFieldCount = 33;
+inline constexpr std::size_t kFieldCount = 34;
 
 enum class FieldKind : std::uint8_t {
     SpeciesList,  // a roster name, or "" for nothing chosen
@@ -63,6 +66,7 @@ enum class FieldKind : std::uint8_t {
     CounterBox,   // a spinner's box with its own bounds, read as a whole number
     CheckBox,     // ticked or not (Form::Ticked)
     OptionGroup,  // the game choice (Form::Game), named "CartGame" or "Stadium"
+    SetItemList,  // "None" or an item a set may name (SetItemNames); a set may give another
 };
 
 enum class Side { Attacker, Defender };
@@ -71,8 +75,9 @@ enum class Side { Attacker, Defender };
 enum class FieldGroup : std::uint8_t { Attacker, Defender, Conditions };
 
 struct FieldInfo {
-    std::string_view Key;         // the BattleSetup field name, also the JSON key
-    std::string_view ObjectName;  // the window's control (the first option of a group)
+    std::string_view Key;         // the JSON key
+    std::string_view ObjectName;  // the window's control (the first option of a group); ""
+                                  // for an input no control of the main window holds
     std::string_view Caption;     // the label the control sits under, or its own caption
     FieldKind Kind;
     FieldGroup Group;
@@ -158,6 +163,11 @@ inline constexpr std::array<FieldInfo, kFieldCount> kFields = {{
      "--stadium", "Stadium 1 or 2 instead of the RGBYGSC Cart Game"},
     {"EnemyLevel", "Text28", "Level", TypedBox, Defender, kMin16, kMax16, "", "--enemy-level",
      "Level (read only by --max-stats)"},
+    // Only the generation-2 knock-out chances read it (Leftovers).
+    {"DefenderItem", "", "Item Attached (Defender)", SetItemList, Conditions, 0, 0, "None",
+     "--defender-item",
+     "The defender's held item: None, or an item's name as sets give it; only Leftovers "
+     "changes anything (the generation-2 knock-out chances)"},
 }};
 // clang-format on
 
@@ -189,6 +199,11 @@ constexpr bool HoldsText(Field field) {
 // Every field but the defender's level box, which only "Max Stat" reads.
 constexpr bool ReadByCalculation(Field field) {
     return field != Field::EnemyLevel;
+}
+
+// The fields the main window shows, each in its own control.
+constexpr bool HasWindowControl(Field field) {
+    return !Info(field).ObjectName.empty();
 }
 
 // Each side's fields, described once: "Max Stat" writes its level box (when empty) and its four

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bitset>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,21 +89,17 @@ public:
     // the cartridge's formula); for the attacker "Skill"/"Skill2" from its first two moves that
     // the move list has, the held item when the list has it ("None" otherwise) and "Happiness"
     // when the set gives it; for the defender the "Ditto + Metal Powder" box (ticked for a
-    // Ditto holding Metal Powder) and DefenderItem(). The form remembers the set until a field
-    // it wrote changes (by Set, "Max Stat", a reset or a step) or the side's item does.
+    // Ditto holding Metal Powder) and Field::DefenderItem. The form remembers the set until a
+    // field it wrote changes (by Set, "Max Stat", a reset or a step).
     SetOutcome ApplySet(Side side, std::string_view text);
     SetOutcome ApplySet(Side side, const vantorel::Set& set);
-    // The side's remembered set; nullopt when none was applied or it was forgotten.
-    const std::optional<vantorel::Set>& SideSet(Side side) const;
+    // The side's remembered set; null when none was applied or it was forgotten. A run's
+    // battle shares it (Battle's sides).
+    const vantorel::Set* SideSet(Side side) const;
     // The remembered set in team-export form; without one, a set made of the window's boxes
     // (species, level, moves, item, happiness) with the default DVs and stat experience, and a
     // note that the typed stats are not a set's.
     SideSetText SetTextOf(Side side) const;
-
-    // The defender's held item: "None" or an item a set may name (SetItemNames). Not one of the
-    // window's fields; only knock-out chances read it.
-    void SetDefenderItem(std::string_view item);
-    const std::string& DefenderItem() const { return defenderItem_; }
 
     // "Calculate Damage", the one call of a front end's click: validates the texts once and
     // on success makes a new Result() and rewrites the record Results() from it (the second
@@ -125,11 +122,10 @@ private:
     FieldSet ticked_;                             // the check boxes by Field
     GameMode game_ = GameMode::CartGame;
     RunResult result_;
-    std::optional<vantorel::Set> attackerSet_;
-    std::optional<vantorel::Set> defenderSet_;
+    std::shared_ptr<const vantorel::Set> attackerSet_;
+    std::shared_ptr<const vantorel::Set> defenderSet_;
     FieldSet attackerSetWrote_;
     FieldSet defenderSetWrote_;
-    std::string defenderItem_ = "None";
     DamageResults results_;
     vantorel::Rules rules_ = vantorel::Rules::Classic;
 };

@@ -94,8 +94,8 @@ struct ColumnDamage {
 };
 
 // One move's four columns.
+// Its name is the run's (RunResult::MoveName).
 struct MoveResult {
-    std::string Name;
     std::array<ColumnDamage, kColumnCount> Columns;
 
     const ColumnDamage& Of(Column column) const {

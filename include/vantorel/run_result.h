@@ -5,12 +5,11 @@
 // description lines, the Copy text) without reading the form's texts or running again. The
 // report module (report.h) makes the texts; Form::Calculate makes the result.
 //
-// Extending it: a new input that changes the numbers goes into the form and the run; a new
-// detail (another kind of knock-out chance) goes into MoveDetails and is counted in
+// It keeps the typed battle it was counted from (Battle()), so a text can state what was
+// counted. Extending it: a new input goes into the field table and the battle (battle.h); a
+// new detail (another kind of knock-out chance) goes into MoveDetails and is counted in
 // CountDetails, which sees the run's inputs through DetailsBasis; a new text goes into
-// report.h. Running one attacker against many defenders without reading texts again: check
-// the texts once (CheckBattleSetup in engine/battle_setup.h), change the defender's members
-// of the BattleSetup, and call RunSetup (engine/calculation_run.h) per defender.
+// report.h.
 
 #include <array>
 #include <cstddef>
@@ -19,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "vantorel/between_uses.h"
+#include "vantorel/battle.h"
 #include "vantorel/details.h"
 #include "vantorel/refusal.h"
 #include "vantorel/results.h"
@@ -27,7 +26,7 @@
 
 namespace vantorel {
 
-struct BattleSetup;
+struct BattleInputs;
 
 class RunResult {
 public:
@@ -36,18 +35,22 @@ public:
     // Back to that, keeping the buffers.
     void Clear();
 
-    const std::string& AttackPokemon() const { return attackPokemon_; }
-    const std::string& DefendPokemon() const { return defendPokemon_; }
+    // The battle the run counted; meaningful once a run completed.
+    const vantorel::Battle& Battle() const { return battle_; }
+
+    // The species' names; "" before any run.
+    std::string_view AttackPokemon() const;
+    std::string_view DefendPokemon() const;
     // The defender's HP as the box gave it; never 0 once a run completed.
-    std::int16_t EnemyHP() const { return enemyHP_; }
+    std::int16_t EnemyHP() const { return moveCount_ == 0 ? 0 : battle_.Defender.HP; }
     // The arithmetic the run followed.
-    vantorel::Rules Rules() const { return rules_; }
+    vantorel::Rules Rules() const { return battle_.Rules; }
     // The defender's held item as the run was given it ("" when none).
-    const std::string& DefenderItem() const { return defenderItem_; }
+    std::string_view DefenderItem() const;
     // Whether the defender regains HP after each use in the generation-2 knock-out chances.
-    bool DefenderHoldsLeftovers() const { return defenderItem_ == "Leftovers"; }
+    bool DefenderHoldsLeftovers() const;
     // What the chances count between uses beside the item, as the run was given it.
-    const BetweenUses& Turns() const { return turns_.Conditions; }
+    const BetweenUses& Turns() const { return battle_.Conditions.Turns; }
 
     // 0 before any run, otherwise 1, or 2 when a second move was chosen.
     std::size_t MoveCount() const { return moveCount_; }
@@ -55,9 +58,7 @@ public:
     // Precondition: HasMove(move).
     const MoveResult& Move(std::size_t move) const { return moves_[move]; }
     // The move's name, "" for a move that was not chosen (as the record has it).
-    std::string_view MoveName(std::size_t move) const {
-        return HasMove(move) ? std::string_view(moves_[move].Name) : std::string_view();
-    }
+    std::string_view MoveName(std::size_t move) const;
 
     // Every roll, the critical-hit and the knock-out chances: counted the first time they are
     // asked for (tens of microseconds) and kept with the result, copies included. Not to be
@@ -74,7 +75,8 @@ public:
     void WriteRecord(DamageResults& record) const;
 
 private:
-    friend std::optional<Refusal> RunSetup(const BattleSetup& setup, RunResult& result);
+    friend std::optional<Refusal> RunBattle(const vantorel::Battle& battle, RunResult& result,
+                                            const BattleInputs* texts);
 
     // What the details need of the run's inputs beyond the rolls, per move.
     struct DetailsBasis {
@@ -84,21 +86,11 @@ private:
 
     RunDetails CountDetails(KoDepth depth = KoDepth::Ladder) const;
 
-    // What the details need of the defender beyond its HP and item: the conditions, its types
-    // in each generation (as the data's ids: kept opaque here), and the weather for Thunder.
-    struct TurnBasis {
-        BetweenUses Conditions;
-        std::array<std::uint8_t, 2> RBYTypes{};
-        std::array<std::uint8_t, 2> GSCTypes{};
-        std::uint8_t Weather = 0;
-    };
+    // The texts of what the battle holds as unlisted (ids.h), by the order of the names.
+    std::string_view Unlisted(std::size_t name) const { return unlisted_[name]; }
 
-    std::string attackPokemon_;
-    std::string defendPokemon_;
-    std::int16_t enemyHP_ = 0;
-    vantorel::Rules rules_ = vantorel::Rules::Classic;
-    std::string defenderItem_;
-    TurnBasis turns_;
+    vantorel::Battle battle_;
+    std::array<std::string, 4> unlisted_;  // attacker, defender, move, second move
     std::size_t moveCount_ = 0;
     std::array<MoveResult, 2> moves_;
     std::array<DetailsBasis, 2> basis_{};

@@ -78,12 +78,6 @@ CalcOption OptionOf(InputKey key) {
                 false, attacker ? GroupCaption(FieldGroup::Attacker) : GroupCaption(FieldGroup::Defender),
                 true};
     }
-    if (key == kDefenderItem) {
-        return {key, "--defender-item",
-                "The defender's held item: None, or an item's name as sets give it; only "
-                "Leftovers changes anything (the generation-2 knock-out chances)",
-                false, kBattle};
-    }
     if (key == kRules) {
         return {key, "--rules",
                 "Classic (the default: Vantorel's own arithmetic) or Cartridge (the "

@@ -222,7 +222,7 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
 bool CalcRequest::SetDefenderItem(const InputKeyInfo& info, std::string_view text,
                                   std::string& error) {
     if (FindIgnoringCase(text, std::array<std::string_view, 1>{"None"})) {
-        form_.SetDefenderItem("None");
+        form_.Set(Field::DefenderItem, "None");
         return true;
     }
     const std::optional<std::string_view> name = ResolveName(NameKind::Item, text);
@@ -232,7 +232,7 @@ bool CalcRequest::SetDefenderItem(const InputKeyInfo& info, std::string_view tex
         error = NotInList(info, text, "a held item", names);
         return false;
     }
-    form_.SetDefenderItem(*name);
+    form_.Set(Field::DefenderItem, *name);
     if (*name != "Leftovers")
         notes_.push_back(std::string(info.Name) + ": " + Quoted(*name) +
                          " changes no knock-out chance here; only \"Leftovers\" does");

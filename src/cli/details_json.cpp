@@ -168,7 +168,7 @@ void AppendDetailsJson(const RunResult& result, JsonWriter& writer) {
     writer.BeginArray();
     for (std::size_t move = 0; move < result.MoveCount(); ++move) {
         writer.BeginObject();
-        writer.Member("Skill", result.Move(move).Name);
+        writer.Member("Skill", result.MoveName(move));
         if (result.Details().Moves[move].PerStrike) {
             writer.Key("PerStrike");
             writer.Bool(true);

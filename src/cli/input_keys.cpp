@@ -22,6 +22,8 @@ constexpr ValueKind KindOf(FieldKind kind) {
             return ValueKind::Counter;
         case FieldKind::CheckBox:
             return ValueKind::Flag;
+        case FieldKind::SetItemList:
+            return ValueKind::DefenderItem;
         case FieldKind::OptionGroup:
             break;
     }
@@ -36,7 +38,9 @@ constexpr std::array<InputKeyInfo, kInputKeyCount> MakeKeys() {
         const bool spinner = kind == ValueKind::Stage || kind == ValueKind::Counter;
         keys[i] = {field.Key, kind, static_cast<std::int8_t>(spinner ? field.Low : 0),
                    static_cast<std::int8_t>(spinner ? field.High : 0),
-                   kind == ValueKind::Flag ? std::string_view() : field.InitialText,
+                   kind == ValueKind::Flag || kind == ValueKind::DefenderItem
+                       ? std::string_view()
+                       : field.InitialText,
                    field.Option};
     }
     keys[kFieldCount] = {"FillMaxStats", ValueKind::MaxStats, 0, 0, "", "--max-stats"};
@@ -45,7 +49,6 @@ constexpr std::array<InputKeyInfo, kInputKeyCount> MakeKeys() {
     keys[kFieldCount + 3] = {"Against", ValueKind::Against, 0, 0, "", "--against"};
     keys[kFieldCount + 4] = {"AttackerSet", ValueKind::Set, 0, 0, "", "--attacker-set"};
     keys[kFieldCount + 5] = {"DefenderSet", ValueKind::Set, 0, 0, "", "--defender-set"};
-    keys[kFieldCount + 6] = {"DefenderItem", ValueKind::DefenderItem, 0, 0, "", "--defender-item"};
     return keys;
 }
 
@@ -53,7 +56,12 @@ constexpr std::array<InputKeyInfo, kInputKeyCount> kKeys = MakeKeys();
 
 constexpr std::array<std::string_view, kInputKeyCount> KeyNames() {
     std::array<std::string_view, kInputKeyCount> names{};
-    for (std::size_t i = 0; i < kInputKeyCount; ++i) names[i] = kKeys[i].Name;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        if (HasWindowControl(FieldAt(i))) names[n++] = kKeys[i].Name;
+    for (std::size_t i = kFieldCount; i < kInputKeyCount; ++i) names[n++] = kKeys[i].Name;
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        if (!HasWindowControl(FieldAt(i))) names[n++] = kKeys[i].Name;
     return names;
 }
 
@@ -77,7 +85,6 @@ std::optional<InputKey> FindInputKey(std::string_view name) {
     if (name == kKeys[kFieldCount + 3].Name) return kAgainst;
     if (name == kKeys[kFieldCount + 4].Name) return kAttackerSet;
     if (name == kKeys[kFieldCount + 5].Name) return kDefenderSet;
-    if (name == kKeys[kFieldCount + 6].Name) return kDefenderItem;
     return std::nullopt;
 }
 

@@ -18,7 +18,7 @@ namespace vantorel::cli {
 // kAttackerSet, kDefenderSet.
 enum class InputKey : std::uint8_t {};
 
-inline constexpr std::size_t kInputKeyCount = kFieldCount + 7;
+inline constexpr std::size_t kInputKeyCount = kFieldCount + 6;
 inline constexpr InputKey kFillMaxStats{static_cast<std::uint8_t>(kFieldCount)};
 // Adds every roll and the knock-out chances to the answer.
 inline constexpr InputKey kDetails{static_cast<std::uint8_t>(kFieldCount + 1)};
@@ -29,13 +29,13 @@ inline constexpr InputKey kAgainst{static_cast<std::uint8_t>(kFieldCount + 3)};
 // A side's set in team-export form, applied to the side before everything else.
 inline constexpr InputKey kAttackerSet{static_cast<std::uint8_t>(kFieldCount + 4)};
 inline constexpr InputKey kDefenderSet{static_cast<std::uint8_t>(kFieldCount + 5)};
-// The defender's held item: "None" or a set's item name. Not a field: the form holds it, and
-// only "Leftovers" changes anything (the generation-2 knock-out chances).
-inline constexpr InputKey kDefenderItem{static_cast<std::uint8_t>(kFieldCount + 6)};
-
 constexpr InputKey KeyOf(Field field) {
     return InputKey{static_cast<std::uint8_t>(field)};
 }
+
+// The defender's held item: "None" or a set's item name; only "Leftovers" changes anything
+// (the generation-2 knock-out chances).
+inline constexpr InputKey kDefenderItem = KeyOf(Field::DefenderItem);
 
 // The field a key sets; nullopt for the keys after the fields.
 constexpr std::optional<Field> FieldOf(InputKey key) {
@@ -79,7 +79,9 @@ inline const InputKeyInfo& KeyInfo(InputKey key) {
 // Exact, case-sensitive match of a key name.
 std::optional<InputKey> FindInputKey(std::string_view name);
 
-// The key names in table order, for suggesting the closest ones.
+// The key names for suggesting the closest ones, in the order a tie between them is named:
+// the window's fields, then the keys beyond the fields, then the fields no control of the
+// window holds.
 const std::array<std::string_view, kInputKeyCount>& InputKeyNames();
 
 }  // namespace vantorel::cli

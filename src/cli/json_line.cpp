@@ -72,8 +72,8 @@ void AppendSets(const CalcOutcome& outcome, JsonWriter& writer) {
         writer.Key("Boxes");
         writer.BeginObject();
         for (std::size_t f = 0; f < kFieldCount; ++f) {
-            if (!applied->Written.test(f)) continue;
             const Field field = FieldAt(f);
+            if (!applied->Written.test(f) || !HasWindowControl(field)) continue;
             // A box as its text; a check box as the text the window's tools know it by.
             const bool check = Info(field).Kind == FieldKind::CheckBox;
             writer.Member(AllFields()[f].ObjectName,
@@ -82,7 +82,8 @@ void AppendSets(const CalcOutcome& outcome, JsonWriter& writer) {
                               : std::string_view(outcome.Controls->Text(field)));
         }
         writer.EndObject();
-        if (side == 1) writer.Member("DefenderItem", outcome.Controls->DefenderItem());
+        if (side == 1)
+            writer.Member(Info(Field::DefenderItem).Key, outcome.Controls->Text(Field::DefenderItem));
         writer.Key("Notes");
         writer.BeginArray();
         for (const std::string& note : applied->Notes) writer.String(note);

@@ -33,7 +33,7 @@ std::string JsonString(std::string_view text) {
 // The side's remembered set as its member, the fields it wrote added to `written`: those are
 // the set's, and a request may not give them beside it.
 std::optional<Member> SetMember(const Form& form, Side side, FieldSet& written) {
-    const std::optional<vantorel::Set>& set = form.SideSet(side);
+    const vantorel::Set* set = form.SideSet(side);
     if (!set) return std::nullopt;
     Form probe;
     written |= probe.ApplySet(side, *set).Written;
@@ -57,8 +57,8 @@ std::optional<Member> FieldMember(const Form& form, const Form& fresh, Field fie
     }
 }
 
-// The keys beyond the fields and the sets (the defender's item, the rules) each add one entry
-// here: the member the form gives, or nullopt while it is the fresh window's.
+// The keys beyond the fields and the sets (the rules) each add one entry here: the member the
+// form gives, or nullopt while it is the fresh window's.
 using ExtraMember = std::optional<Member> (*)(const Form& form);
 
 std::optional<Member> RulesMember(const Form& form) {
@@ -66,13 +66,7 @@ std::optional<Member> RulesMember(const Form& form) {
     return Member{KeyInfo(kRules).Name, JsonString(RulesName(form.Rules()))};
 }
 
-// The defender's item, unless the defender's remembered set gives it.
-std::optional<Member> DefenderItemMember(const Form& form) {
-    if (form.SideSet(Side::Defender) || form.DefenderItem() == "None") return std::nullopt;
-    return Member{KeyInfo(kDefenderItem).Name, JsonString(form.DefenderItem())};
-}
-
-constexpr std::array<ExtraMember, 2> kExtraMembers = {&DefenderItemMember, &RulesMember};
+constexpr std::array<ExtraMember, 1> kExtraMembers = {&RulesMember};
 
 }  // namespace
 

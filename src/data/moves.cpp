@@ -225,3 +225,11 @@ std::int16_t GetRBYBasePow(std::string_view Skill) {
 }
 
 }  // namespace vantorel
+
+namespace vantorel {
+
+std::string_view MoveName(MoveId id) {
+    return Move(id).Name;
+}
+
+}  // namespace vantorel

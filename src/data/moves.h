@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "data/type.h"
+#include "vantorel/ids.h"
 
 namespace vantorel {
 
@@ -27,16 +28,10 @@ struct MoveEntry {
     PowerRule Rule;
 };
 
-// List position (0 = "Absorb", 159 = "Zap Cannon").
-struct MoveId {
-    std::uint8_t Index;
-    friend constexpr bool operator==(MoveId, MoveId) = default;
-};
 
 const std::array<MoveEntry, kMoveCount>& MoveCatalogue();
 
-// Exact, case-sensitive, untrimmed; nullopt for any other text.
-std::optional<MoveId> FindMove(std::string_view name);
+// FindMove and MoveName: vantorel/ids.h.
 
 // An entry with no name, Type::None and no power for an id outside the catalogue.
 const MoveEntry& Move(MoveId id);

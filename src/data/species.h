@@ -9,23 +9,16 @@
 #include <optional>
 #include <string_view>
 
+#include "vantorel/ids.h"
+
 namespace vantorel {
 
 inline constexpr std::size_t kSpeciesCount = 251;
 
-// Roster position minus one (0 = "Bulbasaur", 250 = "Celebi").
-struct SpeciesId {
-    std::uint8_t Index;
-    friend constexpr bool operator==(SpeciesId, SpeciesId) = default;
-};
 
 // The roster in display order.
 const std::array<std::string_view, kSpeciesCount>& SpeciesRoster();
 
-// Exact, case-sensitive, untrimmed whole-text match; nullopt for any other text.
-std::optional<SpeciesId> FindSpecies(std::string_view name);
-
-// "" for an id outside the roster.
-std::string_view SpeciesName(SpeciesId id);
+// FindSpecies and SpeciesName: vantorel/ids.h.
 
 }  // namespace vantorel

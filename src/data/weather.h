@@ -9,19 +9,16 @@
 #include <string_view>
 
 #include "data/type.h"
+#include "vantorel/ids.h"
 
 namespace vantorel {
 
 inline constexpr std::size_t kWeatherCount = 3;
 
-enum class Weather : std::uint8_t { None, SunnyDay, RainDance };
 
 const std::array<std::string_view, kWeatherCount>& WeatherList();
 
-// Exact match; nullopt for any other text.
-std::optional<Weather> FindWeather(std::string_view name);
-
-std::string_view WeatherName(Weather weather);
+// FindWeather and WeatherName: vantorel/ids.h.
 
 // 0.5, 1 or 1.5 by the generation-2 move type.
 float WeatherFactor(Weather weather, Type moveType);

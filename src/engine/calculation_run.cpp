@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/battle_check.h"
 #include "engine/move_pass.h"
 
 namespace vantorel {
@@ -20,7 +21,7 @@ struct MoveDamage {
     float GSCPower;
 };
 
-MoveDamage RunMove(const BattleContext& battle, std::string_view skill) {
+MoveDamage RunMove(const BattleContext& battle, MoveId skill) {
     const MoveContext move = MakeMoveContext(battle, skill);
     const PassBase gen1 = Generation1Pass(battle, move);
     const PassBase gen2 = Generation2Pass(battle, move);
@@ -55,36 +56,7 @@ bool FitsResults(const MoveDamage& damage) {
     return true;
 }
 
-template <typename Word>
-Word LoadWord(const char* at) {
-    Word word = 0;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// Names are short: from 4 to 16 bytes two overlapping loads compare them without a call.
-bool SameName(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    if (n >= 8 && n <= 16)
-        return LoadWord<std::uint64_t>(a.data()) == LoadWord<std::uint64_t>(b.data()) &&
-               LoadWord<std::uint64_t>(a.data() + n - 8) ==
-                   LoadWord<std::uint64_t>(b.data() + n - 8);
-    if (n >= 4 && n < 8)
-        return LoadWord<std::uint32_t>(a.data()) == LoadWord<std::uint32_t>(b.data()) &&
-               LoadWord<std::uint32_t>(a.data() + n - 4) ==
-                   LoadWord<std::uint32_t>(b.data() + n - 4);
-    return a == b;
-}
-
-// A name kept from the last run is usually the same again, and comparing is cheaper than
-// the general assignment.
-void AssignName(std::string& name, std::string_view text) {
-    if (!SameName(name, text)) name.assign(text);
-}
-
-void Store(const MoveDamage& damage, std::string_view skill, MoveResult& move) {
-    AssignName(move.Name, skill);
+void Store(const MoveDamage& damage, MoveResult& move) {
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         ColumnDamage& column = move.Columns[c];
         column.BeforeRandom = damage.BeforeRandom[c];
@@ -96,38 +68,40 @@ void Store(const MoveDamage& damage, std::string_view skill, MoveResult& move) {
 }  // namespace
 
 std::optional<Refusal> RunCalculation(const BattleInputs& inputs, RunResult& result) {
-    BattleSetup setup;
-    if (std::optional<Refusal> refusal = CheckBattleSetup(inputs, setup)) return refusal;
-    return RunSetup(setup, result);
+    Battle battle;
+    if (std::optional<Refusal> refusal = CheckBattle(inputs, battle)) return refusal;
+    return RunBattle(battle, result, &inputs);
 }
 
-std::optional<Refusal> RunSetup(const BattleSetup& setup, RunResult& result) {
+std::optional<Refusal> Calculate(const Battle& battle, RunResult& result) {
+    if (std::optional<Refusal> refusal = CheckRanges(battle)) return refusal;
+    return RunBattle(battle, result);
+}
+
+std::optional<Refusal> RunBattle(const Battle& setup, RunResult& result,
+                                 const BattleInputs* texts) {
     const BattleContext battle = MakeBattleContext(setup);
-    const MoveDamage first = RunMove(battle, setup.Skill);
-    const bool hasSecond = !setup.Skill2.empty();
+    const MoveDamage first = RunMove(battle, setup.Move);
+    const bool hasSecond = setup.SecondMove.has_value();
     MoveDamage second;
-    if (hasSecond) second = RunMove(battle, setup.Skill2);
+    if (hasSecond) second = RunMove(battle, *setup.SecondMove);
 
     // Every number is known before anything is written, so a refusal changes nothing.
     if (!FitsResults(first) || (hasSecond && !FitsResults(second)))
         return Refusal{RefusalReason::DamageTooLarge, std::nullopt};
 
-    AssignName(result.attackPokemon_, setup.AttackPokemon);
-    AssignName(result.defendPokemon_, setup.DefendPokemon);
-    result.enemyHP_ = setup.EnemyHP;
-    result.rules_ = setup.Rules;
-    result.defenderItem_.assign(setup.DefenderItem == "None" ? std::string_view() : setup.DefenderItem);
-    const auto ids = [](TypePair types) {
-        return std::array<std::uint8_t, 2>{static_cast<std::uint8_t>(types.First),
-                                           static_cast<std::uint8_t>(types.Second)};
-    };
-    result.turns_ = {setup.Turns, ids(battle.Defender), ids(battle.Gen2Defender),
-                     static_cast<std::uint8_t>(FindWeather(setup.Weather).value_or(Weather::None))};
+    result.battle_ = setup;
+    if (texts != nullptr) [[unlikely]] {
+        if (setup.Attacker.Species == kUnlistedSpecies || setup.Defender.Species == kUnlistedSpecies ||
+            setup.Move == kUnlistedMove || setup.SecondMove == kUnlistedMove)
+            result.unlisted_ = {std::string((*texts)[Field::AttackPokemon]), std::string((*texts)[Field::DefendPokemon]),
+                                std::string((*texts)[Field::Skill]), std::string((*texts)[Field::Skill2])};
+    }
     result.moveCount_ = hasSecond ? 2 : 1;
-    Store(first, setup.Skill, result.moves_[0]);
+    Store(first, result.moves_[0]);
     result.basis_[0] = {first.RBYPower, first.GSCPower};
     if (hasSecond) {
-        Store(second, setup.Skill2, result.moves_[1]);
+        Store(second, result.moves_[1]);
         result.basis_[1] = {second.RBYPower, second.GSCPower};
     }
     result.details_.reset();

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/battle_inputs.h"
-#include "engine/battle_setup.h"
+#include "vantorel/battle.h"
 #include "vantorel/refusal.h"
 #include "vantorel/run_result.h"
 
@@ -15,9 +15,12 @@ namespace vantorel {
 // untouched, or rewrites `result` (keeping its buffers) and answers nullopt.
 std::optional<Refusal> RunCalculation(const BattleInputs& inputs, RunResult& result);
 
-// The run after the checks, for a setup that CheckBattleSetup accepted (or one made from it by
-// changing numbers within the ranges it checks, as a run against many defenders does).
-// Answers a refusal only for damage beyond 32 bits, and then leaves `result` untouched.
-std::optional<Refusal> RunSetup(const BattleSetup& setup, RunResult& result);
+// The run after the checks, for a battle that CheckBattle or CheckRanges accepted (or one
+// made from it by changing numbers within the ranges they check, as a run against many
+// defenders does). Answers a refusal only for damage beyond 32 bits, and then leaves `result`
+// untouched.
+// `texts`, when given, names what the battle holds as unlisted (kUnlistedSpecies and Move).
+std::optional<Refusal> RunBattle(const Battle& battle, RunResult& result,
+                                 const BattleInputs* texts = nullptr);
 
 }  // namespace vantorel

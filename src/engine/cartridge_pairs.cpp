@@ -11,17 +11,17 @@ namespace {
 using namespace cartridge_steps;
 using stat_steps::CappedAt999;
 
-StatPair Scaled(StatPair pair, const BattleSetup& s) {
+StatPair Scaled(StatPair pair, const Battle& s) {
     return ScaleStatPair(pair, s.Mode, Rules::Cartridge);
 }
 
 StatPair Gen1Physical(const BattleContext& battle, const MoveContext& move, bool critical) {
-    const BattleSetup& s = *battle.Setup;
-    std::int64_t a = CappedAt999(critical ? s.Attack : battle.Gen1StagedAttack);
-    std::int64_t d = CappedAt999(critical ? s.Defense : battle.StagedDefense);
+    const Battle& s = *battle.Setup;
+    std::int64_t a = CappedAt999(critical ? s.Attacker.Physical : battle.Gen1StagedAttack);
+    std::int64_t d = CappedAt999(critical ? s.Defender.Physical : battle.StagedDefense);
     if (!critical) {
-        if (s.Burned) a = HalvedDown(a);
-        if (s.Reflect) d *= 2;
+        if (s.Conditions.Burned) a = HalvedDown(a);
+        if (s.Conditions.Reflect) d *= 2;
     }
     StatPair pair = Scaled({a, d}, s);
     if (move.HalvesDefense) pair.Defending = HalvedAtLeastOne(pair.Defending);
@@ -29,42 +29,40 @@ StatPair Gen1Physical(const BattleContext& battle, const MoveContext& move, bool
 }
 
 StatPair Gen1Special(const BattleContext& battle, bool critical) {
-    const BattleSetup& s = *battle.Setup;
-    const std::int64_t a = CappedAt999(critical ? s.SpecialRBY : battle.StagedSpecialRBY);
-    std::int64_t d = CappedAt999(critical ? s.EnemySpecialRBY : battle.StagedEnemySpecialRBY);
-    if (!critical && s.LightScreen) d *= 2;
+    const Battle& s = *battle.Setup;
+    const std::int64_t a = CappedAt999(critical ? s.Attacker.SpecialRBY : battle.StagedSpecialRBY);
+    std::int64_t d = CappedAt999(critical ? s.Defender.SpecialRBY : battle.StagedEnemySpecialRBY);
+    if (!critical && s.Conditions.LightScreen) d *= 2;
     return Scaled({a, d}, s);
 }
 
 bool ScreenIsUp(const BattleContext& battle, const MoveContext& move) {
-    const BattleSetup& s = *battle.Setup;
-    return move.Class == DamageClass::Physical ? s.Reflect : s.LightScreen;
+    const Battle& s = *battle.Setup;
+    return move.Class == DamageClass::Physical ? s.Conditions.Reflect : s.Conditions.LightScreen;
 }
 
 // Generation 2's pipeline. `stages` stands for the stage multipliers and the burn together
 // (a critical hit that ignores the stages ignores the burn too); `screen` for Reflect or Light
 // Screen, which double before the scaling.
 StatPair Gen2(const BattleContext& battle, const MoveContext& move, bool stages, bool screen) {
-    const BattleSetup& s = *battle.Setup;
+    const Battle& s = *battle.Setup;
     const bool physical = move.Class == DamageClass::Physical;
     std::int64_t a = 0;
     std::int64_t d = 0;
     if (physical) {
-        a = CappedAt999(stages ? battle.Gen2StagedAttack : s.Attack);
-        d = CappedAt999(stages ? battle.StagedDefense : s.Defense);
-        if (stages && s.Burned) a = HalvedDown(a);
-        if (battle.Item == HeldItem::ThickClub &&
-            (s.AttackPokemon == "Cubone" || s.AttackPokemon == "Marowak"))
-            a *= 2;
+        a = CappedAt999(stages ? battle.Gen2StagedAttack : s.Attacker.Physical);
+        d = CappedAt999(stages ? battle.StagedDefense : s.Defender.Physical);
+        if (stages && s.Conditions.Burned) a = HalvedDown(a);
+        if (battle.ItemDoublesAttack) a *= 2;
     } else {
-        a = CappedAt999(stages ? battle.StagedSpecialAttack : s.SpecialAttack);
-        d = CappedAt999(stages ? battle.StagedSpecialDefense : s.SpecialDefense);
-        if (battle.Item == HeldItem::LightBall && s.AttackPokemon == "Pikachu") a *= 2;
+        a = CappedAt999(stages ? battle.StagedSpecialAttack : s.Attacker.Special);
+        d = CappedAt999(stages ? battle.StagedSpecialDefense : s.Defender.Special);
+        if (battle.ItemDoublesSpecialAttack) a *= 2;
     }
     if (screen && ScreenIsUp(battle, move)) d *= 2;
     StatPair pair = Scaled({a, d}, s);
     // The defender's species is not checked, as under the classic rules.
-    if (s.DittoMetalPowder) pair.Defending = ThreeHalvesDown(pair.Defending);
+    if (s.Conditions.DittoMetalPowder) pair.Defending = ThreeHalvesDown(pair.Defending);
     if (physical && move.HalvesDefense) pair.Defending = HalvedAtLeastOne(pair.Defending);
     return pair;
 }
@@ -72,20 +70,22 @@ StatPair Gen2(const BattleContext& battle, const MoveContext& move, bool stages,
 }  // namespace
 
 void StageByCartridgeTable(BattleContext& battle) {
-    const BattleSetup& s = *battle.Setup;
-    double gen1Attack = StagePercent(s.AttackStage) + s.RageBuilds * 50;
+    const Battle& s = *battle.Setup;
+    const BattleSide& a = s.Attacker;
+    const BattleSide& d = s.Defender;
+    double gen1Attack = StagePercent(a.PhysicalStage) + s.Conditions.RageBuilds * 50;
     if (gen1Attack > 400) gen1Attack = 400;
-    const double attack = StagePercent(s.AttackStage);
-    const double specialAttack = StagePercent(s.SpecialAttackStage);
-    const double defense = StagePercent(s.DefenseStage);
-    const double specialDefense = StagePercent(s.SpecialDefenseStage);
-    battle.Gen1StagedAttack = Staged(s.Attack, gen1Attack);
-    battle.Gen2StagedAttack = Staged(s.Attack, attack);
-    battle.StagedSpecialAttack = Staged(s.SpecialAttack, specialAttack);
-    battle.StagedSpecialRBY = Staged(s.SpecialRBY, specialAttack);
-    battle.StagedDefense = Staged(s.Defense, defense);
-    battle.StagedSpecialDefense = Staged(s.SpecialDefense, specialDefense);
-    battle.StagedEnemySpecialRBY = Staged(s.EnemySpecialRBY, specialDefense);
+    const double attack = StagePercent(a.PhysicalStage);
+    const double specialAttack = StagePercent(a.SpecialStage);
+    const double defense = StagePercent(d.PhysicalStage);
+    const double specialDefense = StagePercent(d.SpecialStage);
+    battle.Gen1StagedAttack = Staged(a.Physical, gen1Attack);
+    battle.Gen2StagedAttack = Staged(a.Physical, attack);
+    battle.StagedSpecialAttack = Staged(a.Special, specialAttack);
+    battle.StagedSpecialRBY = Staged(a.SpecialRBY, specialAttack);
+    battle.StagedDefense = Staged(d.Physical, defense);
+    battle.StagedSpecialDefense = Staged(d.Special, specialDefense);
+    battle.StagedEnemySpecialRBY = Staged(d.SpecialRBY, specialDefense);
 }
 
 StatPair CartridgeGen1Pair(const BattleContext& battle, const MoveContext& move, bool critical) {
@@ -99,11 +99,11 @@ StatPair CartridgeGen2Pair(const BattleContext& battle, const MoveContext& move,
 }
 
 Gen2PassPairs CartridgeGen2Pairs(const BattleContext& battle, const MoveContext& move) {
-    const BattleSetup& s = *battle.Setup;
+    const Battle& s = *battle.Setup;
     const StatPair normal = Gen2(battle, move, true, true);
     const bool physical = move.Class == DamageClass::Physical;
-    const int attacking = physical ? s.AttackStage : s.SpecialAttackStage;
-    const int defending = physical ? s.DefenseStage : s.SpecialDefenseStage;
+    const int attacking = physical ? s.Attacker.PhysicalStage : s.Attacker.SpecialStage;
+    const int defending = physical ? s.Defender.PhysicalStage : s.Defender.SpecialStage;
     return {normal, attacking <= defending ? Gen2(battle, move, false, false) : normal};
 }
 

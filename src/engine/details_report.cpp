@@ -233,8 +233,8 @@ std::string DescriptionLine(const RunResult& result, std::size_t move, Column co
     const auto [low, high] = LineRange(result, m, move, column);
     const std::int16_t hp = result.EnemyHP();
     std::string line = std::string(GenerationOf(column) == Generation::RBY ? "RBY" : "GSC") + ": " +
-                       result.AttackPokemon() + " " + result.Move(move).Name +
-                       std::string(StrikesLabel(m)) + " vs. " + result.DefendPokemon();
+                       std::string(result.AttackPokemon()) + " " + std::string(result.MoveName(move)) +
+                       std::string(StrikesLabel(m)) + " vs. " + std::string(result.DefendPokemon());
     if (result.Turns().HPNow > 0)
         line += " at " + std::to_string(result.Turns().HPNow) + "/" + std::to_string(hp) + " HP";
     if (IsCritical(column)) line += " on a critical hit";
@@ -261,7 +261,7 @@ std::vector<std::string> DescriptionLines(const RunResult& result) {
 }
 
 std::string RollsLine(const RunResult& result, std::size_t move, Column column) {
-    return std::string(ColumnName(column)) + " " + result.Move(move).Name + ": " +
+    return std::string(ColumnName(column)) + " " + std::string(result.MoveName(move)) + ": " +
            JoinRolls(result.Details().Moves.at(move).RollsOf(column), 0);
 }
 
@@ -274,7 +274,7 @@ std::string RollsText(const RunResult& result) {
 
 std::string CellTooltip(const RunResult& result, std::size_t move, Column column) {
     const MoveDetails& m = result.Details().Moves.at(move);
-    std::string text = std::string(ColumnName(column)) + " " + result.Move(move).Name +
+    std::string text = std::string(ColumnName(column)) + " " + std::string(result.MoveName(move)) +
                        ", the 39 rolls (random factor 217 to 255)" +
                        std::string(RulesSuffix(result.Rules())) + ":\n" +
                        JoinRolls(m.RollsOf(column), 13);

@@ -15,9 +15,19 @@ constexpr std::array<std::string_view, kFieldCount> KeyNames() {
 constexpr std::array<std::string_view, kFieldCount> kKeyNames = KeyNames();
 constexpr NameIndex kKeyIndex(kKeyNames);
 static_assert(kKeyIndex.FindsEachAtItsPosition(kKeyNames), "a key occurs twice");
-static_assert(Info(Field::EnemyLevel).Key == "EnemyLevel" &&
-                  IndexOf(Field::EnemyLevel) == kFieldCount - 1,
+static_assert(Info(Field::DefenderItem).Key == "DefenderItem" &&
+                  IndexOf(Field::DefenderItem) == kFieldCount - 1,
               "the field table follows the enumeration");
+
+constexpr bool ControlsComeFirst() {
+    bool control = true;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (HasWindowControl(FieldAt(i)) && !control) return false;
+        control = HasWindowControl(FieldAt(i));
+    }
+    return true;
+}
+static_assert(ControlsComeFirst(), "the fields without a control of the window come last");
 
 }  // namespace
 

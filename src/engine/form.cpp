@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vantorel/form.h"
 
+#include "engine/battle_check.h"
 #include "engine/calculation_run.h"
 #include "engine/form_inputs.h"
 #include "engine/lenient_number.h"
@@ -43,7 +44,6 @@ void Form::Reset() {
     rules_ = vantorel::Rules::Classic;
     ForgetSet(Side::Attacker);
     ForgetSet(Side::Defender);
-    defenderItem_ = "None";
 }
 
 void Form::Set(Field field, std::string_view text) {
@@ -125,8 +125,12 @@ FieldSet Form::ResetConditions() {
 }
 
 std::optional<Refusal> Form::Calculate() {
-    if (std::optional<Refusal> refusal = RunCalculation(ToBattleInputs(*this), result_))
-        return refusal;
+    const BattleInputs inputs = ToBattleInputs(*this);
+    Battle battle;
+    if (std::optional<Refusal> refusal = CheckBattle(inputs, battle)) return refusal;
+    battle.Attacker.Set = attackerSet_;
+    battle.Defender.Set = defenderSet_;
+    if (std::optional<Refusal> refusal = RunBattle(battle, result_, &inputs)) return refusal;
     result_.WriteRecord(results_);
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/held_items.h"
+#include "data/items.h"
 #include "data/moves.h"
 #include "vantorel/form.h"
 
@@ -27,13 +28,6 @@ bool IsListMove(std::string_view move) {
     return FindMove(move).has_value();
 }
 
-// Light Ball and Thick Club double a stat of their own species only.
-bool ChangesNothingFor(std::string_view species, HeldItem item) {
-    if (item == HeldItem::LightBall) return species != "Pikachu";
-    if (item == HeldItem::ThickClub) return species != "Cubone" && species != "Marowak";
-    return false;
-}
-
 }  // namespace
 
 void Form::ForgetSet(Side side) {
@@ -51,13 +45,8 @@ void Form::ForgetSetsWriting(Field field) {
     if (defenderSetWrote_.test(IndexOf(field))) ForgetSet(Side::Defender);
 }
 
-void Form::SetDefenderItem(std::string_view item) {
-    if (defenderSet_ && item != defenderItem_) ForgetSet(Side::Defender);
-    defenderItem_.assign(item);
-}
-
-const std::optional<Set>& Form::SideSet(Side side) const {
-    return side == Side::Attacker ? attackerSet_ : defenderSet_;
+const Set* Form::SideSet(Side side) const {
+    return (side == Side::Attacker ? attackerSet_ : defenderSet_).get();
 }
 
 SetOutcome Form::ApplySet(Side side, std::string_view text) {
@@ -92,32 +81,30 @@ SetOutcome Form::ApplySet(Side side, const vantorel::Set& set) {
         }
         written |= Write(Field::Skill, skills[0]);
         written |= Write(Field::Skill2, skills[1]);
-        const std::optional<HeldItem> held = FindHeldItem(set.Item);
-        const bool listed = held.has_value();
+        const bool listed = FindHeldItem(set.Item).has_value();
         written |= Write(Field::Item, listed ? std::string_view(set.Item) : "None");
-        if (!set.Item.empty() && (!listed || ChangesNothingFor(set.Species, *held)))
+        if (!set.Item.empty() && !ChangesDamage(set.Item, set.Species, true))
             outcome.Notes.push_back(set.Item + ": no effect on its damage");
         if (set.Happiness) written |= Write(Field::Happiness, std::to_string(*set.Happiness));
     } else {
-        const bool dittoPowder = set.Species == "Ditto" && set.Item == "Metal Powder";
-        written |= WriteTicked(Field::DittoMetalPowder, dittoPowder);
-        SetDefenderItem(set.Item.empty() ? "None" : set.Item);
-        if (!set.Item.empty() && !dittoPowder && set.Item != "Leftovers")
+        written |= WriteTicked(Field::DittoMetalPowder, RaisesDefenses(set.Item, set.Species));
+        written |= Write(Field::DefenderItem, set.Item.empty() ? "None" : set.Item);
+        if (!set.Item.empty() && !ChangesDamage(set.Item, set.Species, false))
             outcome.Notes.push_back(set.Item + ": none on the damage it takes");
     }
 
     if (attacker) {
-        attackerSet_ = set;
+        attackerSet_ = std::make_shared<const vantorel::Set>(set);
         attackerSetWrote_ = written;
     } else {
-        defenderSet_ = set;
+        defenderSet_ = std::make_shared<const vantorel::Set>(set);
         defenderSetWrote_ = written;
     }
     return outcome;
 }
 
 SideSetText Form::SetTextOf(Side side) const {
-    if (const auto& remembered = SideSet(side)) return {WriteSet(*remembered), {}};
+    if (const vantorel::Set* remembered = SideSet(side)) return {WriteSet(*remembered), {}};
     const SideFields& fields = FieldsOf(side);
     if (Text(fields.Species).empty()) return {"", {"No species is chosen on this side."}};
 
@@ -141,7 +128,7 @@ SideSetText Form::SetTextOf(Side side) const {
             break;
         }
     } else {
-        if (defenderItem_ != "None") set.Item = defenderItem_;
+        if (Text(Field::DefenderItem) != "None") set.Item = Text(Field::DefenderItem);
         if (set.Item.empty() && set.Species == "Ditto" && Ticked(Field::DittoMetalPowder))
             set.Item = "Metal Powder";
     }

@@ -14,8 +14,8 @@ namespace {
 [[gnu::cold]] [[gnu::noinline]] Damage CartridgeCritical(const BattleContext& battle,
                                                          const MoveContext& move, float stab,
                                                          float typeEff) {
-    const BattleSetup& s = *battle.Setup;
-    const RBYHitFactors hit = MakeRBYHitFactors(static_cast<std::int16_t>(s.Level * 2),
+    const Battle& s = *battle.Setup;
+    const RBYHitFactors hit = MakeRBYHitFactors(static_cast<std::int16_t>(s.Attacker.Level * 2),
                                                 move.BaseRBYPow, 1.0f, stab, typeEff);
     const StatPair pair = Gen1Pair(battle, move, true);
     return RBYDamageBeforeRandom(hit, stat_steps::ToInt16(pair.Attacking),
@@ -25,11 +25,11 @@ namespace {
 }  // namespace
 
 PassBase Generation1Pass(const BattleContext& battle, const MoveContext& move) {
-    const BattleSetup& s = *battle.Setup;
+    const Battle& s = *battle.Setup;
     const float stab = GetsSTAB(move.MoveType, battle.Attacker) ? 1.5f : 1.0f;
     const float typeEff = RBYTypeEff(move.MoveType, battle.Defender.First, battle.Defender.Second);
     const RBYHitFactors hit =
-        MakeRBYHitFactors(s.Level, move.BaseRBYPow, battle.BadgEff, stab, typeEff);
+        MakeRBYHitFactors(s.Attacker.Level, move.BaseRBYPow, battle.BadgEff, stab, typeEff);
 
     const bool cartridge = s.Rules == Rules::Cartridge;
     PassBase base{};

@@ -21,7 +21,7 @@ Gen2Factors ComputeGen2Factors(const BattleContext& battle, const MoveContext& m
     f.Defender = battle.Gen2Defender;
     f.MoveType = Gen2MoveType(move);
     f.STAB = GetsSTAB(f.MoveType, f.Attacker) ? 1.5f : 1.0f;
-    const Type boosted = ItemBoostedType(battle.Item);
+    const Type boosted = battle.ItemBoostedType;
     f.ItemBoost = boosted != Type::None && boosted == f.MoveType ? 1.1f : 1.0f;
     f.WeatherFactor = WeatherFactor(battle.CurrentWeather, f.MoveType);
     f.TypeEff = GSCTypeEff(f.MoveType, f.Defender.First, f.Defender.Second);

@@ -7,9 +7,9 @@
 namespace vantorel {
 
 PassBase Generation2Pass(const BattleContext& battle, const MoveContext& move) {
-    const BattleSetup& s = *battle.Setup;
+    const Battle& s = *battle.Setup;
     const Gen2Factors f = ComputeGen2Factors(battle, move);
-    const GSCHitFactors hit = MakeGSCHitFactors(s.Level, f.BaseGSCPow, f.WeatherFactor,
+    const GSCHitFactors hit = MakeGSCHitFactors(s.Attacker.Level, f.BaseGSCPow, f.WeatherFactor,
                                                 battle.BadgEff, f.STAB, f.TypeEff, battle.RageEff);
     const Gen2PassPairs pairs = Gen2Pairs(battle, move);
     PassBase base{};

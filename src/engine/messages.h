@@ -32,6 +32,6 @@ inline constexpr std::string_view kFrustrationWithoutHappiness =
     "Please input a Happiness other than 0 for Frustration.";
 inline constexpr std::string_view kDamageTooLarge =
     "The damage for these inputs is too large to show.";
-// "Please enter a number from A to B for X." is built by RangeMessage (battle_setup.cpp).
+// "Please enter a number from A to B for X." is built by RangeMessage (battle_check.cpp).
 
 }  // namespace vantorel::messages

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "data/held_items.h"
+#include "data/items.h"
 #include "data/species_types.h"
 #include "data/type.h"
 #include "data/weather.h"
-#include "engine/battle_setup.h"
+#include "vantorel/battle.h"
 #include "engine/damage_class.h"
 #include "engine/damage_formulas.h"
 
@@ -18,7 +18,7 @@ namespace vantorel {
 
 // Worked out once per calculation and shared by every move pass.
 struct BattleContext {
-    const BattleSetup* Setup;
+    const vantorel::Battle* Setup;
     TypePair Attacker;  // as the species table gives them (generation 1)
     TypePair Defender;
     TypePair Gen2Attacker;  // generation-2 typing: the magnet species are Electric and Steel
@@ -30,7 +30,10 @@ struct BattleContext {
     float SpecialAttackMultiplier;
     float DefenseMultiplier;
     float SpecialDefenseMultiplier;
-    HeldItem Item;
+    // The attacker's item, by its rule (data/items.h).
+    Type ItemBoostedType;        // Type::None: it boosts none
+    bool ItemDoublesAttack;      // generation 2
+    bool ItemDoublesSpecialAttack;
     Weather CurrentWeather;
     // Each stat times its stage multiplier, rounded: the same in every pass that stages it.
     std::int64_t Gen1StagedAttack;
@@ -42,11 +45,15 @@ struct BattleContext {
     std::int64_t StagedEnemySpecialRBY;
 };
 
-BattleContext MakeBattleContext(const BattleSetup& setup);
+// Generation 2 made Magnemite and Magneton Electric/Steel; every other species keeps `types`.
+TypePair Gen2Types(SpeciesId pokemon, TypePair types);
+
+BattleContext MakeBattleContext(const vantorel::Battle& setup);
 
 // What both generations' passes of one move share.
 struct MoveContext {
-    std::string_view Skill;
+    MoveId Id;
+    std::string_view Skill;  // its name
     Type MoveType;  // the catalogue's type, which generation 1 uses
     DamageClass Class;
     std::int16_t BaseRBYPow;
@@ -54,7 +61,7 @@ struct MoveContext {
     bool HalvesDefense;  // "Explosion" and "Self Destruct"
 };
 
-MoveContext MakeMoveContext(const BattleContext& battle, std::string_view skill);
+MoveContext MakeMoveContext(const BattleContext& battle, MoveId skill);
 
 // Same-type bonus: the move's type is one of the attacker's; "Typeless" never matches.
 bool GetsSTAB(Type moveType, TypePair attacker);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vantorel/refusal.h"
 
-#include "engine/battle_setup.h"
+#include "engine/battle_check.h"
 #include "engine/messages.h"
 
 namespace vantorel {

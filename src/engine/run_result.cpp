@@ -2,10 +2,12 @@
 #include "engine/ko_counts.h"
 #include "vantorel/run_result.h"
 
+#include "data/items.h"
 #include "data/multi_hit_moves.h"
 #include "engine/critical_chance.h"
 #include "engine/damage_formulas.h"
 #include "engine/hit_chance.h"
+#include "engine/move_pass.h"
 #include "engine/turn_plan.h"
 
 namespace vantorel {
@@ -23,14 +25,40 @@ Rolls ColumnDamage::AllRolls() const {
 }
 
 void RunResult::Clear() {
-    attackPokemon_.clear();
-    defendPokemon_.clear();
-    enemyHP_ = 0;
-    rules_ = vantorel::Rules::Classic;
-    defenderItem_.clear();
-    turns_ = {};
+    // What a completed run makes meaningful is guarded by the move count.
+    battle_.Rules = vantorel::Rules::Classic;
+    battle_.Attacker.Set.reset();
+    battle_.Defender.Set.reset();
     moveCount_ = 0;
     details_.reset();
+}
+
+std::string_view RunResult::AttackPokemon() const {
+    if (moveCount_ == 0) return {};
+    const SpeciesId id = battle_.Attacker.Species;
+    return id == kUnlistedSpecies ? Unlisted(0) : SpeciesName(id);
+}
+
+std::string_view RunResult::DefendPokemon() const {
+    if (moveCount_ == 0) return {};
+    const SpeciesId id = battle_.Defender.Species;
+    return id == kUnlistedSpecies ? Unlisted(1) : SpeciesName(id);
+}
+
+std::string_view RunResult::MoveName(std::size_t move) const {
+    if (!HasMove(move)) return {};
+    const MoveId id = move == 0 ? battle_.Move : *battle_.SecondMove;
+    return id == kUnlistedMove ? Unlisted(2 + move) : vantorel::MoveName(id);
+}
+
+std::string_view RunResult::DefenderItem() const {
+    if (moveCount_ == 0 || battle_.Defender.Item == kNoItem) return {};
+    return ItemName(battle_.Defender.Item);
+}
+
+bool RunResult::DefenderHoldsLeftovers() const {
+    const ItemEffect& item = EffectOf(battle_.Defender.Item);
+    return moveCount_ != 0 && item.Rule == ItemRule::RecoversAfterEachUse;
 }
 
 const RunDetails& RunResult::Details() const {
@@ -60,22 +88,21 @@ RunDetails RunResult::HeadlineDetails() const {
 }
 
 RunDetails RunResult::CountDetails(KoDepth depth) const {
-    const auto types = [](const std::array<std::uint8_t, 2>& ids) {
-        return TypePair{static_cast<Type>(ids[0]), static_cast<Type>(ids[1])};
-    };
-    const auto weather = static_cast<Weather>(turns_.Weather);
-    const bool brightPowder = defenderItem_ == "Bright Powder";
+    const TypePair rbyTypes = SpeciesTypes(battle_.Defender.Species);
+    const TypePair gscTypes = Gen2Types(battle_.Defender.Species, rbyTypes);
+    const bool lowersAccuracy = EffectOf(battle_.Defender.Item).Rule == ItemRule::LowersAccuracy;
     RunDetails details;
     details.Moves.resize(moveCount_);
     for (std::size_t m = 0; m < moveCount_; ++m) {
         const MoveResult& move = moves_[m];
+        const std::string_view name = MoveName(m);
         MoveDetails& out = details.Moves[m];
         for (std::size_t c = 0; c < kColumnCount; ++c)
             out.ColumnRolls[c] = move.Columns[c].AllRolls();
         const std::array<std::int32_t, 2> chances = {
-            Gen1CriticalChance(attackPokemon_, move.Name, basis_[m].RBYPower),
-            Gen2CriticalChance(move.Name, basis_[m].GSCPower)};
-        const StrikePattern pattern = StrikePatternOf(move.Name);
+            Gen1CriticalChance(AttackPokemon(), name, basis_[m].RBYPower),
+            Gen2CriticalChance(name, basis_[m].GSCPower)};
+        const StrikePattern pattern = StrikePatternOf(name);
         out.PerStrike = pattern == StrikePattern::CountedPerStrike;
         KnockOutCounter counter;  // the generations' rolls are often the same
         for (const Generation generation : {Generation::RBY, Generation::GSC}) {
@@ -88,16 +115,16 @@ RunDetails RunResult::CountDetails(KoDepth depth) const {
             g.CriticalChance = chance;
             // Generation 1 works a use out once; generation 2 has Leftovers.
             g.Use = {StrikesOf(pattern), rby,
-                     !rby && DefenderHoldsLeftovers() ? LeftoversRecovery(enemyHP_) : 0};
+                     !rby && DefenderHoldsLeftovers() ? LeftoversRecovery(EnemyHP()) : 0};
             for (const std::size_t column : {normal, critical})
                 out.UseRanges[column] = UseDamageRange(out.ColumnRolls[column], g.Use);
             g.InGeneration = !rby || basis_[m].RBYPower != 0;
             if (!g.InGeneration) continue;
-            g.Turns = PlanTurns(turns_.Conditions, DefenderHoldsLeftovers(), generation, enemyHP_,
-                                types(rby ? turns_.RBYTypes : turns_.GSCTypes));
-            g.HitChance = HitChance(move.Name, generation, weather, brightPowder);
+            g.Turns = PlanTurns(battle_.Conditions.Turns, DefenderHoldsLeftovers(), generation,
+                                EnemyHP(), rby ? rbyTypes : gscTypes);
+            g.HitChance = HitChance(name, generation, battle_.Conditions.Weather, lowersAccuracy);
             GenerationKo ko = counter.Chances(out.ColumnRolls[normal], out.ColumnRolls[critical],
-                                              chance, enemyHP_, g.Use, depth,
+                                              chance, EnemyHP(), g.Use, depth,
                                               {&g.Turns, g.HitChance});
             out.Ko[normal] = std::move(ko.Normal);
             out.Ko[critical] = std::move(ko.Critical);
@@ -115,9 +142,9 @@ void RunResult::WriteRecord(DamageResults& record) const {
         for (const ColumnDamage& column : moves_[m].Columns)
             for (const std::int32_t shown : column.Shown)
                 record.*kDamageFields[field++].Member = shown;
-    record.EnemyHP = enemyHP_;
-    record.AttackPokemon.assign(attackPokemon_);
-    record.DefendPokemon.assign(defendPokemon_);
+    record.EnemyHP = EnemyHP();
+    record.AttackPokemon.assign(AttackPokemon());
+    record.DefendPokemon.assign(DefendPokemon());
     record.Skill.assign(MoveName(0));
     record.Skill2.assign(MoveName(1));
 }

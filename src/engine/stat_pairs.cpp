@@ -11,52 +11,50 @@ namespace {
 using namespace stat_steps;
 
 StatPair Gen1PhysicalPair(const BattleContext& battle, const MoveContext& move, bool critical) {
-    const BattleSetup& s = *battle.Setup;
-    std::int64_t a = critical ? s.Attack : battle.Gen1StagedAttack;
-    std::int64_t d = critical ? s.Defense : battle.StagedDefense;
+    const Battle& s = *battle.Setup;
+    std::int64_t a = critical ? s.Attacker.Physical : battle.Gen1StagedAttack;
+    std::int64_t d = critical ? s.Defender.Physical : battle.StagedDefense;
     a = CappedAt999(a);
     d = CappedAt999(d);
     if (move.HalvesDefense) d = Halved(d);
-    if (s.Burned) a = Halved(a);
-    if (s.Reflect) d *= 2;
+    if (s.Conditions.Burned) a = Halved(a);
+    if (s.Conditions.Reflect) d *= 2;
     return ScaleStatPair({a, d}, s.Mode);
 }
 
 StatPair Gen1SpecialPair(const BattleContext& battle, bool critical) {
-    const BattleSetup& s = *battle.Setup;
-    std::int64_t a = critical ? s.SpecialRBY : battle.StagedSpecialRBY;
-    std::int64_t d = critical ? s.EnemySpecialRBY : battle.StagedEnemySpecialRBY;
+    const Battle& s = *battle.Setup;
+    std::int64_t a = critical ? s.Attacker.SpecialRBY : battle.StagedSpecialRBY;
+    std::int64_t d = critical ? s.Defender.SpecialRBY : battle.StagedEnemySpecialRBY;
     a = CappedAt999(a);
     d = CappedAt999(d);
-    if (s.LightScreen) d *= 2;
+    if (s.Conditions.LightScreen) d *= 2;
     return ScaleStatPair({a, d}, s.Mode);
 }
 
 // Generation 2's pipelines up to the screen, which only the normal hit's pair and the chosen
 // critical pair take, each after its own choice; the scaling comes last.
 StatPair Gen2PhysicalUnscreened(const BattleContext& battle, const MoveContext& move, bool stages) {
-    const BattleSetup& s = *battle.Setup;
-    std::int64_t a = stages ? battle.Gen2StagedAttack : s.Attack;
-    std::int64_t d = stages ? battle.StagedDefense : s.Defense;
+    const Battle& s = *battle.Setup;
+    std::int64_t a = stages ? battle.Gen2StagedAttack : s.Attacker.Physical;
+    std::int64_t d = stages ? battle.StagedDefense : s.Defender.Physical;
     a = CappedAt999(a);
     d = CappedAt999(d);
     if (move.HalvesDefense) d = Halved(d);
-    if (s.Burned) a = Halved(a);
-    if (s.DittoMetalPowder) d = Times(d, 1.5);  // the defender's species is not checked
-    if (battle.Item == HeldItem::ThickClub &&
-        (s.AttackPokemon == "Cubone" || s.AttackPokemon == "Marowak"))
-        a *= 2;
+    if (s.Conditions.Burned) a = Halved(a);
+    if (s.Conditions.DittoMetalPowder) d = Times(d, 1.5);  // the defender's species is not checked
+    if (battle.ItemDoublesAttack) a *= 2;
     return {a, d};
 }
 
 StatPair Gen2SpecialUnscreened(const BattleContext& battle, bool stages) {
-    const BattleSetup& s = *battle.Setup;
-    std::int64_t a = stages ? battle.StagedSpecialAttack : s.SpecialAttack;
-    std::int64_t d = stages ? battle.StagedSpecialDefense : s.SpecialDefense;
+    const Battle& s = *battle.Setup;
+    std::int64_t a = stages ? battle.StagedSpecialAttack : s.Attacker.Special;
+    std::int64_t d = stages ? battle.StagedSpecialDefense : s.Defender.Special;
     a = CappedAt999(a);
     d = CappedAt999(d);
-    if (s.DittoMetalPowder) d = Times(d, 1.5);
-    if (battle.Item == HeldItem::LightBall && s.AttackPokemon == "Pikachu") a *= 2;
+    if (s.Conditions.DittoMetalPowder) d = Times(d, 1.5);
+    if (battle.ItemDoublesSpecialAttack) a *= 2;
     return {a, d};
 }
 
@@ -66,8 +64,8 @@ StatPair Gen2Unscreened(const BattleContext& battle, const MoveContext& move, bo
 }
 
 bool ScreenIsUp(const BattleContext& battle, const MoveContext& move) {
-    const BattleSetup& s = *battle.Setup;
-    return move.Class == DamageClass::Physical ? s.Reflect : s.LightScreen;
+    const Battle& s = *battle.Setup;
+    return move.Class == DamageClass::Physical ? s.Conditions.Reflect : s.Conditions.LightScreen;
 }
 
 StatPair Screened(StatPair pair, bool screen) {

@@ -18,9 +18,14 @@ constexpr std::size_t kGeneration1Species = 151;
 
 constexpr int kRosterDefaultLevel = 100;
 
-bool InGeneration1(std::string_view species, std::string_view move) {
+bool InGeneration1(std::string_view species) {
     const std::optional<SpeciesId> id = FindSpecies(species);
-    return id && id->Index < kGeneration1Species && GetRBYBasePow(move) != 0;
+    return id && id->Index < kGeneration1Species;
+}
+
+// Generation 1 knows the pairing only when it knows both species and the move.
+bool InGeneration1(std::string_view attacker, std::string_view defender, std::string_view move) {
+    return InGeneration1(attacker) && InGeneration1(defender) && GetRBYBasePow(move) != 0;
 }
 
 void PutDefender(Form& form, const SweepDefender& defender) {
@@ -31,7 +36,7 @@ void PutDefender(Form& form, const SweepDefender& defender) {
     form.Set(Field::SpecialDefense, defender.SpecialDefense);
     form.Set(Field::EnemySpecialRBY, defender.SpecialRBY);
     form.SetTicked(Field::DittoMetalPowder, defender.DittoMetalPowder);
-    form.SetDefenderItem(defender.Item);
+    form.Set(Field::DefenderItem, defender.Item);
 }
 
 SweepGeneration GenerationCell(const MoveDetails& move, Generation generation,
@@ -144,7 +149,7 @@ std::vector<SweepDefender> RosterDefenders(const Form& form) {
 std::vector<std::string> SweepMoves(const Form& form) {
     std::vector<std::string> moves;
     // A remembered set's moves, those the move list has, in the set's order.
-    if (const std::optional<Set>& set = form.SideSet(Side::Attacker)) {
+    if (const Set* set = form.SideSet(Side::Attacker)) {
         for (const std::string& move : set->Moves)
             if (FindMove(move)) moves.push_back(move);
         return moves;
@@ -187,11 +192,12 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
                 row.Order = d;
                 row.MoveIndex = outcome.Rows.size() - d * moves.size();
                 row.Defender = defender.Species;
-                row.Move = run.Move(m).Name;
+                row.Move = run.MoveName(m);
                 row.DefenderHP = run.EnemyHP();
                 row.DefenderLevel = static_cast<int>(
                     ReadPlainWholeNumber(defender.LevelText).value_or(0));
-                const bool inGeneration1 = InGeneration1(defender.Species, row.Move);
+                const bool inGeneration1 =
+                    InGeneration1(run.AttackPokemon(), defender.Species, row.Move);
                 for (const Generation generation : {Generation::RBY, Generation::GSC})
                     row.Generations[static_cast<std::size_t>(generation)] =
                         GenerationCell(move, generation, inGeneration1);

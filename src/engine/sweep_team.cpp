@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A pasted team as the defenders of the table against many defenders.
 
+#include "data/items.h"
 #include "vantorel/set.h"
 #include "vantorel/sweep.h"
 
@@ -17,7 +18,7 @@ SweepDefender DefenderOf(const Set& set) {
     defender.Defense = std::to_string(stats.Defense);
     defender.SpecialDefense = std::to_string(stats.SpecialDefense);
     defender.SpecialRBY = std::to_string(stats.Special);
-    defender.DittoMetalPowder = set.Species == "Ditto" && set.Item == "Metal Powder";
+    defender.DittoMetalPowder = RaisesDefenses(set.Item, set.Species);
     defender.Item = set.Item.empty() ? "None" : set.Item;
     return defender;
 }

@@ -249,8 +249,11 @@ bool Mainform::SaveSetupFile(const QString& path) {
 void Mainform::BindFields() {
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const FieldInfo& info = AllFields()[i];
+        if (!HasWindowControl(FieldAt(i))) continue;  // a dialog or a set gives it
         QWidget* control = nullptr;
         switch (info.Kind) {
+            case FieldKind::SetItemList:
+                break;
             case FieldKind::SpeciesList:
             case FieldKind::MoveList:
             case FieldKind::ItemList:
@@ -333,7 +336,10 @@ void Mainform::Load() {
 void Mainform::CopyIntoForm() {
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const Field field = FieldAt(i);
+        if (!HasWindowControl(field)) continue;  // the form keeps it
         switch (AllFields()[i].Kind) {
+            case FieldKind::SetItemList:
+                break;
             case FieldKind::SpeciesList:
             case FieldKind::MoveList:
             case FieldKind::ItemList:
@@ -359,10 +365,12 @@ void Mainform::CopyIntoForm() {
 
 void Mainform::WriteBack(const FieldSet& written) {
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-        if (!written.test(i)) continue;
         const Field field = FieldAt(i);
+        if (!written.test(i) || !HasWindowControl(field)) continue;
         const std::string& text = form_.Text(field);
         switch (AllFields()[i].Kind) {
+            case FieldKind::SetItemList:
+                break;
             case FieldKind::SpeciesList:
             case FieldKind::MoveList:
             case FieldKind::ItemList:

@@ -14,9 +14,9 @@ namespace vantorel::cli::testing {
 namespace {
 
 std::string ReadPageSource() {
-    // help2man's include file, found from this test's own source path.
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                      "packaging" / "vantorel-calc.h2m";
+    // help2man's include file in the source tree (__FILE__ is relative under ccache's base
+    // directory).
+    const auto path = std::filesystem::path(VANTOREL_SOURCE_DIR) / "packaging" / "vantorel-calc.h2m";
     std::ifstream file(path);
     EXPECT_TRUE(file) << path;
     std::ostringstream text;

@@ -24,6 +24,11 @@
 namespace vantorel::cli::testing {
 namespace {
 
+// Both without a set, or both with equal sets.
+bool SameSet(const Set* a, const Set* b) {
+    return a == nullptr || b == nullptr ? a == b : *a == *b;
+}
+
 // A set as a team builder may give it: any species, level, item known or not, happiness or
 // none, moves from the list and beside it, any DVs, stat experience the square of an EV.
 vantorel::Set GeneratedSet(std::mt19937& random) {
@@ -100,6 +105,8 @@ Form GeneratedForm(std::mt19937& random) {
             case FieldKind::OptionGroup:
                 form.SetGame(coin() ? GameMode::Stadium : GameMode::CartGame);
                 break;
+            case FieldKind::SetItemList:  // given after the sets, below
+                break;
         }
     }
     if (coin()) form.SetRules(coin() ? Rules::Cartridge : Rules::Classic);
@@ -107,7 +114,7 @@ Form GeneratedForm(std::mt19937& random) {
         if (std::uniform_int_distribution<int>(0, 2)(random) == 0) form.ApplySet(side, GeneratedSet(random));
     }
     if (!form.SideSet(Side::Defender) && coin())
-        form.SetDefenderItem(coin() ? std::string_view("Leftovers")
+        form.Set(Field::DefenderItem, coin() ? std::string_view("Leftovers")
                                     : SetItemNames()[std::uniform_int_distribution<std::size_t>(
                                           0, kSetItemCount - 1)(random)]);
     // A box no set writes, typed after the sets.
@@ -132,8 +139,8 @@ TEST(Setup, AFormWrittenAndReadBackIsTheSameForm) {
             for (std::size_t i = 0; i < kFieldCount; ++i)
                 EXPECT_EQ(request.Controls().Text(FieldAt(i)), form.Text(FieldAt(i))) << AllFields()[i].Key;
             for (const Side side : {Side::Attacker, Side::Defender})
-                EXPECT_EQ(request.Controls().SideSet(side), form.SideSet(side));
-            EXPECT_EQ(request.Controls().DefenderItem(), form.DefenderItem());
+                EXPECT_TRUE(SameSet(request.Controls().SideSet(side), form.SideSet(side)));
+            EXPECT_EQ(request.Controls().Text(Field::DefenderItem), form.Text(Field::DefenderItem));
             Form opened;
             ASSERT_TRUE(OpenSetup(setup, opened, error)) << error;
             EXPECT_EQ(WriteSetup(opened, layout), setup);
@@ -151,7 +158,7 @@ TEST(Setup, HoldsOnlyWhatDiffersFromTheFreshWindow) {
     form.SetGame(GameMode::Stadium);
     form.Set(Field::Item, "None");  // the fresh window's
     form.SetRules(Rules::Cartridge);
-    form.SetDefenderItem("Leftovers");
+    form.Set(Field::DefenderItem, "Leftovers");
     EXPECT_EQ(WriteSetup(form),
               "{\n  \"AttackPokemon\": \"Mewtwo\",\n  \"Skill\": \"Psychic\",\n  \"Level\": \"100\",\n"
               "  \"Reflect\": true,\n  \"GameMode\": \"Stadium\",\n  \"DefenderItem\": \"Leftovers\",\n"
@@ -176,7 +183,7 @@ TEST(Setup, HoldsARememberedSetInsteadOfTheBoxesItWrote) {
     Form opened;
     std::string error;
     ASSERT_TRUE(OpenSetup(setup, opened, error)) << error;
-    EXPECT_EQ(opened.SideSet(Side::Attacker), form.SideSet(Side::Attacker));
+    EXPECT_TRUE(SameSet(opened.SideSet(Side::Attacker), form.SideSet(Side::Attacker)));
     EXPECT_EQ(opened.Text(Field::Attack), form.Text(Field::Attack));
     EXPECT_EQ(opened.Text(Field::Item), "Pink Bow");
 

@@ -30,7 +30,7 @@ std::array<Damage, 6> Pass(BattleInputs in, Rules rules, Gen gen) {
     in.Rules = rules;
     const Prepared p(in);
     EXPECT_EQ(p.Message, "");
-    const MoveContext move = p.Move(in.Skill);
+    const MoveContext move = p.Move(in[Field::Skill]);
     const PassBase base =
         gen == Gen::RBY ? Generation1Pass(p.Battle, move) : Generation2Pass(p.Battle, move);
     std::array<Damage, 6> damage{};
@@ -54,9 +54,9 @@ struct RunCase {
 TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
     const auto tackle = [](const char* attack, const char* defense) {
         return [=](BattleInputs& in) {
-            in.Skill = "Tackle";
-            in.Attack = attack;
-            in.Defense = defense;
+            in[Field::Skill] = "Tackle";
+            in[Field::Attack] = attack;
+            in[Field::Defense] = defense;
         };
     };
     const RunCase cases[] = {
@@ -77,29 +77,29 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         {"stage -1 from the table",
          [&](BattleInputs& in) {
              tackle("300", "108")(in);
-             in.AttackStage = "-1";
+             in[Field::AttackStage] = "-1";
          },
          Gen::RBY, Max, 55, 56},
         {"stage -1 from the table",
          [&](BattleInputs& in) {
              tackle("300", "108")(in);
-             in.AttackStage = "-1";
+             in[Field::AttackStage] = "-1";
          },
          Gen::GSC, Max, 55, 56},
         // Burn floors 103 / 2 to 51 (classic 52): 42 x 51 x 35 / 100 -> 749, / 50 -> 14, + 2.
         {"burn floored",
          [&](BattleInputs& in) {
              tackle("103", "100")(in);
-             in.Burned = true;
+             in.SetTicked(Field::Burned, true);
          },
          Gen::RBY, Max, 16, 17},
         // Metal Powder floors 101 x 1.5 to 151 (classic 152): 42 x 200 x 90 / 151 -> 5006,
         // / 50 -> 100, + 2, x 1.5 -> 153 (classic 4973 -> 99 -> 151).
         {"Metal Powder floored",
          [](BattleInputs& in) {
-             in.SpecialAttack = "200";
-             in.SpecialDefense = "101";
-             in.DittoMetalPowder = true;
+             in[Field::SpecialAttack] = "200";
+             in[Field::SpecialDefense] = "101";
+             in.SetTicked(Field::DittoMetalPowder, true);
          },
          Gen::GSC, Max, 153, 151},
         // Explosion halves after the division: (300, 301) -> (75, 75) -> 37; the classic
@@ -108,7 +108,7 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         {"Explosion after the quarter",
          [&](BattleInputs& in) {
              tackle("300", "301")(in);
-             in.Skill = "Explosion";
+             in[Field::Skill] = "Explosion";
          },
          Gen::RBY, Max, 291, 283},
         // Generation 2's Explosion (power 250) on the same pair: 42 x 75 x 250 / 37 -> 21283,
@@ -116,7 +116,7 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         {"Explosion after the quarter",
          [&](BattleInputs& in) {
              tackle("300", "301")(in);
-             in.Skill = "Explosion";
+             in[Field::Skill] = "Explosion";
          },
          Gen::GSC, Max, 427, 416},
         // Generation 1's critical hit ignores the stage, the burn, Reflect and the badge:
@@ -125,10 +125,10 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         {"gen-1 critical takes the stats as typed",
          [&](BattleInputs& in) {
              tackle("200", "100")(in);
-             in.AttackStage = "2";
-             in.Burned = true;
-             in.Reflect = true;
-             in.BadgeEffect = true;
+             in[Field::AttackStage] = "2";
+             in.SetTicked(Field::Burned, true);
+             in.SetTicked(Field::Reflect, true);
+             in.SetTicked(Field::BadgeEffect, true);
          },
          Gen::RBY, CritMax, 116, 33},
         // Generation 2's critical hit with the Attack stage above the Defense stage keeps the
@@ -137,7 +137,7 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         {"gen-2 critical keeps a raised stage",
          [&](BattleInputs& in) {
              tackle("200", "150")(in);
-             in.AttackStage = "2";
+             in[Field::AttackStage] = "2";
          },
          Gen::GSC, CritMax, 160, 80},
         // Stages level (0 and 0): the stats as typed, no burn, no Reflect: 42 x 200 x 35 / 100
@@ -146,27 +146,27 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         {"gen-2 critical drops burn and Reflect",
          [&](BattleInputs& in) {
              tackle("200", "100")(in);
-             in.Burned = true;
-             in.Reflect = true;
+             in.SetTicked(Field::Burned, true);
+             in.SetTicked(Field::Reflect, true);
          },
          Gen::GSC, CritMax, 118, 30},
         // Charcoal boosts the base damage, not the power: 42 x 200 x 95 / 100 -> 7980, / 50
         // -> 159, x 110 / 100 -> 174, + 2 = 176; classic power 104.5: 8778 -> 175 + 2 = 177.
         {"Charcoal on the base damage",
          [](BattleInputs& in) {
-             in.Skill = "Flamethrower";
-             in.SpecialAttack = "200";
-             in.SpecialDefense = "100";
-             in.Item = "Charcoal";
+             in[Field::Skill] = "Flamethrower";
+             in[Field::SpecialAttack] = "200";
+             in[Field::SpecialDefense] = "100";
+             in[Field::Item] = "Charcoal";
          },
          Gen::GSC, Max, 176, 177},
         // ... before the critical doubling: 174 x 2 + 2 = 350 (classic 175 x 2 + 2 = 352).
         {"Charcoal before the critical doubling",
          [](BattleInputs& in) {
-             in.Skill = "Flamethrower";
-             in.SpecialAttack = "200";
-             in.SpecialDefense = "100";
-             in.Item = "Charcoal";
+             in[Field::Skill] = "Flamethrower";
+             in[Field::SpecialAttack] = "200";
+             in[Field::SpecialDefense] = "100";
+             in[Field::Item] = "Charcoal";
          },
          Gen::GSC, CritMax, 350, 352},
     };
@@ -192,23 +192,23 @@ TEST(CartridgeRules, StagesFromTheTableFloored) {
     // Rage adds 50 per 100 a build to generation 1's Attack, capped at 400.
     BattleInputs in = MewtwoAgainstChansey();
     in.Rules = Rules::Cartridge;
-    in.Attack = "301";
-    in.AttackStage = "-1";
-    in.RageBuilds = "1";
+    in[Field::Attack] = "301";
+    in[Field::AttackStage] = "-1";
+    in[Field::RageBuilds] = "1";
     const Prepared rage(in);
     EXPECT_EQ(rage.Battle.Gen1StagedAttack, 349);  // 301 x 116 / 100 = 349.16
     EXPECT_EQ(rage.Battle.Gen2StagedAttack, 198);  // 301 x 66 / 100 = 198.66
-    in.AttackStage = "6";
+    in[Field::AttackStage] = "6";
     EXPECT_EQ(Prepared(in).Battle.Gen1StagedAttack, 1204);
 }
 
 TEST(CartridgeRules, PairsOfTheDefendingValuesOrder) {
     BattleInputs in = MewtwoAgainstChansey();
     in.Rules = Rules::Cartridge;
-    in.Skill = "Tackle";
-    in.Attack = "100";
-    in.Defense = "301";
-    in.DittoMetalPowder = true;
+    in[Field::Skill] = "Tackle";
+    in[Field::Attack] = "100";
+    in[Field::Defense] = "301";
+    in.SetTicked(Field::DittoMetalPowder, true);
     // (100, 301) -> (25, 75), then Metal Powder 112 (classic: 452 first, then 113).
     EXPECT_EQ(Gen2Pairs(Prepared(in).Battle, Prepared(in).Move("Tackle")).Normal,
               (StatPair{25, 112}));
@@ -216,9 +216,9 @@ TEST(CartridgeRules, PairsOfTheDefendingValuesOrder) {
     EXPECT_EQ(Gen2Pairs(Prepared(in).Battle, Prepared(in).Move("Explosion")).Normal,
               (StatPair{25, 56}));
     // 999 / 4 floors to 249; a scaled value of 1 halves to 0 and is raised back to 1.
-    in.DittoMetalPowder = false;
-    in.Attack = "1000";
-    in.Defense = "1";
+    in.SetTicked(Field::DittoMetalPowder, false);
+    in[Field::Attack] = "1000";
+    in[Field::Defense] = "1";
     const Prepared p(in);
     EXPECT_EQ(CartridgeGen1Pair(p.Battle, p.Move("Explosion"), false), (StatPair{249, 1}));
     EXPECT_EQ(Gen2Pairs(p.Battle, p.Move("Explosion")).Critical, (StatPair{249, 1}));

@@ -89,7 +89,7 @@ TEST(FormSets, ItemsThatChangeNothingOnTheirSideAreNotes) {
         EXPECT_EQ(outcome.Error, "") << c.Text;
         EXPECT_EQ(outcome.Notes, c.Expected) << c.Text;
         EXPECT_EQ(form.Text(Field::Item), c.ItemBox) << c.Text;
-        EXPECT_EQ(form.DefenderItem(), c.DefenderItem) << c.Text;
+        EXPECT_EQ(form.Text(Field::DefenderItem), c.DefenderItem) << c.Text;
         EXPECT_EQ(form.Ticked(Field::DittoMetalPowder), c.DittoPowder) << c.Text;
         EXPECT_EQ(form.Text(Field::Happiness), "") << c.Text;  // a defender's is ignored
     }
@@ -151,7 +151,7 @@ TEST(FormSets, TheSetIsForgottenWhenABoxItWroteChanges) {
     const Case cases[] = {
         {"every box copied in unchanged", [](Form& f) {
              for (std::size_t i = 0; i < kFieldCount; ++i) f.Set(FieldAt(i), std::string(f.Text(FieldAt(i))));
-             f.SetDefenderItem("Leftovers");
+             f.Set(Field::DefenderItem, "Leftovers");
          }, true, true},
         {"a box no set wrote", [](Form& f) { f.Set(Field::Reflect, "true"); }, true, true},
         {"a step of a stage box", [](Form& f) { f.Step(Field::AttackStage, StepDirection::Up); },
@@ -162,7 +162,7 @@ TEST(FormSets, TheSetIsForgottenWhenABoxItWroteChanges) {
         {"the defender's level", [](Form& f) { f.Set(Field::EnemyLevel, "99"); }, true, false},
         {"the defender's Ditto box", [](Form& f) { f.SetTicked(Field::DittoMetalPowder, true); },
          true, false},
-        {"the defender's item", [](Form& f) { f.SetDefenderItem("None"); }, true, false},
+        {"the defender's item", [](Form& f) { f.Set(Field::DefenderItem, "None"); }, true, false},
         {"Max Stat of the attacker", [](Form& f) { f.MaxStat(Side::Attacker); }, false, true},
         {"Max Stat of the defender", [](Form& f) { f.MaxStat(Side::Defender); }, true, false},
         {"the attacker's reset", [](Form& f) { f.ResetAttacker(); }, false, true},
@@ -174,8 +174,8 @@ TEST(FormSets, TheSetIsForgottenWhenABoxItWroteChanges) {
     for (const Case& c : cases) {
         Form form = withSets();
         c.Change(form);
-        EXPECT_EQ(form.SideSet(Side::Attacker).has_value(), c.AttackerKept) << c.Name;
-        EXPECT_EQ(form.SideSet(Side::Defender).has_value(), c.DefenderKept) << c.Name;
+        EXPECT_EQ((form.SideSet(Side::Attacker) != nullptr), c.AttackerKept) << c.Name;
+        EXPECT_EQ((form.SideSet(Side::Defender) != nullptr), c.DefenderKept) << c.Name;
     }
 }
 
@@ -198,7 +198,7 @@ TEST(FormSets, WithoutASetTheTextIsMadeOfTheBoxes) {
     form.Set(Field::EnemyLevel, "abc");
     form.SetTicked(Field::DittoMetalPowder, true);
     EXPECT_EQ(form.SetTextOf(Side::Defender).Text, "Ditto @ Metal Powder\n");
-    form.SetDefenderItem("Leftovers");
+    form.Set(Field::DefenderItem, "Leftovers");
     EXPECT_EQ(form.SetTextOf(Side::Defender).Text, "Ditto @ Leftovers\n");
 }
 

@@ -18,18 +18,18 @@ namespace {
 Form MewtwoForm() {
     Form form;
     const BattleInputs in = testing::MewtwoAgainstChansey();
-    form.Set(Field::AttackPokemon, in.AttackPokemon);
-    form.Set(Field::DefendPokemon, in.DefendPokemon);
-    form.Set(Field::Skill, in.Skill);
-    form.Set(Field::Level, in.Level);
-    form.Set(Field::HP, in.HP);
-    form.Set(Field::Attack, in.Attack);
-    form.Set(Field::SpecialAttack, in.SpecialAttack);
-    form.Set(Field::SpecialRBY, in.SpecialRBY);
-    form.Set(Field::EnemyHP, in.EnemyHP);
-    form.Set(Field::Defense, in.Defense);
-    form.Set(Field::SpecialDefense, in.SpecialDefense);
-    form.Set(Field::EnemySpecialRBY, in.EnemySpecialRBY);
+    form.Set(Field::AttackPokemon, in[Field::AttackPokemon]);
+    form.Set(Field::DefendPokemon, in[Field::DefendPokemon]);
+    form.Set(Field::Skill, in[Field::Skill]);
+    form.Set(Field::Level, in[Field::Level]);
+    form.Set(Field::HP, in[Field::HP]);
+    form.Set(Field::Attack, in[Field::Attack]);
+    form.Set(Field::SpecialAttack, in[Field::SpecialAttack]);
+    form.Set(Field::SpecialRBY, in[Field::SpecialRBY]);
+    form.Set(Field::EnemyHP, in[Field::EnemyHP]);
+    form.Set(Field::Defense, in[Field::Defense]);
+    form.Set(Field::SpecialDefense, in[Field::SpecialDefense]);
+    form.Set(Field::EnemySpecialRBY, in[Field::EnemySpecialRBY]);
     return form;
 }
 
@@ -104,9 +104,9 @@ TEST(Form, CalculatesAsTheRunDoesAndRefusesWithATypedValue) {
     form.Set(Field::Skill2, "Psychic");
     ASSERT_FALSE(form.Calculate().has_value());
     BattleInputs in = testing::MewtwoAgainstChansey();
-    in.Reflect = true;
-    in.Skill = "Body Slam";
-    in.Skill2 = "Psychic";
+    in.SetTicked(Field::Reflect, true);
+    in[Field::Skill] = "Body Slam";
+    in[Field::Skill2] = "Psychic";
     DamageResults reflected;
     ASSERT_FALSE(testing::CalculateRecord(in, reflected).has_value());
     EXPECT_EQ(form.Results(), reflected);
@@ -226,7 +226,7 @@ TEST(RunResult, HoldsTheRecordsNumbersAndEveryRollOfTheirColumns) {
     const DamageResults& record = form.Results();
     const RunResult& result = form.Result();
     ASSERT_EQ(result.MoveCount(), 2u);
-    EXPECT_EQ(result.Move(1).Name, "Ice Beam");
+    EXPECT_EQ(result.MoveName(1), "Ice Beam");
     EXPECT_EQ(result.EnemyHP(), record.EnemyHP);
     std::size_t field = 0;
     for (std::size_t move = 0; move < 2; ++move) {
@@ -261,7 +261,7 @@ TEST(RunResult, CountsTheDetailsOnlyWhenAskedAndKeepsThem) {
     form.Set(Field::Level, "");
     ASSERT_TRUE(form.Calculate().has_value());
     EXPECT_TRUE(form.Result().DetailsCounted());
-    EXPECT_EQ(form.Result().Move(0).Name, "Psychic");
+    EXPECT_EQ(form.Result().MoveName(0), "Psychic");
 
     form.Set(Field::Level, "50");
     ASSERT_FALSE(form.Calculate().has_value());

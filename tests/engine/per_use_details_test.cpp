@@ -104,7 +104,7 @@ TEST(PerUseDetails, LeftoversTurnsA2HkoIntoA3Hko) {
     // 353 HP regain 22 after each use: 186 + 186 - 22 = 350 falls short of 353; three uses of
     // 158 always reach it. A one-use knock-out stays as it was, and names nothing: Leftovers
     // acts after the use.
-    form.SetDefenderItem("Leftovers");
+    form.Set(Field::DefenderItem, "Leftovers");
     ASSERT_FALSE(form.Calculate().has_value());
     const RunResult& result = form.Result();
     EXPECT_EQ(DescriptionLine(result, 0, Column::GSC),
@@ -124,11 +124,11 @@ TEST(PerUseDetails, LeftoversTurnsA2HkoIntoA3Hko) {
         << tooltip;
     // Generation 1 has no Leftovers; another item changes nothing.
     EXPECT_EQ(result.Details().Moves[0].Of(Generation::RBY).Use.Recovery, 0);
-    form.SetDefenderItem("Charcoal");
+    form.Set(Field::DefenderItem, "Charcoal");
     ASSERT_FALSE(form.Calculate().has_value());
     EXPECT_EQ(ColumnHeadline(form.Result(), 0, Column::GSC), "22.8% chance to 2HKO");
     form.Reset();
-    EXPECT_EQ(form.DefenderItem(), "None");
+    EXPECT_EQ(form.Text(Field::DefenderItem), "None");
 }
 
 }  // namespace

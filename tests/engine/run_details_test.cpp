@@ -53,37 +53,37 @@ struct GeneratedSetup {
         texts[9] = number(1, 999);   // enemy special RBY
         texts[10] = number(1, 255);  // happiness
         texts[11] = number(0, 10);   // rage builds
-        in.AttackPokemon = pick(SpeciesRoster());
-        in.DefendPokemon = pick(SpeciesRoster());
-        in.Skill = pick(MoveCatalogue()).Name;
-        in.Skill2 = random() % 4 == 0 ? std::string_view() : pick(MoveCatalogue()).Name;
-        in.Level = texts[0];
-        in.HP = texts[1];
-        in.CurrentHP = texts[2];
-        in.Attack = texts[3];
-        in.SpecialAttack = texts[4];
-        in.SpecialRBY = texts[5];
-        in.EnemyHP = texts[6];
-        in.Defense = texts[7];
-        in.SpecialDefense = texts[8];
-        in.EnemySpecialRBY = texts[9];
-        in.Happiness = texts[10];
-        in.RageBuilds = texts[11];
-        in.AttackStage = pick(kStages);
-        in.SpecialAttackStage = pick(kStages);
-        in.DefenseStage = pick(kStages);
-        in.SpecialDefenseStage = pick(kStages);
-        in.Repeat = pick(kRepeats);
-        in.Magnitude = pick(kMagnitudes);
-        in.Turn = pick(kTurns);
-        in.Burned = random() % 2;
-        in.DittoMetalPowder = random() % 2;
-        in.Reflect = random() % 2;
-        in.LightScreen = random() % 2;
-        in.BadgeEffect = random() % 2;
-        in.DefCurl = random() % 2;
-        in.Item = pick(HeldItemList());
-        in.Weather = pick(WeatherList());
+        in[Field::AttackPokemon] = pick(SpeciesRoster());
+        in[Field::DefendPokemon] = pick(SpeciesRoster());
+        in[Field::Skill] = pick(MoveCatalogue()).Name;
+        in[Field::Skill2] = random() % 4 == 0 ? std::string_view() : pick(MoveCatalogue()).Name;
+        in[Field::Level] = texts[0];
+        in[Field::HP] = texts[1];
+        in[Field::CurrentHP] = texts[2];
+        in[Field::Attack] = texts[3];
+        in[Field::SpecialAttack] = texts[4];
+        in[Field::SpecialRBY] = texts[5];
+        in[Field::EnemyHP] = texts[6];
+        in[Field::Defense] = texts[7];
+        in[Field::SpecialDefense] = texts[8];
+        in[Field::EnemySpecialRBY] = texts[9];
+        in[Field::Happiness] = texts[10];
+        in[Field::RageBuilds] = texts[11];
+        in[Field::AttackStage] = pick(kStages);
+        in[Field::SpecialAttackStage] = pick(kStages);
+        in[Field::DefenseStage] = pick(kStages);
+        in[Field::SpecialDefenseStage] = pick(kStages);
+        in[Field::Repeat] = pick(kRepeats);
+        in[Field::Magnitude] = pick(kMagnitudes);
+        in[Field::Turn] = pick(kTurns);
+        in.SetTicked(Field::Burned, random() % 2);
+        in.SetTicked(Field::DittoMetalPowder, random() % 2);
+        in.SetTicked(Field::Reflect, random() % 2);
+        in.SetTicked(Field::LightScreen, random() % 2);
+        in.SetTicked(Field::BadgeEffect, random() % 2);
+        in.SetTicked(Field::DefCurl, random() % 2);
+        in[Field::Item] = pick(HeldItemList());
+        in[Field::Weather] = pick(WeatherList());
         in.Mode = random() % 2 ? GameMode::Stadium : GameMode::CartGame;
     }
 
@@ -101,7 +101,7 @@ TEST(RunDetails, RollsAt217And236And255AreTheRunsNumbers) {
         DamageResults results;
         result.WriteRecord(results);
         const RunDetails& details = result.Details();
-        ASSERT_EQ(details.Moves.size(), generated.in.Skill2.empty() ? 1u : 2u);
+        ASSERT_EQ(details.Moves.size(), generated.in[Field::Skill2].empty() ? 1u : 2u);
         for (std::size_t move = 0; move < details.Moves.size(); ++move) {
             for (std::size_t c = 0; c < kColumns.size(); ++c) {
                 const Rolls& rolls = details.Moves[move].RollsOf(kColumns[c]);
@@ -121,16 +121,16 @@ TEST(RunCalculation, ARefusalLeavesTheResultAsItWas) {
     RunResult result = ResultOf(testing::MewtwoAgainstChansey());
     ASSERT_FALSE(result.Details().Moves.empty());
     BattleInputs in = testing::MewtwoAgainstChansey();
-    in.EnemyHP = "0";
+    in[Field::EnemyHP] = "0";
     EXPECT_TRUE(RunCalculation(in, result).has_value());
     // Damage beyond 32 bits, on the second move only: nothing of the first is written either.
     in = testing::MewtwoAgainstChansey();
-    in.AttackPokemon = "Pikachu";
-    in.Level = "-16384";
-    in.Attack = "999";
-    in.Defense = "1";
-    in.Skill2 = "Tackle";
-    in.RageBuilds = "32766";
+    in[Field::AttackPokemon] = "Pikachu";
+    in[Field::Level] = "-16384";
+    in[Field::Attack] = "999";
+    in[Field::Defense] = "1";
+    in[Field::Skill2] = "Tackle";
+    in[Field::RageBuilds] = "32766";
     const std::optional<Refusal> refusal = RunCalculation(in, result);
     ASSERT_TRUE(refusal.has_value());
     EXPECT_EQ(refusal->Reason, RefusalReason::DamageTooLarge);
@@ -167,7 +167,7 @@ TEST(CriticalChance, FollowsBaseSpeedAndTheHighCriticalMoves) {
 
 TEST(DetailsReport, DescriptionLinesAndTooltip) {
     BattleInputs in = testing::MewtwoAgainstChansey();
-    in.Skill2 = "Ice Beam";
+    in[Field::Skill2] = "Ice Beam";
     const RunResult result = ResultOf(in);
     const std::vector<std::string> lines = DescriptionLines(result);
     ASSERT_EQ(lines.size(), 8u);
@@ -204,13 +204,13 @@ TEST(DetailsReport, DescriptionLinesAndTooltip) {
 
 TEST(DetailsReport, NoDamageAndNoPositiveHP) {
     BattleInputs in = testing::MewtwoAgainstChansey();
-    in.DefendPokemon = "Gengar";
-    in.Skill = "Body Slam";  // Normal cannot touch Ghost
-    in.EnemyHP = "-20";
+    in[Field::DefendPokemon] = "Gengar";
+    in[Field::Skill] = "Body Slam";  // Normal cannot touch Ghost
+    in[Field::EnemyHP] = "-20";
     RunResult result = ResultOf(in);
     EXPECT_EQ(DescriptionLine(result, 0, Column::RBY), "RBY: Mewtwo Body Slam vs. Gengar: 0-0");
     EXPECT_EQ(CellTooltip(result, 0, Column::GSC).find("critical hits"), std::string::npos);
-    in.EnemyHP = "323";
+    in[Field::EnemyHP] = "323";
     result = ResultOf(in);
     EXPECT_EQ(DescriptionLine(result, 0, Column::GSCCritical),
               "GSC: Mewtwo Body Slam vs. Gengar on a critical hit: 0-0 (0.0 - 0.0%) -- "

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/battle_inputs.h"
-#include "engine/battle_setup.h"
+#include "engine/battle_check.h"
 #include "engine/calculation_run.h"
 #include "engine/move_pass.h"
 
@@ -15,18 +15,18 @@ namespace vantorel::testing {
 
 inline BattleInputs MewtwoAgainstChansey() {
     BattleInputs in;
-    in.AttackPokemon = "Mewtwo";
-    in.DefendPokemon = "Chansey";
-    in.Skill = "Psychic";
-    in.Level = "100";
-    in.HP = "415";
-    in.Attack = "318";
-    in.SpecialAttack = "406";
-    in.SpecialRBY = "406";
-    in.EnemyHP = "703";
-    in.Defense = "108";
-    in.SpecialDefense = "308";
-    in.EnemySpecialRBY = "308";
+    in[Field::AttackPokemon] = "Mewtwo";
+    in[Field::DefendPokemon] = "Chansey";
+    in[Field::Skill] = "Psychic";
+    in[Field::Level] = "100";
+    in[Field::HP] = "415";
+    in[Field::Attack] = "318";
+    in[Field::SpecialAttack] = "406";
+    in[Field::SpecialRBY] = "406";
+    in[Field::EnemyHP] = "703";
+    in[Field::Defense] = "108";
+    in[Field::SpecialDefense] = "308";
+    in[Field::EnemySpecialRBY] = "308";
     return in;
 }
 
@@ -44,14 +44,16 @@ inline std::optional<std::string> CalculateRecord(const BattleInputs& inputs,
 // Reads the inputs (which must be valid) and keeps what the passes need alive together.
 struct Prepared {
     explicit Prepared(const BattleInputs& inputs) {
-        if (const std::optional<Refusal> refusal = CheckBattleSetup(inputs, Setup))
+        if (const std::optional<Refusal> refusal = CheckBattle(inputs, Setup))
             Message = RefusalMessage(*refusal);
         Battle = MakeBattleContext(Setup);
     }
-    MoveContext Move(std::string_view skill) const { return MakeMoveContext(Battle, skill); }
+    MoveContext Move(std::string_view skill) const {
+        return MakeMoveContext(Battle, FindMove(skill).value_or(MoveId{0}));
+    }
 
     std::string Message;
-    BattleSetup Setup;
+    vantorel::Battle Setup;
     BattleContext Battle{};
 };
 

@@ -74,8 +74,8 @@ TEST(BattleContext, RageRaisesOnlyTheGeneration1AttackMultiplier) {
     };
     for (const auto& c : cases) {
         BattleInputs in = MewtwoAgainstChansey();
-        in.RageBuilds = c.rage;
-        in.AttackStage = c.stage;
+        in[Field::RageBuilds] = c.rage;
+        in[Field::AttackStage] = c.stage;
         const Prepared p(in);
         ASSERT_EQ(p.Message, "");
         EXPECT_EQ(p.Battle.Gen1AttackMultiplier, c.gen1Attack) << c.rage;
@@ -132,12 +132,12 @@ TEST(StatPairs, PhysicalPipelines) {
     };
     for (const PairCase& c : cases) {
         BattleInputs in = MewtwoAgainstChansey();
-        in.Skill = c.skill;
-        in.Attack = c.attack;
-        in.AttackStage = c.attackStage;
-        in.Defense = c.defense;
-        in.DefenseStage = c.defenseStage;
-        in.Reflect = c.reflect;
+        in[Field::Skill] = c.skill;
+        in[Field::Attack] = c.attack;
+        in[Field::AttackStage] = c.attackStage;
+        in[Field::Defense] = c.defense;
+        in[Field::DefenseStage] = c.defenseStage;
+        in.SetTicked(Field::Reflect, c.reflect);
         in.Mode = c.mode;
         const Prepared p(in);
         ASSERT_EQ(p.Message, "") << c.name;
@@ -153,9 +153,9 @@ TEST(StatPairs, PhysicalPipelines) {
 
 TEST(StatPairs, BurnHalvesTheAttackOnlyOfPhysicalMoves) {
     BattleInputs in = MewtwoAgainstChansey();
-    in.Burned = true;
-    in.Attack = "101";  // 50.5 goes to 50
-    in.Defense = "100";
+    in.SetTicked(Field::Burned, true);
+    in[Field::Attack] = "101";  // 50.5 goes to 50
+    in[Field::Defense] = "100";
     const Prepared p(in);
     EXPECT_EQ(Gen1Pair(p.Battle, p.Move("Tackle"), false), (StatPair{50, 100}));
     EXPECT_EQ(Gen2Pair(p.Battle, p.Move("Tackle"), true, true), (StatPair{50, 100}));
@@ -165,11 +165,11 @@ TEST(StatPairs, BurnHalvesTheAttackOnlyOfPhysicalMoves) {
 
 TEST(StatPairs, Generation2HeldItemsAndMetalPowder) {
     BattleInputs in = MewtwoAgainstChansey();
-    in.Attack = "100";
-    in.Defense = "100";
-    in.SpecialAttack = "100";
-    in.SpecialDefense = "101";
-    in.DittoMetalPowder = true;  // the defender need not be Ditto
+    in[Field::Attack] = "100";
+    in[Field::Defense] = "100";
+    in[Field::SpecialAttack] = "100";
+    in[Field::SpecialDefense] = "101";
+    in.SetTicked(Field::DittoMetalPowder, true);  // the defender need not be Ditto
     const struct {
         const char* attacker;
         const char* item;
@@ -183,8 +183,8 @@ TEST(StatPairs, Generation2HeldItemsAndMetalPowder) {
         {"Cubone", "Light Ball", {100, 150}, {100, 152}},
     };
     for (const auto& c : cases) {
-        in.AttackPokemon = c.attacker;
-        in.Item = c.item;
+        in[Field::AttackPokemon] = c.attacker;
+        in[Field::Item] = c.item;
         const Prepared p(in);
         EXPECT_EQ(Gen2Pair(p.Battle, p.Move("Tackle"), true, true), c.physical)
             << c.attacker << " " << c.item;
@@ -230,11 +230,11 @@ TEST(Generation2Factors, TypingItemsAndWeather) {
     };
     for (const auto& c : cases) {
         BattleInputs in = MewtwoAgainstChansey();
-        in.AttackPokemon = c.attacker;
-        in.DefendPokemon = c.defender;
-        in.Skill = c.skill;
-        in.Item = c.item;
-        in.Weather = c.weather;
+        in[Field::AttackPokemon] = c.attacker;
+        in[Field::DefendPokemon] = c.defender;
+        in[Field::Skill] = c.skill;
+        in[Field::Item] = c.item;
+        in[Field::Weather] = c.weather;
         const Prepared p(in);
         ASSERT_EQ(p.Message, "") << c.name;
         const Gen2Factors f = ComputeGen2Factors(p.Battle, p.Move(c.skill));
@@ -249,7 +249,7 @@ TEST(Generation2Factors, TypingItemsAndWeather) {
 
 TEST(Generation2Factors, MagnemiteKeepsItsGeneration1TypesInGeneration1) {
     BattleInputs in = MewtwoAgainstChansey();
-    in.DefendPokemon = "Magnemite";
+    in[Field::DefendPokemon] = "Magnemite";
     const Prepared p(in);
     EXPECT_EQ(p.Battle.Defender.First, Type::Electric);
     EXPECT_EQ(p.Battle.Defender.Second, Type::Electric);

@@ -167,6 +167,25 @@ TEST(Sweep, NotInRBYForItsHundredSpeciesAndForMovesWithoutAGeneration1Power) {
     EXPECT_EQ(outside, 100u + 251u);
 }
 
+// A generation-2 attacker has no generation-1 numbers against anyone, its move's generation-1
+// power notwithstanding.
+TEST(Sweep, NotInRBYForEveryDefenderOfAGeneration2Attacker) {
+    Form form;
+    form.Set(Field::AttackPokemon, "Tyranitar");
+    form.MaxStat(Side::Attacker);
+    form.Set(Field::Skill, "Rock Slide");
+    const SweepOutcome outcome = Sweep(form, RosterDefenders(form));
+    ASSERT_FALSE(outcome.Refusal);
+    ASSERT_EQ(outcome.Rows.size(), SpeciesNames().size());
+    for (const SweepRow& row : outcome.Rows) {
+        EXPECT_FALSE(row.Of(Generation::RBY).InGeneration) << row.Defender;
+        EXPECT_EQ(SweepCellText(row, 2), kNotInRBY) << row.Defender;
+        EXPECT_EQ(SweepCellText(row, 3), kNotInRBY) << row.Defender;
+        EXPECT_TRUE(row.Of(Generation::GSC).InGeneration) << row.Defender;
+        EXPECT_NE(SweepCellText(row, 4), kNotInRBY) << row.Defender;
+    }
+}
+
 // The attacker and the conditions are refused exactly as "Calculate Damage" refuses them,
 // whatever the defender's boxes hold; they are never read.
 TEST(Sweep, RefusesTheAttackerAsCalculateDamageDoes) {
@@ -273,7 +292,7 @@ TEST(Sweep, EachRowIsItsPairingsOwnCalculation) {
             ASSERT_FALSE(single.Calculate());
             const std::size_t move = row.MoveIndex;
             const MoveDetails& m = single.Result().Details().Moves.at(move);
-            ASSERT_EQ(single.Result().Move(move).Name, row.Move);
+            ASSERT_EQ(single.Result().MoveName(move), row.Move);
             EXPECT_EQ(row.DefenderHP, single.Results().EnemyHP);
             EXPECT_EQ(row.DefenderLevel, RosterLevel(form));
             for (const Generation generation : {Generation::RBY, Generation::GSC}) {

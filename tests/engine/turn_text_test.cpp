@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/battle_setup.h"
+#include "engine/battle_check.h"
 #include "engine/calculation_run.h"
 #include "run_fixture.h"
 #include "vantorel/report.h"
@@ -16,17 +16,17 @@ namespace {
 
 // The run from Mewtwo-against-Chansey texts with the steps between uses.
 RunResult RunWith(BattleInputs in, BetweenUses turns) {
-    BattleSetup setup;
-    EXPECT_FALSE(CheckBattleSetup(in, setup).has_value());
-    setup.Turns = turns;
+    Battle battle;
+    EXPECT_FALSE(CheckBattle(in, battle).has_value());
+    battle.Conditions.Turns = turns;
     RunResult result;
-    EXPECT_FALSE(RunSetup(setup, result).has_value());
+    EXPECT_FALSE(Calculate(battle, result).has_value());
     return result;
 }
 
 TEST(TurnText, HeadlinesNameWhatCanChangeThemInOrder) {
     BattleInputs in = testing::MewtwoAgainstChansey();
-    in.DefenderItem = "Leftovers";
+    in[Field::DefenderItem] = "Leftovers";
     BetweenUses poisonSand{DefenderStatus::Poison};
     poisonSand.Sandstorm = true;
     const RunResult result = RunWith(in, poisonSand);
@@ -43,7 +43,7 @@ TEST(TurnText, HeadlinesNameWhatCanChangeThemInOrder) {
 
 TEST(TurnText, AOneUseKnockOutNamesOnlyWhatCouldKnockOut) {
     BattleInputs in = testing::MewtwoAgainstChansey();
-    in.DefenderItem = "Leftovers";
+    in[Field::DefenderItem] = "Leftovers";
     // 257-303 on a critical hit against 300 HP now: Leftovers acts after the use.
     BetweenUses hurt;
     hurt.HPNow = 300;
@@ -60,8 +60,8 @@ TEST(TurnText, AOneUseKnockOutNamesOnlyWhatCouldKnockOut) {
     EXPECT_EQ(ColumnHeadline(RunWith(in, hurt), 0, Column::GSCCritical), "guaranteed OHKO after Spikes");
     // "does no damage" names nothing.
     BattleInputs ghost = in;
-    ghost.DefendPokemon = "Gengar";
-    ghost.Skill = "Body Slam";
+    ghost[Field::DefendPokemon] = "Gengar";
+    ghost[Field::Skill] = "Body Slam";
     EXPECT_EQ(ColumnHeadline(RunWith(ghost, {DefenderStatus::Poison}), 0, Column::GSC), "does no damage");
     EXPECT_EQ(DescriptionLine(RunWith(ghost, {}), 0, Column::GSC),
               "GSC: Mewtwo Body Slam vs. Gengar: 0-0 (0.0 - 0.0%) -- does no damage");
@@ -75,7 +75,7 @@ TEST(TurnText, AOneUseKnockOutNamesOnlyWhatCouldKnockOut) {
 
 TEST(TurnText, DetailsListTheStepsAndWhatCountsNothing) {
     BattleInputs in = testing::MewtwoAgainstChansey();
-    in.DefenderItem = "Leftovers";
+    in[Field::DefenderItem] = "Leftovers";
     BetweenUses every{DefenderStatus::Poison, false, true};
     const std::string text = DetailsText(RunWith(in, every));
     EXPECT_NE(text.find("\nBetween uses (RBY): poison 43; not counted: sandstorm (GSC only), "
@@ -100,7 +100,7 @@ TEST(TurnText, DetailsListTheStepsAndWhatCountsNothing) {
               "from 600/703 HP");
     // A type that rules a step out.
     BattleInputs rock = testing::MewtwoAgainstChansey();
-    rock.DefendPokemon = "Golem";
+    rock[Field::DefendPokemon] = "Golem";
     BetweenUses sand;
     sand.Sandstorm = true;
     EXPECT_NE(DetailsText(RunWith(rock, sand))
@@ -113,7 +113,7 @@ TEST(TurnText, DetailsListTheStepsAndWhatCountsNothing) {
 
 TEST(TurnText, TheLineSaysTheHPNowAndTheMissesWhereTheByteIsBelow255) {
     BattleInputs in = testing::MewtwoAgainstChansey();
-    in.Skill = "Thunder";
+    in[Field::Skill] = "Thunder";
     BetweenUses hurt;
     hurt.HPNow = 300;
     const RunResult result = RunWith(in, hurt);
@@ -129,14 +129,14 @@ TEST(TurnText, TheLineSaysTheHPNowAndTheMissesWhereTheByteIsBelow255) {
               std::string::npos);
     // Bright Powder takes 20 off the byte: Psychic misses in GSC too, and says so.
     BattleInputs powder = testing::MewtwoAgainstChansey();
-    powder.DefenderItem = "Bright Powder";
+    powder[Field::DefenderItem] = "Bright Powder";
     const RunResult bright = RunWith(powder, {});
     EXPECT_EQ(bright.Details().Moves[0].Of(Generation::GSC).HitChance, 235);
     EXPECT_TRUE(DescriptionLine(bright, 0, Column::GSC).ends_with("with critical hits and misses"));
     // Thunder in rain always hits.
     BattleInputs rain = in;
-    rain.Weather = "Rain Dance";
-    rain.DefenderItem = "Bright Powder";
+    rain[Field::Weather] = "Rain Dance";
+    rain[Field::DefenderItem] = "Bright Powder";
     EXPECT_EQ(RunWith(rain, {}).Details().Moves[0].Of(Generation::GSC).HitChance, 256);
 }
 

@@ -589,6 +589,8 @@ void Monkey::Read(Reading& reading) const {
                 controls.SetGame(Find<QAbstractButton>(field)->isChecked() ? GameMode::CartGame
                                                                            : GameMode::Stadium);
                 break;
+            case FieldKind::SetItemList:  // no control: the fresh window's
+                break;
         }
     }
     reading.Inputs = ToBattleInputs(controls);
