@@ -5,13 +5,26 @@
 // and whether it moves first. BetweenUses is what a person chooses; TurnPlan is what that comes
 // to for one defender in one generation, with the amounts the cartridge takes.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace vantorel {
 
 enum class DefenderStatus : std::uint8_t { None, Poison, Toxic, Burn };
+
+// The status list's entries, in the enumeration's order.
+inline constexpr std::array<std::string_view, 4> kDefenderStatusNames = {"None", "Poison", "Toxic",
+                                                                         "Burn"};
+
+// Exact match; nullopt for any other text.
+constexpr std::optional<DefenderStatus> FindDefenderStatus(std::string_view name) {
+    for (std::size_t i = 0; i < kDefenderStatusNames.size(); ++i)
+        if (kDefenderStatusNames[i] == name) return static_cast<DefenderStatus>(i);
+    return std::nullopt;
+}
 
 // The choices: the defender's item (Leftovers, Bright Powder) is the form's, beside these.
 struct BetweenUses {

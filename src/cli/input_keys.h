@@ -59,6 +59,7 @@ enum class ValueKind : std::uint8_t {
     Against,   // "all", or a team in team-export form
     Set,       // a set in team-export form
     DefenderItem,  // "None" or a held item a set may name
+    Status,        // the defender's status between uses
 };
 
 struct InputKeyInfo {

@@ -253,6 +253,7 @@ void Mainform::BindFields() {
         QWidget* control = nullptr;
         switch (info.Kind) {
             case FieldKind::SetItemList:
+            case FieldKind::StatusList:
                 break;
             case FieldKind::SpeciesList:
             case FieldKind::MoveList:
@@ -339,6 +340,7 @@ void Mainform::CopyIntoForm() {
         if (!HasWindowControl(field)) continue;  // the form keeps it
         switch (AllFields()[i].Kind) {
             case FieldKind::SetItemList:
+            case FieldKind::StatusList:
                 break;
             case FieldKind::SpeciesList:
             case FieldKind::MoveList:
@@ -370,6 +372,7 @@ void Mainform::WriteBack(const FieldSet& written) {
         const std::string& text = form_.Text(field);
         switch (AllFields()[i].Kind) {
             case FieldKind::SetItemList:
+            case FieldKind::StatusList:
                 break;
             case FieldKind::SpeciesList:
             case FieldKind::MoveList:

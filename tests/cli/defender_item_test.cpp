@@ -47,8 +47,8 @@ TEST(DefenderItem, LeftoversChangesTheGeneration2ChancesOfItsLineOnly) {
     const auto charcoal = nlohmann::json::parse(lines[3]);
     ASSERT_TRUE(charcoal.contains("Notes"));
     EXPECT_EQ(charcoal["Notes"][0],
-              "DefenderItem: \"Charcoal\" changes no knock-out chance here; only \"Leftovers\" "
-              "does");
+              "DefenderItem: \"Charcoal\" changes no knock-out chance here; only \"Leftovers\" and "
+              "\"Bright Powder\" do");
     EXPECT_EQ(charcoal["Details"], none["Details"]);
     EXPECT_EQ(charcoal["Texts"], none["Texts"]);
     EXPECT_EQ(charcoal["DefenderSet"], "Steelix @ Charcoal\n");
@@ -108,7 +108,7 @@ TEST(DefenderItem, OptionGivesTheItem) {
     // The options form names the option as typed, in its notes as in its errors.
     EXPECT_EQ(noted.Err,
               "note: --defender-item: \"Charcoal\" changes no knock-out chance here; only "
-              "\"Leftovers\" does\n");
+              "\"Leftovers\" and \"Bright Powder\" do\n");
 
     std::vector<std::string> wrong = steelix;
     wrong.insert(wrong.end(), {"--defender-item", "Leftover"});

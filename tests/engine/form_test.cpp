@@ -42,7 +42,9 @@ TEST(FieldTable, KeysAccessibleNamesAndOptionsAreUniqueAndFound) {
         EXPECT_EQ(FindField(Info(field).Key), field);
         EXPECT_TRUE(names.insert(AccessibleName(field)).second) << AccessibleName(field);
         EXPECT_TRUE(options.insert(Info(field).Option).second) << Info(field).Option;
-        EXPECT_TRUE(objects.insert(Info(field).ObjectName).second) << Info(field).ObjectName;
+        if (HasWindowControl(field)) {
+            EXPECT_TRUE(objects.insert(Info(field).ObjectName).second) << Info(field).ObjectName;
+        }
     }
     EXPECT_FALSE(FindField("level").has_value());
     EXPECT_FALSE(FindField("FillMaxStats").has_value());
