@@ -80,8 +80,14 @@ vantorel::Form& CopyIntoForm(const val& controls) {
     vantorel::Form& form = PageForm();
     for (const vantorel::FieldInfo& info : vantorel::AllFields()) {
         const Field field = *vantorel::FindField(info.Key);
-        // The page's form keeps what no control of the page holds (a set's item).
-        if (!vantorel::HasWindowControl(field)) continue;
+        // The "Between uses" box names its controls by the fields' keys; what no control of
+        // the page holds the page's form keeps.
+        if (!vantorel::HasWindowControl(field)) {
+            const val value = ControlIn(controls, info.Key);
+            if (value.isString()) form.Set(field, value.as<std::string>());
+            if (value.isTrue() || value.isFalse()) form.SetTicked(field, value.isTrue());
+            continue;
+        }
         switch (info.Kind) {
             case FieldKind::CheckBox:
                 form.SetTicked(field, TickedIn(controls, info.ObjectName));
@@ -106,7 +112,14 @@ val Written(const FieldSet& written) {
     for (std::size_t i = 0; i < vantorel::kFieldCount; ++i) {
         const vantorel::FieldInfo& info = vantorel::AllFields()[i];
         const Field field = vantorel::FieldAt(i);
-        if (!written.test(i) || !vantorel::HasWindowControl(field)) continue;
+        if (!written.test(i)) continue;
+        if (!vantorel::HasWindowControl(field)) {
+            if (info.Kind == FieldKind::CheckBox)
+                controls.set(Key(info.Key), form.Ticked(field));
+            else
+                controls.set(Key(info.Key), form.Text(field));
+            continue;
+        }
         switch (info.Kind) {
             case FieldKind::CheckBox:
                 controls.set(Key(info.ObjectName), form.Ticked(field));
@@ -141,6 +154,8 @@ val Lists() {
     lists.set("Combo4", ArrayOf(vantorel::MoveNames()));
     lists.set("Combo2", ArrayOf(vantorel::HeldItemNames()));
     lists.set("Combo3", ArrayOf(vantorel::WeatherNames()));
+    lists.set("DefenderItem", ArrayOf(vantorel::DefenderItemNames()));
+    lists.set("DefenderStatus", ArrayOf(vantorel::DefenderStatusNames()));
     return lists;
 }
 

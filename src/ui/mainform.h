@@ -41,6 +41,7 @@ private:
     void BuildMenu();
     void BuildViewMenu();
     void BuildSetupMenu();
+    void BuildTurnsMenu();
     void AskOpenSetup();
     void AskSaveSetup();
     void BindFields();

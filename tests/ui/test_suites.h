@@ -13,5 +13,6 @@ int RunRulesTests(int argc, char* argv[]);
 int RunSweepTests(int argc, char* argv[]);
 int RunSetupTests(int argc, char* argv[]);
 int RunSetDialogTests(int argc, char* argv[]);
+int RunTurnsDialogTests(int argc, char* argv[]);
 
 }  // namespace vantorel::ui::test
