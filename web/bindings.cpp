@@ -78,16 +78,18 @@ vantorel::Form& PageForm() {
 
 vantorel::Form& CopyIntoForm(const val& controls) {
     vantorel::Form& form = PageForm();
+    // The "Between uses" box names its controls by the fields' keys. First: a species changed
+    // below then forgets a set with the item it gave, which the box still shows.
     for (const vantorel::FieldInfo& info : vantorel::AllFields()) {
         const Field field = *vantorel::FindField(info.Key);
-        // The "Between uses" box names its controls by the fields' keys; what no control of
-        // the page holds the page's form keeps.
-        if (!vantorel::HasWindowControl(field)) {
-            const val value = ControlIn(controls, info.Key);
-            if (value.isString()) form.Set(field, value.as<std::string>());
-            if (value.isTrue() || value.isFalse()) form.SetTicked(field, value.isTrue());
-            continue;
-        }
+        if (vantorel::HasWindowControl(field)) continue;
+        const val value = ControlIn(controls, info.Key);
+        if (value.isString()) form.Set(field, value.as<std::string>());
+        if (value.isTrue() || value.isFalse()) form.SetTicked(field, value.isTrue());
+    }
+    for (const vantorel::FieldInfo& info : vantorel::AllFields()) {
+        const Field field = *vantorel::FindField(info.Key);
+        if (!vantorel::HasWindowControl(field)) continue;
         switch (info.Kind) {
             case FieldKind::CheckBox:
                 form.SetTicked(field, TickedIn(controls, info.ObjectName));
@@ -112,7 +114,8 @@ val Written(const FieldSet& written) {
     for (std::size_t i = 0; i < vantorel::kFieldCount; ++i) {
         const vantorel::FieldInfo& info = vantorel::AllFields()[i];
         const Field field = vantorel::FieldAt(i);
-        if (!written.test(i)) continue;
+        // The "Between uses" box always shows the form's: a set forgotten takes its item along
+        // while the controls are copied in, which no command reports as written.
         if (!vantorel::HasWindowControl(field)) {
             if (info.Kind == FieldKind::CheckBox)
                 controls.set(Key(info.Key), form.Ticked(field));
@@ -120,6 +123,7 @@ val Written(const FieldSet& written) {
                 controls.set(Key(info.Key), form.Text(field));
             continue;
         }
+        if (!written.test(i)) continue;
         switch (info.Kind) {
             case FieldKind::CheckBox:
                 controls.set(Key(info.ObjectName), form.Ticked(field));

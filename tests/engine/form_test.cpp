@@ -202,7 +202,7 @@ TEST(Form, ResetsWriteTheirFieldsOnly) {
     form.Step(Field::Turn, StepDirection::Up);
 
     const FieldSet conditions = form.ResetConditions();
-    EXPECT_EQ(conditions.count(), 18u);
+    EXPECT_EQ(conditions.count(), 20u);  // the sandstorm and the defender's item too
     EXPECT_EQ(form.Text(Field::Happiness), "");
     EXPECT_EQ(form.Text(Field::Item), "None");
     EXPECT_EQ(form.Game(), GameMode::CartGame);
@@ -211,7 +211,7 @@ TEST(Form, ResetsWriteTheirFieldsOnly) {
     EXPECT_EQ(form.Text(Field::Level), "100");
     EXPECT_EQ(form.Text(Field::Skill), "Psychic");
 
-    EXPECT_EQ(form.ResetDefender().count(), 5u);
+    EXPECT_EQ(form.ResetDefender().count(), 11u);  // and the six between uses
     EXPECT_EQ(form.Text(Field::EnemyLevel), "");
     EXPECT_EQ(form.Text(Field::EnemyHP), "");
     EXPECT_EQ(form.Text(Field::HP), "415");
