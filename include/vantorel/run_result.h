@@ -66,7 +66,8 @@ public:
     const RunDetails& Details() const;
     bool DetailsCounted() const { return details_.has_value(); }
     // The same, each knock-out chance counted only as far as its headline (its FirstHits step;
-    // a multi-hit move's chain is much shorter so): for tables of many runs. Not kept.
+    // a multi-hit move's chain is much shorter so), without the chance with misses: for tables
+    // of many runs. Not kept.
     RunDetails HeadlineDetails() const;
 
     // Rewrites `record` as a completed run rewrites the results window's record: the first

@@ -123,9 +123,10 @@ RunDetails RunResult::CountDetails(KoDepth depth) const {
             g.Turns = PlanTurns(battle_.Conditions.Turns, DefenderHoldsLeftovers(), generation,
                                 EnemyHP(), rby ? rbyTypes : gscTypes);
             g.HitChance = HitChance(name, generation, battle_.Conditions.Weather, lowersAccuracy);
+            // The tables show no chance with misses: their headlines leave it out.
+            const std::int32_t hit = depth == KoDepth::Headline ? 256 : g.HitChance;
             GenerationKo ko = counter.Chances(out.ColumnRolls[normal], out.ColumnRolls[critical],
-                                              chance, EnemyHP(), g.Use, depth,
-                                              {&g.Turns, g.HitChance});
+                                              chance, EnemyHP(), g.Use, depth, {&g.Turns, hit});
             out.Ko[normal] = std::move(ko.Normal);
             out.Ko[critical] = std::move(ko.Critical);
             g.WithCriticals = std::move(ko.WithCriticals);

@@ -115,12 +115,13 @@ describe('the freshly loaded page', () => {
         positive: [...document.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0).length };
     });
     assert.equal(positive, 0, 'no positive tabindex');
-    // The page's own additions beside the window's controls (the "Set" boxes) are passed over.
+    // The page's own additions beside the window's controls (the "Set" and "Between uses"
+    // boxes) are passed over.
     const visited = [await page.evaluate(() => document.activeElement.id)];
     for (let presses = 0; visited.length < order.length && presses < 2 * order.length; ++presses) {
       await page.keyboard.press('Tab');
       const stop = await page.evaluate(() => ({ id: document.activeElement.id,
-        added: document.activeElement.closest('details.set') !== null }));
+        added: document.activeElement.closest('details.set, details.turns') !== null }));
       if (!stop.added) visited.push(stop.id);
     }
     // A group of option buttons is one Tab stop in a browser: the chosen one.
