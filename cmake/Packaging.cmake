@@ -76,8 +76,13 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "damage calculator for the first two monster-battling generations")
 set(CPACK_PACKAGE_DESCRIPTION
     "Vantorel computes the damage one monster's move does to another in the first
-two generations of the handheld monster-battling games, step by step with the
-games' own integer arithmetic.
+two generations of the handheld monster-battling games, step by step in
+integers, under one of two rule sets. The default, Classic rules are
+Vantorel's own arithmetic, which departs from the games' in a few steps (it
+rounds where the games take the floor, doubles the damage of a generation-1
+critical hit where the games double the level, and lets Reflect count against
+critical hits); the Cartridge rules follow the cartridges' own arithmetic in
+each of those steps, so that the numbers are the games'.
 
 Pick an attacker, a defender and one or two moves, enter levels and stats or
 fill in the maximum stats, and set the battle conditions; Vantorel shows the

@@ -119,8 +119,19 @@ void AppendFittingValue(cli::InputKey key, fuzz::FuzzInput& input, std::string& 
             // Leftovers most of the time: the chances it changes are the ones worth reaching.
             return AppendString((input.Byte() & 3) != 0 ? "Leftovers" : "Charcoal", out);
         case ValueKind::Against:
+        case ValueKind::Team:
             // A team of one, not the whole roster: each input stays fast.
             return AppendString(input.Choice(SpeciesRoster()), out);
+        case ValueKind::Attackers:
+            // Not "all", whose roster would slow every input down.
+            return AppendString(input.Text(), out);
+        case ValueKind::TwoTeams:
+            out += '[';
+            AppendString(input.Choice(SpeciesRoster()), out);
+            out += ',';
+            AppendString(input.Choice(SpeciesRoster()), out);
+            out += ']';
+            return;
         case ValueKind::MaxStats: {
             static constexpr const char* kSides[] = {"attacker", "defender", "both"};
             return AppendString(kSides[input.Byte() % 3], out);

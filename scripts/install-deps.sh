@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and testing need, and the browser tests' npm
-# packages (tests/web, from its lock file); does nothing when all are present.
+# packages (tests/web and tests/js, from their lock files); does nothing when all are present.
 #   scripts/install-deps.sh            build and test dependencies
 #   scripts/install-deps.sh --desktop  also what taking screenshots under Xvfb needs
 set -euo pipefail
@@ -36,10 +36,13 @@ if [[ ${#missing[@]} -gt 0 ]]; then
         "${missing[@]}"
 fi
 
-# A copy of the lock file that was installed marks node_modules as up to date.
-web_tests="$(dirname "$0")/../tests/web"
-if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"; then
-    echo "Installing the browser tests' npm packages"
-    (cd "$web_tests" && npm ci --no-audit --no-fund --loglevel=error &&
-        cp package-lock.json node_modules/.installed-lock.json)
-fi
+# A copy of the lock file that was installed marks node_modules as up to date: the browser
+# tests' packages and the npm package tests' TypeScript.
+for tests in web js; do
+    folder="$(dirname "$0")/../tests/$tests"
+    if ! cmp -s "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"; then
+        echo "Installing the npm packages of tests/$tests"
+        (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error &&
+            cp package-lock.json node_modules/.installed-lock.json)
+    fi
+done

@@ -4,6 +4,7 @@
 // answers. Every rule (Max Stat, the spinners, the resets, the run) lives in the engine.
 import createVantorel from './vantorel.js';
 import { connectSweepExport, sweepRow } from './sweep_view.js';
+import { connectBothWays } from './both_ways.js';
 
 const engine = await createVantorel();
 const form = document.getElementById('inputs');
@@ -361,6 +362,7 @@ function connect() {
       byId('sweepTeamBox').hidden = !byId('sweepTeamChoice').checked;
     });
   }
+  connectBothWays(engine, controls, (text, status) => copyText(text, status, 'Copied'));
   byId('shareLink').addEventListener('click', shareLink);
   byId('forgetSetup').addEventListener('click', forgetSetup);
   // Enter in a typed box does what "Calculate Damage" does; the lists keep their own keys.

@@ -26,6 +26,7 @@
 #include "ui/mainform_commands.h"
 #include "ui/mainform_layout.h"
 #include "ui/notice.h"
+#include "page_form.h"
 #include "vantorel/run_result.h"
 #include "vantorel/fields.h"
 #include "vantorel/form.h"
@@ -512,6 +513,10 @@ val ApplySet(const std::string& side, const std::string& text, const val& contro
 }
 
 }  // namespace
+
+vantorel::Form& PageFormFrom(const val& controls) {
+    return CopyIntoForm(controls);
+}
 
 EMSCRIPTEN_BINDINGS(vantorel) {
     emscripten::function("sweep", &Sweep);

@@ -3,8 +3,8 @@
 // page opens and calculates with no network. Online, each file comes from the network (a new
 // build shows at once) and the copy kept is refreshed; offline, the kept copy answers.
 const CACHE = 'vantorel-site';
-const FILES = ['./', 'index.html', 'style.css', 'app.js', 'sweep_view.js', 'vantorel.js',
-  'vantorel.wasm', 'vantorel.svg', 'manifest.webmanifest', 'icons/vantorel-192.png', 'icons/vantorel-512.png'];
+const FILES = ['./', 'index.html', 'style.css', 'app.js', 'sweep_view.js', 'both_ways.js',
+  'vantorel.js', 'vantorel.wasm', 'vantorel.svg', 'manifest.webmanifest', 'icons/vantorel-192.png', 'icons/vantorel-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES))

@@ -79,6 +79,8 @@ using Rolls = std::array<std::int32_t, kRollCount>;
 struct ColumnDamage {
     std::int64_t BeforeRandom = 0;
     std::array<std::int32_t, kStatisticCount> Shown{};  // at 217, 236 and 255
+    // The cartridge's rules: the random factor leaves a damage of 1 as it is.
+    bool RandomKeepsOne = false;
 
     std::int32_t Of(Statistic statistic) const {
         return Shown[static_cast<std::size_t>(statistic)];

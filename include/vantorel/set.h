@@ -55,6 +55,10 @@ struct SetStatExperience {
 // Electric, Psychic, Ice, Dragon, Dark. The type's name, as "HP <type>" uses it.
 std::string_view HiddenPowerType(const SetDVs& dvs);
 
+// Generation 2's Hidden Power power from the DVs, 31 to 70: with x = 8 [Attack >= 8] +
+// 4 [Defense >= 8] + 2 [Speed >= 8] + [Special >= 8], floor((5x + Special mod 4) / 2) + 31.
+std::int32_t HiddenPowerBasePower(const SetDVs& dvs);
+
 // The highest Attack and Defense DVs whose Hidden Power has that type (Ice: 15 and 13);
 // nullopt for a name that is not one of the sixteen.
 struct AttackDefenseDVs {

@@ -38,15 +38,20 @@ std::string SweepRangeText(const SweepGeneration& cell, std::int16_t hp);
 // headline ends with what was counted between uses that can change it (TurnsSuffix).
 std::string SweepCellText(const SweepRow& row, std::size_t column);
 
+using SweepHeaders = std::array<std::string_view, kSweepColumnCount>;
+
 // The caption, the headers and every row, cells separated by tabs; every line ends with "\n".
-std::string SweepTabText(std::string_view caption, const std::vector<const SweepRow*>& rows);
+std::string SweepTabText(std::string_view caption, const std::vector<const SweepRow*>& rows,
+                         const SweepHeaders& headers = kSweepHeaders);
 
 // The headers and every row as comma-separated values (quoted where a cell needs it), lines
 // ending with "\r\n".
-std::string SweepCsv(const std::vector<const SweepRow*>& rows);
+std::string SweepCsv(const std::vector<const SweepRow*>& rows,
+                     const SweepHeaders& headers = kSweepHeaders);
 
 // The caption, a blank line and the table in aligned columns, for a terminal.
-std::string SweepTextTable(std::string_view caption, const std::vector<const SweepRow*>& rows);
+std::string SweepTextTable(std::string_view caption, const std::vector<const SweepRow*>& rows,
+                           const SweepHeaders& headers = kSweepHeaders);
 
 // The rows as pointers, in their order.
 std::vector<const SweepRow*> RowPointers(const std::vector<SweepRow>& rows);

@@ -10,7 +10,14 @@ namespace vantorel::cli {
 
 namespace {
 
-void AppendGeneration(const SweepRow& row, Generation generation, JsonWriter& writer) {
+}  // namespace
+
+std::string WithoutCarriageReturns(std::string text) {
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    return text;
+}
+
+void AppendSweepGenerationJson(const SweepRow& row, Generation generation, JsonWriter& writer) {
     const SweepGeneration& cell = row.Of(generation);
     if (!cell.InGeneration) {
         writer.String(kNotInRBY);
@@ -29,13 +36,6 @@ void AppendGeneration(const SweepRow& row, Generation generation, JsonWriter& wr
     AppendKoJson(cell.KoWithCriticals, writer);
     writer.EndObject();
 }
-
-std::string WithoutCarriageReturns(std::string text) {
-    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
-    return text;
-}
-
-}  // namespace
 
 AgainstOutcome RunAgainst(CalcRequest& request) {
     AgainstOutcome outcome;
@@ -96,9 +96,9 @@ void AppendAgainstJson(const AgainstOutcome& outcome, const CalcRequest& request
         writer.Member("Level", row.DefenderLevel);
         writer.Member("HP", row.DefenderHP);
         writer.Key("RBY");
-        AppendGeneration(row, Generation::RBY, writer);
+        AppendSweepGenerationJson(row, Generation::RBY, writer);
         writer.Key("GSC");
-        AppendGeneration(row, Generation::GSC, writer);
+        AppendSweepGenerationJson(row, Generation::GSC, writer);
         writer.EndObject();
     }
     writer.EndArray();

@@ -13,6 +13,8 @@
 
 namespace vantorel::cli {
 
+class JsonWriter;
+
 inline constexpr std::string_view kAgainstRoster = "all";
 
 struct AgainstOutcome {
@@ -32,6 +34,13 @@ AgainstOutcome RunAgainst(CalcRequest& request);
 // "MaxStats"}, or {"message": ...} as a stopped run answers. The error case is the caller's.
 void AppendAgainstJson(const AgainstOutcome& outcome, const CalcRequest& request,
                        std::string& out);
+
+// A row's cell of one generation: {"Minimum", "Maximum", "Text", "AfterLeftovers", "KO",
+// "KOWithCriticals"}, or "not in RBY".
+void AppendSweepGenerationJson(const SweepRow& row, Generation generation, JsonWriter& writer);
+
+// A message box's text with its CR LF line breaks as a terminal's LF.
+std::string WithoutCarriageReturns(std::string text);
 
 // The ranked table as text, or as CSV; a refusal on standard error with status 1.
 CalcReport AgainstForTerminal(CalcRequest& request, bool csv);

@@ -60,6 +60,10 @@ constexpr std::array<InputKey, kInputKeyCount> kHelpOrder = {
     kRules,
     kDetails,
     kAgainst,
+    kAttackers,
+    kAttackersTeam,
+    kBestOnly,
+    kMatchup,
 };
 
 CalcOption OptionOf(InputKey key) {
@@ -74,6 +78,30 @@ CalcOption OptionOf(InputKey key) {
                 "all: instead of one run, every move against every species at Max Stat (at the "
                 "defender's level when it is 1 to 100, else 100), ranked; see --against-team",
                 false, kOutput};
+    }
+    if (key == kAttackers) {
+        return {key, "--attackers",
+                "all: instead of one run, the defender against every species at Max Stat (at "
+                "the attacker's level when it is 1 to 100, else 100) with each move it can "
+                "learn, ranked; see --attackers-team",
+                false, kOutput};
+    }
+    if (key == kAttackersTeam) {
+        return {key, "--attackers-team",
+                "Instead of one run, the defender against each set of a team in team-export "
+                "form, read from FILE (- for standard input), with the set's moves, ranked",
+                false, kOutput, true};
+    }
+    if (key == kBestOnly) {
+        return {key, "--best-only",
+                "With --attackers or --attackers-team: each attacker's first-ranked move only",
+                true, kOutput};
+    }
+    if (key == kMatchup) {
+        return {key, "--matchup",
+                "Instead of one run, two teams in team-export form (FILE FILE): each set's best "
+                "move against each set of the other, per generation, both ways",
+                false, kOutput, true};
     }
     if (key == kAttackerSet || key == kDefenderSet) {
         const bool attacker = key == kAttackerSet;

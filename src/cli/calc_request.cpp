@@ -103,6 +103,8 @@ std::string_view ExpectedType(ValueKind kind) {
             return "a string or a number";
         case ValueKind::Flag:
             return "true or false";
+        case ValueKind::TwoTeams:
+            return "an array of two teams' texts";
         default:
             return "a string";
     }
@@ -116,6 +118,9 @@ void CalcRequest::Reset() {
     fill_ = MaxStatSides::None;
     details_ = false;
     against_.clear();
+    attackers_.clear();
+    bestOnly_ = false;
+    matchup_.clear();
     sets_[0].reset();
     sets_[1].reset();
     notes_.clear();
@@ -216,6 +221,24 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
             }
             against_.assign(text);
             return true;
+        case ValueKind::Attackers:
+            if (text != "all") {
+                error = std::string(info.Name) + ": " + Quoted(text) +
+                        " is not \"all\" (a team: AttackersTeam)";
+                return false;
+            }
+            attackers_.assign(text);
+            return true;
+        case ValueKind::Team:
+            if (text.empty()) {
+                error = std::string(info.Name) + ": empty; allowed: a team's text";
+                return false;
+            }
+            attackers_.assign(text);
+            return true;
+        case ValueKind::TwoTeams:
+            error = WrongTypeError(key, "a string");
+            return false;
         case ValueKind::Flag:
             break;
     }
@@ -266,8 +289,51 @@ bool CalcRequest::SetFlag(InputKey key, bool value, std::string& error) {
     if (!MarkGiven(key, error)) return false;
     if (key == kDetails)
         details_ = value;
+    else if (key == kBestOnly)
+        bestOnly_ = value;
     else
         form_.SetTicked(*FieldOf(key), value);
+    return true;
+}
+
+bool CalcRequest::SetTeams(InputKey key, const std::vector<std::string>& teams,
+                            std::string& error) {
+    const InputKeyInfo& info = KeyInfo(key);
+    if (info.Kind != ValueKind::TwoTeams) {
+        error = WrongTypeError(key, "an array");
+        return false;
+    }
+    if (!MarkGiven(key, error)) return false;
+    if (teams.size() != 2 || teams[0].empty() || teams[1].empty()) {
+        error = std::string(info.Name) + ": expected two teams' texts, got " +
+                std::to_string(teams.size()) + (teams.size() == 1 ? " value" : " values") +
+                (teams.size() == 2 ? " with an empty one" : "");
+        return false;
+    }
+    matchup_ = teams;
+    return true;
+}
+
+bool CalcRequest::CheckTables(std::string& error, const KeyNaming& naming) const {
+    const auto name = [&naming](InputKey key) {
+        return std::string(naming.AsOption[Index(key)] ? KeyInfo(key).Option : KeyInfo(key).Name);
+    };
+    std::vector<std::string> tables;
+    for (const InputKey key : {kAgainst, kAttackers, kAttackersTeam, kMatchup})
+        if (IsGiven(key)) tables.push_back(name(key));
+    if (tables.size() > 1) {
+        error = tables[0] + " excludes " + tables[1];
+        return false;
+    }
+    if (bestOnly_ && attackers_.empty()) {
+        // The keys it needs are named as it was: an option, or a key.
+        const bool asOption = naming.AsOption[Index(kBestOnly)];
+        const auto needed = [asOption](InputKey key) {
+            return std::string(asOption ? KeyInfo(key).Option : KeyInfo(key).Name);
+        };
+        error = name(kBestOnly) + " needs " + needed(kAttackers) + " or " + needed(kAttackersTeam);
+        return false;
+    }
     return true;
 }
 

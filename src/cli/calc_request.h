@@ -36,6 +36,8 @@ public:
     // A JSON number, already written as its shortest decimal text.
     bool SetNumber(InputKey key, std::string_view shortestText, std::string& error);
     bool SetFlag(InputKey key, bool value, std::string& error);
+    // The "Matchup" key: exactly two non-empty teams' texts.
+    bool SetTeams(InputKey key, const std::vector<std::string>& teams, std::string& error);
     // For a JSON value of a type that the key never takes ("null", "an array", ...).
     static std::string WrongTypeError(InputKey key, std::string_view gotType);
     // For a key that no request has, with the closest ones.
@@ -61,6 +63,15 @@ public:
     bool WantsDetails() const { return details_; }
     // The "Against" text: "all" for the roster, otherwise a team; empty when not given.
     const std::string& Against() const { return against_; }
+    // The table against every attacker: "all" for the roster, otherwise a team; empty when
+    // neither "Attackers" nor "AttackersTeam" is given.
+    const std::string& Attackers() const { return attackers_; }
+    bool BestOnly() const { return bestOnly_; }
+    // Team against team: the two texts, empty when not given.
+    const std::vector<std::string>& Matchup() const { return matchup_; }
+    // Which table the request asks for instead of one run, if any; `error` when it names more
+    // than one, or "BestOnly" without the table against every attacker.
+    bool CheckTables(std::string& error, const KeyNaming& naming = {}) const;
     // What the answer should tell beside its numbers ("DefenderItem: ... changes no chance").
     const std::vector<std::string>& Notes() const { return notes_; }
     // The notes from `first` on that begin with the key's name begin with `as` instead (the
@@ -81,6 +92,9 @@ private:
     MaxStatSides fill_ = MaxStatSides::None;
     bool details_ = false;
     std::string against_;
+    std::string attackers_;
+    bool bestOnly_ = false;
+    std::vector<std::string> matchup_;
     // The sets as read (their notes first), for the attacker and the defender.
     std::array<std::optional<vantorel::Set>, 2> sets_;
     std::array<SetOutcome, 2> applied_;

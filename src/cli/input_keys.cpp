@@ -51,6 +51,10 @@ constexpr std::array<InputKeyInfo, kInputKeyCount> MakeKeys() {
     keys[kFieldCount + 3] = {"Against", ValueKind::Against, 0, 0, "", "--against"};
     keys[kFieldCount + 4] = {"AttackerSet", ValueKind::Set, 0, 0, "", "--attacker-set"};
     keys[kFieldCount + 5] = {"DefenderSet", ValueKind::Set, 0, 0, "", "--defender-set"};
+    keys[kFieldCount + 6] = {"Attackers", ValueKind::Attackers, 0, 0, "", "--attackers"};
+    keys[kFieldCount + 7] = {"AttackersTeam", ValueKind::Team, 0, 0, "", "--attackers-team"};
+    keys[kFieldCount + 8] = {"Matchup", ValueKind::TwoTeams, 0, 0, "", "--matchup"};
+    keys[kFieldCount + 9] = {"BestOnly", ValueKind::Flag, 0, 0, "", "--best-only"};
     return keys;
 }
 
@@ -87,6 +91,8 @@ std::optional<InputKey> FindInputKey(std::string_view name) {
     if (name == kKeys[kFieldCount + 3].Name) return kAgainst;
     if (name == kKeys[kFieldCount + 4].Name) return kAttackerSet;
     if (name == kKeys[kFieldCount + 5].Name) return kDefenderSet;
+    for (std::size_t i = kFieldCount + 6; i < kInputKeyCount; ++i)
+        if (name == kKeys[i].Name) return InputKey{static_cast<std::uint8_t>(i)};
     return std::nullopt;
 }
 

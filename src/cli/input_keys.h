@@ -15,10 +15,10 @@
 namespace vantorel::cli {
 
 // 0 ... kFieldCount - 1: the fields, by their own values; then kFillMaxStats, kDetails, kRules,
-// kAttackerSet, kDefenderSet.
+// kAgainst, kAttackerSet, kDefenderSet, and the tables of the other direction.
 enum class InputKey : std::uint8_t {};
 
-inline constexpr std::size_t kInputKeyCount = kFieldCount + 6;
+inline constexpr std::size_t kInputKeyCount = kFieldCount + 10;
 inline constexpr InputKey kFillMaxStats{static_cast<std::uint8_t>(kFieldCount)};
 // Adds every roll and the knock-out chances to the answer.
 inline constexpr InputKey kDetails{static_cast<std::uint8_t>(kFieldCount + 1)};
@@ -29,6 +29,15 @@ inline constexpr InputKey kAgainst{static_cast<std::uint8_t>(kFieldCount + 3)};
 // A side's set in team-export form, applied to the side before everything else.
 inline constexpr InputKey kAttackerSet{static_cast<std::uint8_t>(kFieldCount + 4)};
 inline constexpr InputKey kDefenderSet{static_cast<std::uint8_t>(kFieldCount + 5)};
+// The table against every attacker instead of one run: "all" (the roster) ...
+inline constexpr InputKey kAttackers{static_cast<std::uint8_t>(kFieldCount + 6)};
+// ... or a team's text.
+inline constexpr InputKey kAttackersTeam{static_cast<std::uint8_t>(kFieldCount + 7)};
+// Team against team: two teams' texts.
+inline constexpr InputKey kMatchup{static_cast<std::uint8_t>(kFieldCount + 8)};
+// The table against every attacker with each attacker's best move only.
+inline constexpr InputKey kBestOnly{static_cast<std::uint8_t>(kFieldCount + 9)};
+
 constexpr InputKey KeyOf(Field field) {
     return InputKey{static_cast<std::uint8_t>(field)};
 }
@@ -59,6 +68,9 @@ enum class ValueKind : std::uint8_t {
     Against,   // "all", or a team in team-export form
     Set,       // a set in team-export form
     DefenderItem,  // "None" or a held item a set may name
+    Attackers,     // "all"
+    Team,          // a team in team-export form
+    TwoTeams,      // an array of two teams' texts (SetTeams)
     Status,        // the defender's status between uses
 };
 

@@ -6,6 +6,8 @@
 #include <exception>
 
 #include "cli/against.h"
+#include "cli/attackers.h"
+#include "cli/matchup_answer.h"
 #include "cli/details_json.h"
 #include "cli/json_writer.h"
 #include "engine/cell_text.h"
@@ -171,6 +173,29 @@ bool JsonLineAnswerer::Answer(std::string_view line, std::string& out, std::size
         if (!request_.ApplySets(error_) || !request_.CheckMaxStatBoxes(error_)) {
             AppendError(error_, out);
             return false;
+        }
+        if (!request_.CheckTables(error_)) {
+            AppendError(error_, out);
+            return false;
+        }
+        if (!request_.Attackers().empty()) {
+            const AttackersOutcome attackers = RunAttackers(request_);
+            if (attackers.Error) {
+                AppendError("AttackersTeam: " + *attackers.Error, out);
+                return false;
+            }
+            AppendAttackersJson(attackers, request_, out);
+            return true;
+        }
+        if (!request_.Matchup().empty()) {
+            const std::vector<std::string>& teams = request_.Matchup();
+            const Matchup matchup = TeamAgainstTeam(request_.Controls(), teams[0], teams[1]);
+            if (!matchup.Error.empty()) {
+                AppendError("Matchup: " + matchup.Error, out);
+                return false;
+            }
+            AppendMatchupJson(matchup, out);
+            return true;
         }
         if (!request_.Against().empty()) {
             const AgainstOutcome against = RunAgainst(request_);

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "cli/against.h"
+#include "cli/attackers.h"
+#include "cli/matchup_answer.h"
 #include "cli/calc_options.h"
 #include "cli/calc_request.h"
 #include "cli/jsonl_parallel.h"
@@ -69,6 +71,22 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::string& erro
     return true;
 }
 
+// --matchup's two files, each within the bound of a saved setup.
+bool SetTeamsFromFiles(vantorel::cli::CalcRequest& request, const std::vector<std::string>& files,
+                       std::string& error) {
+    std::vector<std::string> texts(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::string reason;
+        if (!ReadWholeFile(files[i], texts[i], reason)) {
+            // As the other options that read a file say it.
+            error = reason.starts_with("longer") ? "--matchup: \"" + files[i] + "\" is " + reason
+                                                 : "--matchup: cannot read \"" + files[i] + "\"";
+            return false;
+        }
+    }
+    return request.SetTeams(vantorel::cli::kMatchup, texts, error);
+}
+
 bool SetFromOption(vantorel::cli::CalcRequest& request, const vantorel::cli::CalcOption& entry,
                    const std::string& value, bool flag, std::string& error) {
     if (entry.TakesFile) {
@@ -115,7 +133,11 @@ std::optional<std::string> AgainstOptions(vantorel::cli::CalcRequest& request, b
             return "--against-team: " + error;
     }
     if (request.Against().empty()) {
-        if (csv) return std::string("--csv needs --against or --against-team");
+        if (csv && request.Attackers().empty() && request.Matchup().empty())
+            return std::string("--csv needs --against, --against-team, --attackers, "
+                               "--attackers-team or --matchup");
+        if (rolls && (!request.Attackers().empty() || !request.Matchup().empty()))
+            return std::string("--rolls does not apply to the tables of many pairings");
         return std::nullopt;
     }
     if (rolls) return std::string("--rolls does not apply to the table against many defenders");
@@ -165,12 +187,18 @@ int main(int argc, char** argv) {
     std::array<std::string, kInputKeyCount> values;
     std::array<bool, kInputKeyCount> flags{};
     std::array<CLI::Option*, kInputKeyCount> options{};
+    std::vector<std::string> matchupFiles;
     for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
         const auto& entry = kCalcOptions[i];
         const std::string name(entry.Name);
-        options[i] = entry.IsFlag ? app.add_flag(name, flags[i], entry.Help)
-                                  : app.add_option(name, values[i], entry.Help);
-        if (entry.TakesFile) options[i]->option_text("FILE");
+        if (entry.Key == vantorel::cli::kMatchup) {
+            options[i] = app.add_option(name, matchupFiles, entry.Help)->expected(2);
+            options[i]->option_text("FILE FILE");
+        } else {
+            options[i] = entry.IsFlag ? app.add_flag(name, flags[i], entry.Help)
+                                      : app.add_option(name, values[i], entry.Help);
+            if (entry.TakesFile) options[i]->option_text("FILE");
+        }
         options[i]->group(std::string(entry.Group));
     }
 
@@ -213,6 +241,9 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < kCalcOptions.size(); ++i) {
         if (options[i]->count() != 0 && kCalcOptions[i].TakesFile && values[i] == "-")
             stdinReaders.emplace_back(kCalcOptions[i].Name);
+        if (options[i]->count() != 0 && kCalcOptions[i].Key == vantorel::cli::kMatchup)
+            for (const std::string& file : matchupFiles)
+                if (file == "-") stdinReaders.emplace_back(kCalcOptions[i].Name);
     }
     if (teamOption->count() != 0 && teamFile == "-") stdinReaders.emplace_back("--against-team");
     if (stdinReaders.size() > 1) {
@@ -240,7 +271,10 @@ int main(int argc, char** argv) {
         // The request names its keys as the JSON form does; people typed the option.
         const std::string_view keyName = vantorel::cli::KeyInfo(entry.Key).Name;
         const std::size_t notesBefore = request.Notes().size();
-        if (!SetFromOption(request, entry, values[i], flags[i], error)) {
+        const bool set = entry.Key == vantorel::cli::kMatchup
+                             ? SetTeamsFromFiles(request, matchupFiles, error)
+                             : SetFromOption(request, entry, values[i], flags[i], error);
+        if (!set) {
             if (error.starts_with(keyName)) error.replace(0, keyName.size(), entry.Name);
             std::cerr << "vantorel-calc: " << error << "\n";
             return kBadOptions;
@@ -256,9 +290,15 @@ int main(int argc, char** argv) {
         std::cerr << "vantorel-calc: " << *problem << "\n";
         return kBadOptions;
     }
+    if (!request.CheckTables(error, naming)) {
+        std::cerr << "vantorel-calc: " << error << "\n";
+        return kBadOptions;
+    }
     const vantorel::cli::CalcReport report =
-        request.Against().empty() ? vantorel::cli::RunForTerminal(request, rolls)
-                                  : vantorel::cli::AgainstForTerminal(request, csv);
+        !request.Against().empty()   ? vantorel::cli::AgainstForTerminal(request, csv)
+        : !request.Attackers().empty() ? vantorel::cli::AttackersForTerminal(request, csv)
+        : !request.Matchup().empty()   ? vantorel::cli::MatchupForTerminal(request, csv)
+                                       : vantorel::cli::RunForTerminal(request, rolls);
     std::cout << report.Out;
     std::cerr << report.Err;
     return report.ExitStatus;

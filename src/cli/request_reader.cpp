@@ -158,6 +158,7 @@ private:
     bool Member(InputKey key, od::value value);
     bool Nested(od::value value, od::json_type type);
     bool Scalar(od::value value, od::json_type type);
+    bool Texts(InputKey key, od::value value);
     bool Number(std::string_view token, const char* where, std::string_view& text);
     void Refuse(bool accepted) { refused_ = refused_ || !accepted; }
     void TopLevelNotObject(std::string_view type) {
@@ -350,6 +351,7 @@ bool LineWalk::Member(InputKey key, od::value value) {
             wrongType("null");
             return true;
         case od::json_type::array:
+            if (wanted && KeyInfo(key).Kind == ValueKind::TwoTeams) return Texts(key, value);
             wrongType("an array");
             return Nested(value, type);
         case od::json_type::object:
@@ -357,6 +359,38 @@ bool LineWalk::Member(InputKey key, od::value value) {
             return Nested(value, type);
     }
     return Syntax(simdjson::TAPE_ERROR);
+}
+
+// An array of strings for the key; any other element refuses it, and is only checked.
+bool LineWalk::Texts(InputKey key, od::value value) {
+    od::array array;
+    if (const error_code code = value.get_array().get(array)) return Syntax(code);
+    std::vector<std::string> texts;
+    bool strings = true;
+    for (auto element : array) {
+        od::value item;
+        if (const error_code code = element.get(item)) return Syntax(code);
+        od::json_type type{};
+        if (const error_code code = item.type().get(type)) return Syntax(code);
+        if (type == od::json_type::string) {
+            std::string_view text;
+            if (const error_code code = StringText(item, text)) return Syntax(code);
+            texts.emplace_back(text);
+            continue;
+        }
+        strings = false;
+        const bool checked = type == od::json_type::array || type == od::json_type::object
+                                 ? Nested(item, type)
+                                 : Scalar(item, type);
+        if (!checked) return false;
+    }
+    if (!strings) {
+        refused_ = true;
+        error_ = CalcRequest::WrongTypeError(key, "an array holding other values than strings");
+        return true;
+    }
+    Refuse(request_.SetTeams(key, texts, error_));
+    return true;
 }
 
 // A scalar inside a nested value, or a null: only checked.

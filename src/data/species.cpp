@@ -24,6 +24,13 @@ std::optional<SpeciesId> FindSpecies(std::string_view name) {
     return SpeciesId{static_cast<std::uint8_t>(*position)};
 }
 
+bool IsGeneration1Species(std::string_view species) {
+    constexpr std::size_t kGeneration1Species = 151;
+    static_assert(kSpeciesRoster[kGeneration1Species - 1] == "Mew");
+    const std::optional<SpeciesId> id = FindSpecies(species);
+    return id && id->Index < kGeneration1Species;
+}
+
 std::string_view SpeciesName(SpeciesId id) {
     return id.Index < kSpeciesCount ? kSpeciesRoster[id.Index] : std::string_view{};
 }

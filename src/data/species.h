@@ -21,4 +21,8 @@ const std::array<std::string_view, kSpeciesCount>& SpeciesRoster();
 
 // FindSpecies and SpeciesName: vantorel/ids.h.
 
+// Whether generation 1 has the species: the roster's first 151 ("Bulbasaur" to "Mew"). False
+// for a name outside the roster.
+bool IsGeneration1Species(std::string_view species);
+
 }  // namespace vantorel

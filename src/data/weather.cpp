@@ -45,4 +45,20 @@ float WeatherFactor(Weather weather, Type moveType) {
     return 1.0f;
 }
 
+float CartridgeWeatherFactor(Weather weather, Type moveType, std::string_view move) {
+    struct MoveRow {
+        Weather Sky;
+        std::string_view Move;
+        float Factor;
+    };
+    static constexpr std::array<MoveRow, 1> kMoveRows = {
+        {{Weather::RainDance, "Solar Beam", 0.5f}}};
+    const bool typeRowMatched =
+        weather != Weather::None && (moveType == Type::Fire || moveType == Type::Water);
+    if (typeRowMatched) return WeatherFactor(weather, moveType);
+    for (const MoveRow& row : kMoveRows)
+        if (row.Sky == weather && row.Move == move) return row.Factor;
+    return 1.0f;
+}
+
 }  // namespace vantorel

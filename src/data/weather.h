@@ -23,4 +23,8 @@ const std::array<std::string_view, kWeatherCount>& WeatherList();
 // 0.5, 1 or 1.5 by the generation-2 move type.
 float WeatherFactor(Weather weather, Type moveType);
 
+// The cartridge's weather factor: the type rows above, and when none of them matched, its
+// rows of moves: "Solar Beam" in "Rain Dance" x 0.5.
+float CartridgeWeatherFactor(Weather weather, Type moveType, std::string_view move);
+
 }  // namespace vantorel

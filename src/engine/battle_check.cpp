@@ -147,8 +147,15 @@ std::optional<Refusal> CheckMoves(const Battle& battle) {
     using enum RefusalReason;
     if (Uses(battle, PowerRule::FlailReversal) && battle.Attacker.HP == 0)
         return Refusal{FlailWithoutHP, Field::HP};
-    if (Uses(battle, PowerRule::Frustration) && battle.Conditions.Happiness == 0)
+    const std::int16_t happiness = battle.Conditions.Happiness;
+    if (battle.Rules == Rules::Cartridge) {
+        // The cartridge keeps happiness in a byte; Frustration at 0 is its 102.
+        if ((Uses(battle, PowerRule::Return) || Uses(battle, PowerRule::Frustration)) &&
+            (happiness < 0 || happiness > 255))
+            return Refusal{OutOfRange, Field::Happiness, 0, 255};
+    } else if (Uses(battle, PowerRule::Frustration) && happiness == 0) {
         return Refusal{FrustrationWithoutHappiness, Field::Happiness};
+    }
     return std::nullopt;
 }
 
@@ -252,6 +259,7 @@ std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {
     battle.Move = FindMove(inputs[Field::Skill]).value_or(kUnlistedMove);
     battle.SecondMove.reset();
     if (!inputs[Field::Skill2].empty()) battle.SecondMove = FindMove(inputs[Field::Skill2]).value_or(kUnlistedMove);
+    battle.Rules = inputs.Rules;  // the happiness moves' check depends on them
     if (auto refusal = CheckMoves(battle)) return refusal;
 
     battle.Defender.Level = DefenderLevel(inputs[Field::EnemyLevel]);
@@ -273,7 +281,6 @@ std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {
     c.Weather = FindWeather(inputs[Field::Weather]).value_or(Weather::None);
     if (std::optional<Refusal> refusal = CheckTurns(inputs, battle)) return refusal;
     battle.Mode = inputs.Mode;
-    battle.Rules = inputs.Rules;
     return std::nullopt;
 }
 

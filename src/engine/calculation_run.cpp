@@ -25,12 +25,13 @@ MoveDamage RunMove(const BattleContext& battle, MoveId skill) {
     const MoveContext move = MakeMoveContext(battle, skill);
     const PassBase gen1 = Generation1Pass(battle, move);
     const PassBase gen2 = Generation2Pass(battle, move);
+    const bool keepsOne = battle.Setup->Rules == Rules::Cartridge;
     MoveDamage damage;
     damage.BeforeRandom = {gen1.Normal, gen1.Critical, gen2.Normal, gen2.Critical};
     for (std::size_t c = 0; c < kColumnCount; ++c)
         for (std::size_t s = 0; s < kStatisticCount; ++s)
-            damage.Shown[c][s] = ApplyRandom(damage.BeforeRandom[c],
-                                             static_cast<std::int16_t>(kStatisticFactors[s]));
+            damage.Shown[c][s] = ApplyRandom(
+                damage.BeforeRandom[c], static_cast<std::int16_t>(kStatisticFactors[s]), keepsOne);
     damage.RBYPower = move.BaseRBYPow;
     damage.GSCPower = move.GSCPower;
     return damage;
@@ -56,10 +57,11 @@ bool FitsResults(const MoveDamage& damage) {
     return true;
 }
 
-void Store(const MoveDamage& damage, MoveResult& move) {
+void Store(const MoveDamage& damage, Rules rules, MoveResult& move) {
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         ColumnDamage& column = move.Columns[c];
         column.BeforeRandom = damage.BeforeRandom[c];
+        column.RandomKeepsOne = rules == Rules::Cartridge;
         for (std::size_t s = 0; s < kStatisticCount; ++s)
             column.Shown[s] = static_cast<std::int32_t>(damage.Shown[c][s]);
     }
@@ -98,10 +100,10 @@ std::optional<Refusal> RunBattle(const Battle& setup, RunResult& result,
                                 std::string((*texts)[Field::Skill]), std::string((*texts)[Field::Skill2])};
     }
     result.moveCount_ = hasSecond ? 2 : 1;
-    Store(first, result.moves_[0]);
+    Store(first, setup.Rules, result.moves_[0]);
     result.basis_[0] = {first.RBYPower, first.GSCPower};
     if (hasSecond) {
-        Store(second, result.moves_[1]);
+        Store(second, setup.Rules, result.moves_[1]);
         result.basis_[1] = {second.RBYPower, second.GSCPower};
     }
     result.details_.reset();

@@ -160,6 +160,14 @@ Damage GSCBoostedDamageBeforeRandom(const GSCHitFactors& f, std::int16_t Attack,
     return ApplyFactors(critical ? SaturatingDouble(base) : base, f);
 }
 
+Damage GSCPowerlessDamageBeforeRandom(const GSCHitFactors& f) {
+    constexpr std::size_t kBadge = 1;  // after the weather, before the same-type bonus
+    Damage value = f.Factors[kBadge] != 1.0f ? 1 : 0;
+    for (std::size_t i = kBadge + 1; i < f.Factors.size(); ++i)
+        value = FloorToInt64(static_cast<double>(value) * static_cast<double>(f.Factors[i]));
+    return value;
+}
+
 Damage RBYDamageBeforeRandom(std::int16_t Level, std::int16_t Attack, std::int16_t BaseRBYPow,
                              std::int16_t Defense, float BadgEff, float STAB, float TypeEff) {
     return BeforeRandom(MakeRBYHitFactors(Level, BaseRBYPow, BadgEff, STAB, TypeEff), Attack,

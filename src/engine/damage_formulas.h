@@ -76,6 +76,11 @@ Damage GSCDamageBeforeRandom(const GSCHitFactors& f, std::int16_t Attack, std::i
 Damage GSCBoostedDamageBeforeRandom(const GSCHitFactors& f, std::int16_t Attack,
                                     std::int16_t Defense, bool critical);
 
+// The cartridge's move of power 0 does no damage, not even the + 2; a ticked badge box lifts
+// that 0 to 1 (the cartridge's badge boost adds at least 1), which the factors after the badge
+// then take. The same without and with a critical hit.
+Damage GSCPowerlessDamageBeforeRandom(const GSCHitFactors& f);
+
 inline Damage ApplyRandom(Damage beforeRandom, std::int16_t Random) {
     // Below 2^31 the double quotient lies too far from the next whole number to round onto
     // it, so whole-number floor division gives the same answer, without conversions.
@@ -88,6 +93,12 @@ inline Damage ApplyRandom(Damage beforeRandom, std::int16_t Random) {
         return product % 255 < 0 ? quotient - 1 : quotient;
     }
     return FloorToInt64(static_cast<double>(beforeRandom) * Random / 255);
+}
+
+// The cartridges leave a damage of 1 as it is (there is no point in lessening it); the classic
+// rules take the random factor on it too.
+inline Damage ApplyRandom(Damage beforeRandom, std::int16_t Random, bool keepsOne) {
+    return keepsOne && beforeRandom == 1 ? 1 : ApplyRandom(beforeRandom, Random);
 }
 
 }  // namespace vantorel

@@ -23,11 +23,14 @@ Gen2Factors ComputeGen2Factors(const BattleContext& battle, const MoveContext& m
     f.STAB = GetsSTAB(f.MoveType, f.Attacker) ? 1.5f : 1.0f;
     const Type boosted = battle.ItemBoostedType;
     f.ItemBoost = boosted != Type::None && boosted == f.MoveType ? 1.1f : 1.0f;
-    f.WeatherFactor = WeatherFactor(battle.CurrentWeather, f.MoveType);
+    const bool cartridge = battle.Setup->Rules == Rules::Cartridge;
+    f.WeatherFactor = cartridge
+                          ? CartridgeWeatherFactor(battle.CurrentWeather, f.MoveType, move.Skill)
+                          : WeatherFactor(battle.CurrentWeather, f.MoveType);
     f.TypeEff = GSCTypeEff(f.MoveType, f.Defender.First, f.Defender.Second);
     f.BaseGSCPow =
         static_cast<float>(static_cast<double>(move.GSCPower) * static_cast<double>(f.ItemBoost));
-    if (battle.Setup->Rules == Rules::Cartridge && f.ItemBoost != 1.0f) [[unlikely]] {
+    if (cartridge && f.ItemBoost != 1.0f) [[unlikely]] {
         f.BoostsBaseDamage = true;
         f.BaseGSCPow = move.GSCPower;
     }

@@ -11,8 +11,12 @@ PassBase Generation2Pass(const BattleContext& battle, const MoveContext& move) {
     const Gen2Factors f = ComputeGen2Factors(battle, move);
     const GSCHitFactors hit = MakeGSCHitFactors(s.Attacker.Level, f.BaseGSCPow, f.WeatherFactor,
                                                 battle.BadgEff, f.STAB, f.TypeEff, battle.RageEff);
-    const Gen2PassPairs pairs = Gen2Pairs(battle, move);
     PassBase base{};
+    if (s.Rules == Rules::Cartridge && f.BaseGSCPow == 0) [[unlikely]] {
+        base.Normal = base.Critical = GSCPowerlessDamageBeforeRandom(hit);
+        return base;
+    }
+    const Gen2PassPairs pairs = Gen2Pairs(battle, move);
     for (const bool isCritical : {false, true}) {
         const StatPair pair = isCritical ? pairs.Critical : pairs.Normal;
         const std::int16_t a = stat_steps::ToInt16(pair.Attacking);

@@ -18,6 +18,13 @@ std::string_view HiddenPowerType(const SetDVs& dvs) {
     return kHiddenPowerTypes[4 * (dvs.Attack % 4) + dvs.Defense % 4];
 }
 
+std::int32_t HiddenPowerBasePower(const SetDVs& dvs) {
+    const auto high = [](std::uint8_t dv) { return dv >= 8 ? 1 : 0; };
+    const int x =
+        8 * high(dvs.Attack) + 4 * high(dvs.Defense) + 2 * high(dvs.Speed) + high(dvs.Special);
+    return (5 * x + dvs.Special % 4) / 2 + 31;
+}
+
 std::optional<AttackDefenseDVs> BestDVsForHiddenPower(std::string_view typeName) {
     for (std::size_t index = 0; index < kHiddenPowerTypes.size(); ++index) {
         if (kHiddenPowerTypes[index] != typeName) continue;

@@ -9,6 +9,7 @@
 #include "engine/stage_multiplier.h"
 #include "engine/stat_steps.h"
 #include "engine/variable_power.h"
+#include "vantorel/set.h"
 
 namespace vantorel {
 
@@ -93,6 +94,13 @@ MoveContext MakeMoveContext(const BattleContext& battle, MoveId id) {
     move.BaseRBYPow = entry.RBYPower;
     move.GSCPower = GetGSCBasePow(id, s.Attacker.CurrentHP, s.Attacker.HP, c.Happiness, c.Repeat,
                                   c.DefenseCurl ? 1 : 0, c.Magnitude, c.Turn);
+    if (s.Rules == Rules::Cartridge) [[unlikely]] {
+        if (entry.Rule == PowerRule::Return || entry.Rule == PowerRule::Frustration)
+            move.GSCPower = CartridgeHappinessPower(entry.Rule, c.Happiness);
+        // Without a set the boxes give no DVs, and Hidden Power keeps the list's 70.
+        if (s.Attacker.Set && skill.starts_with("HP "))
+            move.GSCPower = static_cast<float>(HiddenPowerBasePower(s.Attacker.Set->DVs));
+    }
     move.Class = DecideDamageClass(skill, move.MoveType);
     move.HalvesDefense = HalvesDefense(skill);
     return move;

@@ -4,6 +4,7 @@
 
 #include "data/items.h"
 #include "data/multi_hit_moves.h"
+#include "data/species.h"
 #include "engine/critical_chance.h"
 #include "engine/damage_formulas.h"
 #include "engine/hit_chance.h"
@@ -14,7 +15,8 @@ namespace vantorel {
 
 std::int32_t ColumnDamage::Roll(int factor) const {
     // A completed run checked the rolls of 217 and 255; every other lies between them.
-    return static_cast<std::int32_t>(ApplyRandom(BeforeRandom, static_cast<std::int16_t>(factor)));
+    return static_cast<std::int32_t>(
+        ApplyRandom(BeforeRandom, static_cast<std::int16_t>(factor), RandomKeepsOne));
 }
 
 Rolls ColumnDamage::AllRolls() const {
@@ -93,6 +95,9 @@ RunDetails RunResult::CountDetails(KoDepth depth) const {
     const bool lowersAccuracy = EffectOf(battle_.Defender.Item).Rule == ItemRule::LowersAccuracy;
     RunDetails details;
     details.Moves.resize(moveCount_);
+    // Generation 1 knows neither side's species when one of them came later.
+    const bool speciesInGeneration1 =
+        IsGeneration1Species(AttackPokemon()) && IsGeneration1Species(DefendPokemon());
     for (std::size_t m = 0; m < moveCount_; ++m) {
         const MoveResult& move = moves_[m];
         const std::string_view name = MoveName(m);
@@ -118,7 +123,7 @@ RunDetails RunResult::CountDetails(KoDepth depth) const {
                      !rby && DefenderHoldsLeftovers() ? LeftoversRecovery(EnemyHP()) : 0};
             for (const std::size_t column : {normal, critical})
                 out.UseRanges[column] = UseDamageRange(out.ColumnRolls[column], g.Use);
-            g.InGeneration = !rby || basis_[m].RBYPower != 0;
+            g.InGeneration = !rby || (speciesInGeneration1 && basis_[m].RBYPower != 0);
             if (!g.InGeneration) continue;
             g.Turns = PlanTurns(battle_.Conditions.Turns, DefenderHoldsLeftovers(), generation,
                                 EnemyHP(), rby ? rbyTypes : gscTypes);

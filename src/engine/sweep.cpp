@@ -3,30 +3,22 @@
 
 #include <algorithm>
 #include <compare>
+#include <memory>
 
 #include "data/moves.h"
 #include "data/species.h"
+#include "engine/battle_check.h"
+#include "engine/calculation_run.h"
+#include "engine/form_inputs.h"
 #include "engine/lenient_number.h"
+#include "engine/sweep_rows.h"
 #include "vantorel/set.h"
 
 namespace vantorel {
 
 namespace {
 
-// The roster's first 151 species are generation 1's.
-constexpr std::size_t kGeneration1Species = 151;
-
 constexpr int kRosterDefaultLevel = 100;
-
-bool InGeneration1(std::string_view species) {
-    const std::optional<SpeciesId> id = FindSpecies(species);
-    return id && id->Index < kGeneration1Species;
-}
-
-// Generation 1 knows the pairing only when it knows both species and the move.
-bool InGeneration1(std::string_view attacker, std::string_view defender, std::string_view move) {
-    return InGeneration1(attacker) && InGeneration1(defender) && GetRBYBasePow(move) != 0;
-}
 
 void PutDefender(Form& form, const SweepDefender& defender) {
     form.Set(Field::DefendPokemon, defender.Species);
@@ -113,6 +105,26 @@ int CompareKo(const SweepRow& a, const SweepRow& b, Generation generation, bool 
 
 }  // namespace
 
+void AppendSweepRows(const RunResult& run, const SweepRowSide& side, std::size_t firstMoveIndex,
+                     bool generation1, std::vector<SweepRow>& rows) {
+    // The tables show headlines only: counting no further keeps multi-hit moves quick.
+    const RunDetails details = run.HeadlineDetails();
+    for (std::size_t m = 0; m < run.MoveCount(); ++m) {
+        SweepRow row;
+        row.Order = side.Order;
+        row.MoveIndex = firstMoveIndex + m;
+        row.Defender = side.Name;
+        row.Move = run.MoveName(m);
+        row.DefenderHP = run.EnemyHP();
+        row.DefenderLevel = side.Level;
+        const bool inGeneration1 = generation1 && GetRBYBasePow(row.Move) != 0;
+        for (const Generation generation : {Generation::RBY, Generation::GSC})
+            row.Generations[static_cast<std::size_t>(generation)] =
+                GenerationCell(details.Moves[m], generation, inGeneration1);
+        rows.push_back(std::move(row));
+    }
+}
+
 int HeadlineHits(const KoChance& ko) {
     return ko.Kind == KoKind::Chances ? ko.FirstHits : 0;
 }
@@ -169,6 +181,12 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
         runs.emplace_back(moves[i], i + 1 < moves.size() ? std::string_view(moves[i + 1]) : "");
     if (runs.empty()) runs.emplace_back("", "");  // refused below as the window refuses it
 
+    // Setting the moves forgets the attacker's set on `pairing`, but every move is the set's,
+    // and so are the DVs of its Hidden Power.
+    const Set* set = form.SideSet(Side::Attacker);
+    const std::shared_ptr<const Set> attackerSet =
+        set != nullptr ? std::make_shared<const Set>(*set) : nullptr;
+    RunResult run;
     outcome.Rows.reserve(defenders.size() * moves.size());
     for (std::size_t d = 0; d < defenders.size(); ++d) {
         const SweepDefender& defender = defenders[d];
@@ -178,31 +196,24 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
             pairing.Set(Field::Skill2, second);
             // The defender's boxes are well formed, so a refusal is the attacker's or the
             // conditions' (or a damage beyond 32 bits), and stops the table as it stops a run.
-            if (const std::optional<Refusal> refusal = pairing.Calculate()) {
+            const BattleInputs inputs = ToBattleInputs(pairing);
+            Battle battle;
+            std::optional<Refusal> refusal = CheckBattle(inputs, battle);
+            battle.Attacker.Set = attackerSet;
+            if (!refusal) refusal = RunBattle(battle, run, &inputs);
+            if (refusal) {
                 outcome.Refusal = refusal;
                 outcome.Rows.clear();
                 return outcome;
             }
-            const RunResult& run = pairing.Result();
-            // The table shows headlines only: counting no further keeps multi-hit moves quick.
-            const RunDetails details = run.HeadlineDetails();
-            for (std::size_t m = 0; m < run.MoveCount(); ++m) {
-                const MoveDetails& move = details.Moves[m];
-                SweepRow row;
-                row.Order = d;
-                row.MoveIndex = outcome.Rows.size() - d * moves.size();
-                row.Defender = defender.Species;
-                row.Move = run.MoveName(m);
-                row.DefenderHP = run.EnemyHP();
-                row.DefenderLevel = static_cast<int>(
-                    ReadPlainWholeNumber(defender.LevelText).value_or(0));
-                const bool inGeneration1 =
-                    InGeneration1(run.AttackPokemon(), defender.Species, row.Move);
-                for (const Generation generation : {Generation::RBY, Generation::GSC})
-                    row.Generations[static_cast<std::size_t>(generation)] =
-                        GenerationCell(move, generation, inGeneration1);
-                outcome.Rows.push_back(std::move(row));
-            }
+            const SweepRowSide side{
+                d, defender.Species,
+                static_cast<int>(ReadPlainWholeNumber(defender.LevelText).value_or(0))};
+            // Generation 1 knows the pairing only when it knows both species.
+            const bool generation1 = IsGeneration1Species(run.AttackPokemon()) &&
+                                     IsGeneration1Species(defender.Species);
+            AppendSweepRows(run, side, outcome.Rows.size() - d * moves.size(), generation1,
+                            outcome.Rows);
         }
     }
     RankRows(outcome.Rows);

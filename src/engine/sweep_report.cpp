@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/text_grid.h"
 #include "vantorel/report.h"
 #include "vantorel/rules.h"
 
@@ -37,31 +38,13 @@ std::string CaptionStart(const Form& form) {
     return form.Text(Field::AttackPokemon) + "'s " + MovesText(form) + " vs. ";
 }
 
-bool NeedsQuotes(std::string_view cell) {
-    return cell.find_first_of(",\"\r\n") != std::string_view::npos;
-}
-
-std::string CsvCell(std::string_view cell) {
-    if (!NeedsQuotes(cell)) return std::string(cell);
-    std::string quoted = "\"";
-    for (const char c : cell) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-std::vector<std::array<std::string, kSweepColumnCount>> Cells(
-    const std::vector<const SweepRow*>& rows) {
-    std::vector<std::array<std::string, kSweepColumnCount>> cells;
+TextGrid Cells(const std::vector<const SweepRow*>& rows, const SweepHeaders& headers) {
+    TextGrid cells;
     cells.reserve(rows.size() + 1);
-    std::array<std::string, kSweepColumnCount> header;
-    for (std::size_t c = 0; c < kSweepColumnCount; ++c) header[c] = kSweepHeaders[c];
-    cells.push_back(header);
+    cells.emplace_back(headers.begin(), headers.end());
     for (const SweepRow* row : rows) {
-        std::array<std::string, kSweepColumnCount> line;
+        std::vector<std::string>& line = cells.emplace_back(kSweepColumnCount);
         for (std::size_t c = 0; c < kSweepColumnCount; ++c) line[c] = SweepCellText(*row, c);
-        cells.push_back(std::move(line));
     }
     return cells;
 }
@@ -108,49 +91,18 @@ std::string SweepCellText(const SweepRow& row, std::size_t column) {
     return SweepRangeText(cell, row.DefenderHP) + " -- " + headline(cell.Ko);
 }
 
-std::string SweepTabText(std::string_view caption, const std::vector<const SweepRow*>& rows) {
-    std::string text(caption);
-    text += '\n';
-    for (const auto& line : Cells(rows)) {
-        for (std::size_t c = 0; c < kSweepColumnCount; ++c) {
-            if (c > 0) text += '\t';
-            text += line[c];
-        }
-        text += '\n';
-    }
-    return text;
+std::string SweepTabText(std::string_view caption, const std::vector<const SweepRow*>& rows,
+                         const SweepHeaders& headers) {
+    return std::string(caption) + '\n' + TabLines(Cells(rows, headers));
 }
 
-std::string SweepCsv(const std::vector<const SweepRow*>& rows) {
-    std::string text;
-    for (const auto& line : Cells(rows)) {
-        for (std::size_t c = 0; c < kSweepColumnCount; ++c) {
-            if (c > 0) text += ',';
-            text += CsvCell(line[c]);
-        }
-        text += "\r\n";
-    }
-    return text;
+std::string SweepCsv(const std::vector<const SweepRow*>& rows, const SweepHeaders& headers) {
+    return CsvLines(Cells(rows, headers));
 }
 
-std::string SweepTextTable(std::string_view caption, const std::vector<const SweepRow*>& rows) {
-    const auto cells = Cells(rows);
-    std::array<std::size_t, kSweepColumnCount> width{};
-    for (const auto& line : cells)
-        for (std::size_t c = 0; c < kSweepColumnCount; ++c)
-            width[c] = std::max(width[c], line[c].size());
-    std::string text(caption);
-    text += "\n\n";
-    for (const auto& line : cells) {
-        std::string out;
-        for (std::size_t c = 0; c < kSweepColumnCount; ++c) {
-            out += line[c];
-            if (c + 1 < kSweepColumnCount) out.append(width[c] - line[c].size() + 2, ' ');
-        }
-        out.erase(out.find_last_not_of(' ') + 1);
-        text += out + '\n';
-    }
-    return text;
+std::string SweepTextTable(std::string_view caption, const std::vector<const SweepRow*>& rows,
+                           const SweepHeaders& headers) {
+    return std::string(caption) + "\n\n" + AlignedLines(Cells(rows, headers));
 }
 
 std::vector<const SweepRow*> RowPointers(const std::vector<SweepRow>& rows) {

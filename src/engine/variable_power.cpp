@@ -70,6 +70,11 @@ float GetGSCBasePow(MoveId Skill, std::int16_t CurrentHP, std::int16_t HP, std::
     return 0;
 }
 
+float CartridgeHappinessPower(PowerRule rule, std::int16_t Happiness) {
+    const int happiness = rule == PowerRule::Frustration ? 255 - Happiness : Happiness;
+    return static_cast<float>(happiness * 10 / 25);
+}
+
 float GetGSCBasePow(std::string_view Skill, std::int16_t CurrentHP, std::int16_t HP,
                     std::int16_t Happiness, std::int16_t Repeat, std::int16_t DefCurl,
                     std::int16_t Magnitude, std::int16_t Turn) {

@@ -25,6 +25,11 @@ float GetGSCBasePow(MoveId Skill, std::int16_t CurrentHP, std::int16_t HP,
                     std::int16_t Happiness, std::int16_t Repeat, std::int16_t DefCurl,
                     std::int16_t Magnitude, std::int16_t Turn);
 
+// The cartridge's powers of the happiness moves, whole numbers from 0 to 102: "Return"
+// floor(Happiness x 10 / 25), "Frustration" floor((255 - Happiness) x 10 / 25). Precondition:
+// Happiness 0-255 (the run refuses others under these rules); `rule` Return or Frustration.
+float CartridgeHappinessPower(PowerRule rule, std::int16_t Happiness);
+
 // By name; 0 for a name outside the catalogue.
 float GetGSCBasePow(std::string_view Skill, std::int16_t CurrentHP, std::int16_t HP,
                     std::int16_t Happiness, std::int16_t Repeat, std::int16_t DefCurl,

@@ -122,6 +122,7 @@ void Mainform::BuildMenu() {
     sweep->setObjectName(QStringLiteral("AgainstEveryDefender"));
     sweep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
     connect(sweep, &QAction::triggered, this, &Mainform::OpenSweep);
+    BuildTablesMenu(*sets);
     AddRulesMenu(*menuBar(), form_);
     BuildViewMenu();
     BuildSetupMenu();

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "ui/mainform_commands.h"
@@ -13,12 +14,15 @@
 
 class QAbstractButton;
 class QAction;
+class QMenu;
 
 namespace vantorel::ui {
 
 class Damageform;
 class DetailsForm;
 class SweepForm;
+class AttackerSweepForm;
+class MatchupForm;
 
 class Mainform : public QMainWindow {
     Q_OBJECT
@@ -64,6 +68,11 @@ private:
     void CalculateDamage();
     void ShowResults();
     void OpenSweep();
+    // "Against Every Attacker…", "Team Against Team…" (mainform_tables.cpp).
+    void BuildTablesMenu(QMenu& sets);
+    void OpenAttackerSweep();
+    void OpenMatchup();
+    void OpenPairing(const Set& attacker, const Set& defender, const std::string& move);
     void OpenSetDialog(Side side);
     void OpenDetails();
 
@@ -73,6 +82,8 @@ private:
     QAbstractButton* stadium_ = nullptr;            // the game option's second button
     QPointer<Damageform> damageform_;               // at most one; it deletes itself when closed
     QPointer<SweepForm> sweepform_;                 // the same
+    QPointer<AttackerSweepForm> attackerSweepForm_;  // the same
+    QPointer<MatchupForm> matchupForm_;              // the same
     QPointer<DetailsForm> detailsForm_;             // the same, while no results window is open
     QAction* details_ = nullptr;                    // "Details…", once a run has completed
     // Per side, the set last applied as the dialog shows it again, and what applying it noted.

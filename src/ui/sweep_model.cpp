@@ -30,7 +30,7 @@ QVariant SweepModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
     if (section < 0 || section >= columnCount()) return {};
-    return ToQString(kSweepHeaders[static_cast<std::size_t>(section)]);
+    return ToQString(headers_[static_cast<std::size_t>(section)]);
 }
 
 const SweepModel& SweepProxy::Source() const {

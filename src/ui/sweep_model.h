@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vantorel/sweep.h"
+#include "vantorel/sweep_report.h"
 
 namespace vantorel::ui {
 
@@ -18,6 +19,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void SetRows(std::vector<SweepRow> rows);
+    // The table against every attacker names its first column "Attacker".
+    void SetHeaders(const SweepHeaders& headers) { headers_ = headers; }
     const SweepRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -27,6 +30,7 @@ public:
 
 private:
     std::vector<SweepRow> rows_;
+    SweepHeaders headers_ = kSweepHeaders;
 };
 
 class SweepProxy : public QSortFilterProxyModel {

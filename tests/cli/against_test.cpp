@@ -96,7 +96,9 @@ TEST(Against, BadOptionsAndRefusals) {
     } cases[] = {
         {{"--against", "everyone"}, 2,
          "vantorel-calc: --against: \"everyone\" is not \"all\" (a team: --against-team FILE)\n"},
-        {{"--csv"}, 2, "vantorel-calc: --csv needs --against or --against-team\n"},
+        {{"--csv"}, 2,
+         "vantorel-calc: --csv needs --against, --against-team, --attackers, --attackers-team "
+         "or --matchup\n"},
         {{"--against", "all", "--rolls"}, 2,
          "vantorel-calc: --rolls does not apply to the table against many defenders\n"},
         {{"--against", "all", "--against-team", "-"}, 2,

@@ -46,6 +46,8 @@ TEST(NameAliases, ResolvesAsPlayersWriteNames) {
         {NameKind::Species, "Magmar", "Magamar"},
         {NameKind::Species, "pikachu", "Pikachu"},
         {NameKind::Species, "MR MIME", "Mr. Mime"},
+        {NameKind::Species, "zapdos", "Zapdos"},
+        {NameKind::Species, "ZAPDOS", "Zapdos"},
         {NameKind::Species, "Pikachoo", std::nullopt},
         {NameKind::Species, "", std::nullopt},
         {NameKind::Species, "Thunderpunch", std::nullopt},  // a move, not a species

@@ -42,5 +42,25 @@ TEST(WeatherFactor, FireAndWaterMovesOnly) {
     }
 }
 
+TEST(CartridgeWeatherFactor, TypeRowsFirstThenSolarBeamInRain) {
+    struct Case {
+        Weather Sky;
+        Type MoveType;
+        std::string_view Move;
+        float Factor;
+    };
+    const Case cases[] = {
+        {Weather::RainDance, Type::Grass, "Solar Beam", 0.5f},
+        {Weather::SunnyDay, Type::Grass, "Solar Beam", 1.0f},
+        {Weather::None, Type::Grass, "Solar Beam", 1.0f},
+        {Weather::RainDance, Type::Grass, "Razor Leaf", 1.0f},
+        {Weather::RainDance, Type::Water, "Surf", 1.5f},
+        {Weather::RainDance, Type::Fire, "Flamethrower", 0.5f},
+        {Weather::SunnyDay, Type::Fire, "Flamethrower", 1.5f},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CartridgeWeatherFactor(c.Sky, c.MoveType, c.Move), c.Factor) << c.Move;
+}
+
 }  // namespace
 }  // namespace vantorel

@@ -3,8 +3,10 @@
 // each rule changes at least one number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/cartridge_pairs.h"
@@ -15,6 +17,8 @@
 #include "vantorel/details.h"
 #include "vantorel/form.h"
 #include "vantorel/report.h"
+#include "vantorel/set.h"
+#include "vantorel/sweep.h"
 
 namespace vantorel {
 namespace {
@@ -26,18 +30,22 @@ using testing::Prepared;
 enum Slot : std::size_t { Min, Avg, Max, CritMin, CritAvg, CritMax };
 enum class Gen { RBY, GSC };
 
-std::array<Damage, 6> Pass(BattleInputs in, Rules rules, Gen gen) {
+// `set`: the attacker's, as the form passes a remembered one.
+std::array<Damage, 6> Pass(BattleInputs in, Rules rules, Gen gen,
+                           std::shared_ptr<const Set> set = nullptr) {
     in.Rules = rules;
-    const Prepared p(in);
+    Prepared p(in);
     EXPECT_EQ(p.Message, "");
+    p.Setup.Attacker.Set = std::move(set);
     const MoveContext move = p.Move(in[Field::Skill]);
     const PassBase base =
         gen == Gen::RBY ? Generation1Pass(p.Battle, move) : Generation2Pass(p.Battle, move);
     std::array<Damage, 6> damage{};
     for (std::size_t i = 0; i < kStatisticCount; ++i) {
         const auto factor = static_cast<std::int16_t>(kStatisticFactors[i]);
-        damage[i] = ApplyRandom(base.Normal, factor);
-        damage[kStatisticCount + i] = ApplyRandom(base.Critical, factor);
+        const bool keepsOne = rules == Rules::Cartridge;
+        damage[i] = ApplyRandom(base.Normal, factor, keepsOne);
+        damage[kStatisticCount + i] = ApplyRandom(base.Critical, factor, keepsOne);
     }
     return damage;
 }
@@ -57,6 +65,23 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
             in[Field::Skill] = "Tackle";
             in[Field::Attack] = attack;
             in[Field::Defense] = defense;
+        };
+    };
+    const auto happiness = [&](const char* skill, const char* value) {
+        return [=](BattleInputs& in) {
+            tackle("200", "100")(in);
+            in[Field::Skill] = skill;
+            in[Field::Happiness] = value;
+        };
+    };
+    const auto solarBeamInRain = [](BattleInputs& in) {
+        in[Field::Skill] = "Solar Beam";
+        in[Field::Weather] = "Rain Dance";
+    };
+    const auto badged = [](std::function<void(BattleInputs&)> change) {
+        return [=](BattleInputs& in) {
+            change(in);
+            in.SetTicked(Field::BadgeEffect, true);
         };
     };
     const RunCase cases[] = {
@@ -169,6 +194,25 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
              in[Field::Item] = "Charcoal";
          },
          Gen::GSC, CritMax, 350, 352},
+        // Rain halves "Solar Beam" once no type row matched: (406, 308) -> (101, 77);
+        // 42 x 101 x 120 / 77 -> 6610, / 50 -> 132, + 2 = 134, x 0.5 -> 67. The classic rules
+        // leave it: (102, 77) -> 6676 -> 133 + 2 = 135. The critical hit: the same pair.
+        {"Solar Beam halved in rain", solarBeamInRain, Gen::GSC, Max, 67, 135},
+        // 132 x 2 + 2 = 266, x 0.5; classic 133 x 2 + 2.
+        {"Solar Beam halved in rain", solarBeamInRain, Gen::GSC, CritMax, 133, 268},
+        // Return's power floors: 254 x 10 / 25 -> 101 (classic 101.6). On (200, 100):
+        // 42 x 200 x 101 / 100 -> 8484, / 50 -> 169, + 2 = 171 (classic 8534 -> 170 + 2).
+        {"Return at 254 floored", happiness("Return", "254"), Gen::GSC, Max, 171, 172},
+        // Frustration from 255 - happiness: at 1, 254 x 10 / 25 -> 101 (classic 102 / 1).
+        {"Frustration at 1", happiness("Frustration", "1"), Gen::GSC, Max, 171, 173},
+        // Power 0 does no damage at all (classic: 0.8 -> 67 / 50 -> 1, + 2 = 3) ...
+        {"Return at 2 does no damage", happiness("Return", "2"), Gen::GSC, Max, 0, 3},
+        {"Return at 2 does no damage", happiness("Return", "2"), Gen::GSC, CritMax, 0, 4},
+        {"Frustration at 255 does no damage", happiness("Frustration", "255"), Gen::GSC, Max, 0, 2},
+        // ... but the badge's boost lifts that 0 to 1, which the random factor leaves as it is
+        // (classic: 3 x 1.125 -> 3; x 217 / 255 -> 2).
+        {"Return at 2 with the badge", badged(happiness("Return", "2")), Gen::GSC, Min, 1, 2},
+        {"Return at 2 with the badge", badged(happiness("Return", "2")), Gen::GSC, CritMax, 1, 4},
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,6 +221,116 @@ TEST(CartridgeRules, HandWorkedNumbersOfBothGenerations) {
         EXPECT_EQ(Pass(in, Rules::Cartridge, c.gen)[c.slot], c.cartridge);
         EXPECT_EQ(Pass(in, Rules::Classic, c.gen)[c.slot], c.classic);
     }
+}
+
+// Frustration at happiness 0 is the cartridge's 102, no error; a happiness beyond the
+// cartridge's byte is refused for the happiness moves only.
+TEST(CartridgeRules, HappinessWithinTheCartridgesByte) {
+    BattleInputs in = MewtwoAgainstChansey();
+    in[Field::Attack] = "200";
+    in[Field::Defense] = "100";
+    in[Field::Skill] = "Frustration";
+    in[Field::Happiness] = "0";
+    // 42 x 200 x 102 / 100 -> 8568, / 50 -> 171, + 2 = 173.
+    EXPECT_EQ(Pass(in, Rules::Cartridge, Gen::GSC)[Max], 173);
+    in.Rules = Rules::Classic;
+    DamageResults record{};
+    EXPECT_EQ(testing::CalculateRecord(in, record),
+              "Please input a Happiness other than 0 for Frustration.");
+    for (const char* skill : {"Return", "Frustration"}) {
+        for (const char* value : {"256", "-1"}) {
+            SCOPED_TRACE(std::string(skill) + " at " + value);
+            in[Field::Skill] = skill;
+            in[Field::Happiness] = value;
+            in.Rules = Rules::Cartridge;
+            EXPECT_EQ(testing::CalculateRecord(in, record),
+                      "Please enter a number from 0 to 255 for Happiness.");
+            in.Rules = Rules::Classic;
+            EXPECT_EQ(testing::CalculateRecord(in, record), std::nullopt);
+        }
+    }
+    in[Field::Skill] = "Psychic";
+    in.Rules = Rules::Cartridge;
+    EXPECT_EQ(testing::CalculateRecord(in, record), std::nullopt);
+}
+
+TEST(CartridgeRules, HiddenPowersPowerFromTheDVs) {
+    struct {
+        SetDVs DVs;  // Attack, Defense, Speed, Special
+        std::string_view Type;
+        std::int32_t Power;
+    } const cases[] = {
+        {{15, 13, 15, 15}, "Ice", 70},  {{8, 8, 8, 8}, "Fighting", 68},
+        {{7, 7, 7, 7}, "Dark", 32},     {{15, 15, 15, 15}, "Dark", 70},
+        {{0, 0, 0, 3}, "Fighting", 32}, {{0, 0, 0, 8}, "Fighting", 33},
+        {{0, 0, 0, 0}, "Fighting", 31},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HiddenPowerType(c.DVs), c.Type);
+        EXPECT_EQ(HiddenPowerBasePower(c.DVs), c.Power) << c.Type << ' ' << c.Power;
+    }
+
+    // Against Chansey "HP Fighting" is physical, (318, 108) -> (79, 27), and x 2: at 68
+    // 42 x 79 x 68 / 27 -> 8356, / 50 -> 167, + 2 = 169, x 2 = 338; at 70 8602 -> 172 -> 348.
+    // "HP Dark" is special, (406, 308) -> (101, 77): at 32 42 x 101 x 32 / 77 -> 1762, / 50 ->
+    // 35, + 2 = 37; the classic rules' 70 on (102, 77): 3894 -> 77 + 2 = 79.
+    BattleInputs in = MewtwoAgainstChansey();
+    const auto withDVs = [](SetDVs dvs) {
+        auto set = std::make_shared<Set>();
+        set->DVs = dvs;
+        return set;
+    };
+    in[Field::Skill] = "HP Fighting";
+    EXPECT_EQ(Pass(in, Rules::Cartridge, Gen::GSC)[Max], 348);  // no set: 70
+    EXPECT_EQ(Pass(in, Rules::Cartridge, Gen::GSC, withDVs({8, 8, 8, 8}))[Max], 338);
+    in[Field::Skill] = "HP Dark";
+    EXPECT_EQ(Pass(in, Rules::Cartridge, Gen::GSC, withDVs({7, 7, 7, 7}))[Max], 37);
+    EXPECT_EQ(Pass(in, Rules::Classic, Gen::GSC, withDVs({7, 7, 7, 7}))[Max], 79);
+}
+
+// The set's DVs reach the run while the form remembers the set. Its Attack of 304 (DV 8,
+// stat experience 63504) against Chansey's 108: (76, 27); "HP Fighting" at 68: 42 x 76 x 68 /
+// 27 -> 8039, / 50 -> 160, + 2 = 162, x 2 = 324; at 70: 8275 -> 165 + 2 = 167, x 2 = 334.
+TEST(CartridgeRules, HiddenPowerTakesTheAttackerSetsDVs) {
+    Form form;
+    form.SetRules(Rules::Cartridge);
+    ASSERT_EQ(form.ApplySet(Side::Attacker,
+                            "Mewtwo\nIVs: 16 Atk / 16 Def / 16 Spe / 16 SpA / 16 SpD\n"
+                            "- Hidden Power [Fighting]\n")
+                  .Error,
+              "");
+    form.Set(Field::DefendPokemon, "Chansey");
+    ASSERT_FALSE(form.MaxStat(Side::Defender).Refusal);
+    ASSERT_FALSE(form.Calculate());
+    EXPECT_EQ(form.Results().GSCMaxDamage, 324);
+    form.SetRules(Rules::Classic);
+    ASSERT_FALSE(form.Calculate());
+    EXPECT_EQ(form.Results().GSCMaxDamage, 334);
+    // The table against defenders takes them for every pair of the set's moves.
+    form.SetRules(Rules::Cartridge);
+    ASSERT_EQ(form.ApplySet(Side::Attacker,
+                            "Mewtwo\nIVs: 16 Atk / 16 Def / 16 Spe / 16 SpA / 16 SpD\n"
+                            "- Psychic\n- Ice Beam\n- Hidden Power [Fighting]\n")
+                  .Error,
+              "");
+    SweepDefender chansey;
+    chansey.Species = "Chansey";
+    chansey.LevelText = "100";
+    chansey.HP = "703";
+    chansey.Defense = "108";
+    chansey.SpecialDefense = "308";
+    chansey.SpecialRBY = "308";
+    const SweepOutcome table = Sweep(form, {chansey});
+    ASSERT_FALSE(table.Refusal);
+    const auto row = std::find_if(table.Rows.begin(), table.Rows.end(),
+                                  [](const SweepRow& r) { return r.Move == "HP Fighting"; });
+    ASSERT_NE(row, table.Rows.end());
+    EXPECT_EQ(row->Of(Generation::GSC).Maximum, 324);
+    // A box the set wrote changes: the set, and its DVs, are forgotten.
+    form.Set(Field::Skill, "HP Fighting");
+    ASSERT_FALSE(form.SideSet(Side::Attacker));
+    ASSERT_FALSE(form.Calculate());
+    EXPECT_EQ(form.Results().GSCMaxDamage, 334);
 }
 
 TEST(CartridgeRules, StagesFromTheTableFloored) {

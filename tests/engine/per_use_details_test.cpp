@@ -79,10 +79,15 @@ TEST(PerUseDetails, TwoStrikesAndStrikesCountedOneByOne) {
     ASSERT_FALSE(form.Calculate().has_value());
     const std::vector<std::string> lines = DescriptionLines(form.Result());
     ASSERT_EQ(lines.size(), 8u);
-    // One roll for both strikes in generation 1, one each in generation 2: the spread of a use
-    // is narrower there, so three uses knock out more often.
-    EXPECT_EQ(lines[0],
-              "RBY: Hitmontop Double Kick (2 hits) vs. Snorlax: 166-196 (31.7 - 37.4%) -- 88.2% "
+    // Generation 1 has no Hitmontop; Mankey (Fighting too, base Speed 70 too) with the same
+    // boxes shows its numbers. One roll for both strikes in generation 1, one each in
+    // generation 2: the spread of a use is narrower there, so three uses knock out more often.
+    EXPECT_EQ(lines[0], "RBY: Hitmontop Double Kick (2 hits) vs. Snorlax: not in RBY");
+    Form mankey = form;
+    mankey.Set(Field::AttackPokemon, "Mankey");
+    ASSERT_FALSE(mankey.Calculate().has_value());
+    EXPECT_EQ(DescriptionLine(mankey.Result(), 0, Column::RBY),
+              "RBY: Mankey Double Kick (2 hits) vs. Snorlax: 166-196 (31.7 - 37.4%) -- 88.2% "
               "chance to 3HKO; 18.3% chance to 2HKO with critical hits");
     EXPECT_EQ(lines[2],
               "GSC: Hitmontop Double Kick (2 hits) vs. Snorlax: 166-196 (31.7 - 37.4%) -- 96.1% "

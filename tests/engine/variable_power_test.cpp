@@ -107,6 +107,24 @@ TEST(VariablePowerTest, HappinessMoves) {
     }
 }
 
+// The cartridge's floors: Return reaches 1 at happiness 3, Frustration falls to 0 at 253.
+TEST(VariablePowerTest, CartridgeHappinessMoves) {
+    struct {
+        PowerRule Rule;
+        std::int16_t Happiness;
+        float Power;
+    } const cases[] = {
+        {PowerRule::Return, 255, 102},    {PowerRule::Return, 254, 101},
+        {PowerRule::Return, 3, 1},        {PowerRule::Return, 2, 0},
+        {PowerRule::Return, 0, 0},        {PowerRule::Frustration, 0, 102},
+        {PowerRule::Frustration, 1, 101}, {PowerRule::Frustration, 252, 1},
+        {PowerRule::Frustration, 253, 0}, {PowerRule::Frustration, 255, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CartridgeHappinessPower(c.Rule, c.Happiness), c.Power)
+            << (c.Rule == PowerRule::Return ? "Return " : "Frustration ") << c.Happiness;
+}
+
 TEST(VariablePowerTest, CounterMoves) {
     struct {
         const char* Skill;

@@ -11,6 +11,7 @@ int RunAccessibilityTests(int argc, char* argv[]);
 int RunDetailsTests(int argc, char* argv[]);
 int RunRulesTests(int argc, char* argv[]);
 int RunSweepTests(int argc, char* argv[]);
+int RunBothWaysTests(int argc, char* argv[]);
 int RunSetupTests(int argc, char* argv[]);
 int RunSetDialogTests(int argc, char* argv[]);
 int RunTurnsDialogTests(int argc, char* argv[]);

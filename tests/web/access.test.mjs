@@ -65,7 +65,8 @@ test('a run announces its caption and the first move\'s headlines, not the whole
     // Besides the run's short announcement, one-line messages: the setup's, the "Set" boxes',
     // the copies'.
     assert.deepEqual(live.regions, ['attackerSetMessage', 'defenderSetMessage', 'setupStatus',
-      'announce', 'copied', 'sweepMessage', 'sweepCopied']);
+      'announce', 'copied', 'sweepMessage', 'sweepCopied', 'attackersMessage', 'attackersCopied',
+      'matchupMessage', 'matchupCopied', 'matchupLine']);
     assert.equal(live.announced, 'Mewtwo\'s Psychic & Ice Beam vs. Chansey. Psychic: '
       + 'RBY 58.9% chance to 5HKO, GSC 58.9% chance to 5HKO.');
     // A move generation 1 does not have is said once, not as "RBY not in RBY".

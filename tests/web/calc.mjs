@@ -2,7 +2,7 @@
 // vantorel-calc --jsonl as the reference, and the one vocabulary between it and the page:
 // control ids (the desktop objectNames) and the JSON keys, and which results cell shows which
 // damage field.
-import { spawnSync } from 'node:child_process';
+import { askCalcAt } from '../reference.mjs';
 import { calcPath } from './browser.mjs';
 
 export const textKeys = {
@@ -54,13 +54,7 @@ export function requestOf(controls, fillMaxStats) {
 
 // Answers for many requests in one run of vantorel-calc.
 export function askCalc(requests) {
-  const input = requests.map((request) => JSON.stringify(request)).join('\n') + '\n';
-  const run = spawnSync(calcPath, ['--jsonl'], { input, encoding: 'utf8', maxBuffer: 1 << 28 });
-  if (run.error) throw run.error;
-  const lines = run.stdout.trimEnd().split('\n');
-  if (lines.length !== requests.length)
-    throw new Error(`vantorel-calc answered ${lines.length} lines for ${requests.length}: ${run.stderr}`);
-  return lines.map((line) => JSON.parse(line));
+  return askCalcAt(calcPath, requests);
 }
 
 // The columns as the reference names them, in the page's order within a move.

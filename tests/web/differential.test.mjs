@@ -4,27 +4,13 @@
 // with no difference.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { generator } from '../reference.mjs';
 import { sharedBrowser } from './browser.mjs';
 import { askCalc, expectedView, flagKeys, requestOf, textKeys } from './calc.mjs';
 
 const kSetups = 2000;
 
 const shared = sharedBrowser();
-
-// A small seeded generator, so that a failure comes back on the next run.
-function generator(seed) {
-  let state = seed >>> 0;
-  const next = () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-  const int = (low, high) => low + Math.floor(next() * (high - low + 1));
-  const pick = (list) => list[int(0, list.length - 1)];
-  return { next, int, pick };
-}
 
 // Texts a user types: mostly plain numbers, sometimes what the lenient reading must cope with.
 const oddTexts = ['', ' 12', '12abc', '1e3', '-5', '0', '3.7', '+8', '.5', 'abc', '99999',

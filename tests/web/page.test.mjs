@@ -50,6 +50,7 @@ describe('the freshly loaded page', () => {
       attpokecombo: { entries: 251, chosen: '' }, Combo7: { entries: 251, chosen: '' },
       attcomb: { entries: 160, chosen: '' }, Combo4: { entries: 160, chosen: '' },
       Combo2: { entries: 21, chosen: 'None' }, Combo3: { entries: 3, chosen: 'None' },
+      matchupDirection: { entries: 2, chosen: '0' },
       // The "Between uses" box: the defender's item and status.
       DefenderItem: { entries: 49, chosen: 'None' }, DefenderStatus: { entries: 4, chosen: 'None' },
     });

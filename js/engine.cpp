@@ -1,0 +1,432 @@
+// SPDX-License-Identifier: MIT
+// The engine as the npm package calls it: plain exported functions over buffers in linear
+// memory, so that one calculation is one call with no object crossing the boundary. The
+// package's JavaScript writes a request as entries (a request key and its value: a number, an
+// entry of the key's list, a text or a flag), exactly the keys and values of a vantorel-calc
+// request, so every check and message is the command line's; the answer is numbers in the
+// output buffer, and texts (messages, details as vantorel-calc's JSON) in the text buffer.
+
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "cli/against.h"
+#include "cli/calc_request.h"
+#include "cli/details_json.h"
+#include "cli/input_keys.h"
+#include "cli/json_writer.h"
+#include "data/set_items.h"
+#include "vantorel/form.h"
+#include "vantorel/lists.h"
+#include "vantorel/refusal.h"
+#include "vantorel/report.h"
+#include "vantorel/run_result.h"
+#include "vantorel/set.h"
+#include "vantorel/sweep.h"
+#include "vantorel/sweep_report.h"
+#include "vantorel/version.h"
+
+namespace {
+
+using vantorel::cli::CalcRequest;
+using vantorel::cli::InputKey;
+
+enum class ValueType : std::int32_t { Number = 0, ListEntry = 1, Text = 2, Flag = 3 };
+
+// One request entry: the key's index in the request's key table, how its value is given, and
+// the value: Number in kNumbers[entry]; ListEntry the index into the key's list; Text an offset
+// and a length in the text buffer; Flag 0 or 1.
+struct Entry {
+    std::int32_t Key;
+    ValueType Type;
+    std::int32_t A;
+    std::int32_t B;
+};
+
+constexpr std::size_t kMaxEntries = 64;
+// Rolls of one move: four columns of 39.
+constexpr std::size_t kOutputInts = 4 * vantorel::kRollCount;
+
+std::array<Entry, kMaxEntries> gEntries;
+std::array<double, kMaxEntries> gNumbers;
+std::array<std::int32_t, kOutputInts> gOutput;
+std::string gTextIn;   // texts of the entries, as the JavaScript wrote them
+std::string gTextOut;  // messages and JSON answers
+
+// What a call answers.
+enum Status : std::int32_t { kDone = 0, kError = 1, kRefused = 2 };
+
+CalcRequest& Request() {
+    static CalcRequest request;
+    return request;
+}
+
+// The lists whose entries a ListEntry names, by the kind of the key's value (the package's
+// lists.js and index.js have the same, in the same order).
+const std::vector<std::string>& ListOf(vantorel::cli::ValueKind kind) {
+    static const std::vector<std::string> species = vantorel::SpeciesNames();
+    static const std::vector<std::string> moves = vantorel::MoveNames();
+    static const std::vector<std::string> items = vantorel::HeldItemNames();
+    static const std::vector<std::string> weather = vantorel::WeatherNames();
+    static const std::vector<std::string> defenderItems = [] {
+        std::vector<std::string> items = {"None"};
+        for (const std::string_view item : vantorel::SetItemNames()) items.emplace_back(item);
+        return items;
+    }();
+    static const std::vector<std::string> modes = {"CartGame", "Stadium"};
+    static const std::vector<std::string> rules = {"Classic", "Cartridge"};
+    static const std::vector<std::string> sides = {"attacker", "defender", "both"};
+    static const std::vector<std::string> none;
+    using enum vantorel::cli::ValueKind;
+    switch (kind) {
+        case Species: return species;
+        case Move: return moves;
+        case Item: return items;
+        case Weather: return weather;
+        case DefenderItem: return defenderItems;
+        case Mode: return modes;
+        case Rules: return rules;
+        case MaxStats: return sides;
+        default: return none;
+    }
+}
+
+std::int32_t IndexIn(const std::vector<std::string>& list, std::string_view name) {
+    static std::unordered_map<const void*, std::unordered_map<std::string_view, std::int32_t>>
+        indexes;
+    auto& index = indexes[&list];
+    if (index.empty())
+        for (std::size_t i = 0; i < list.size(); ++i)
+            index.emplace(list[i], static_cast<std::int32_t>(i));
+    const auto found = index.find(name);
+    return found == index.end() ? -1 : found->second;
+}
+
+// A whole number as vantorel-calc hands a JSON number to its request: its shortest decimal
+// text. The package passes safe integers only (|n| < 2^53).
+std::string_view NumberText(double number, std::array<char, 32>& buffer) {
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                       static_cast<long long>(number));
+    return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
+}
+
+bool Apply(std::size_t at, std::string& error) {
+    const Entry& entry = gEntries[at];
+    CalcRequest& request = Request();
+    if (entry.Key < 0 || static_cast<std::size_t>(entry.Key) >= vantorel::cli::kInputKeyCount) {
+        error = "no such key";
+        return false;
+    }
+    const InputKey key{static_cast<std::uint8_t>(entry.Key)};
+    switch (entry.Type) {
+        case ValueType::Number: {
+            std::array<char, 32> buffer{};
+            return request.SetNumber(key, NumberText(gNumbers[at], buffer), error);
+        }
+        case ValueType::ListEntry: {
+            // -1 chooses nothing, even where a set chose: a battle's one move replaces a set's two.
+            if (entry.A == -1 && vantorel::cli::FieldOf(key)) {
+                request.Controls().Set(*vantorel::cli::FieldOf(key), "");
+                return true;
+            }
+            const std::vector<std::string>& list = ListOf(vantorel::cli::KeyInfo(key).Kind);
+            if (entry.A < 0 || static_cast<std::size_t>(entry.A) >= list.size()) {
+                error = "no such entry";
+                return false;
+            }
+            return request.SetText(key, list[static_cast<std::size_t>(entry.A)], error);
+        }
+        case ValueType::Text:
+            return request.SetText(
+                key, std::string_view(gTextIn).substr(static_cast<std::size_t>(entry.A),
+                                                      static_cast<std::size_t>(entry.B)),
+                error);
+        case ValueType::Flag:
+            return request.SetFlag(key, entry.A != 0, error);
+    }
+    error = "no such value type";
+    return false;
+}
+
+std::int32_t Error(std::int32_t entry, std::string message) {
+    gOutput[0] = entry;
+    gTextOut = std::move(message);
+    return kError;
+}
+
+std::int32_t Refused(const vantorel::Refusal& refusal) {
+    gOutput[0] = refusal.Field ? static_cast<std::int32_t>(vantorel::IndexOf(*refusal.Field)) : -1;
+    gTextOut = vantorel::RefusalMessage(refusal);
+    return kRefused;
+}
+
+// The request from the entries: the first `first` of them, then the sets applied, then the
+// rest (the moves, which choose among a set's moves). kDone, or an error naming its entry.
+std::int32_t ReadRequest(std::int32_t first, std::int32_t count) {
+    CalcRequest& request = Request();
+    request.Reset();
+    std::string error;
+    if (count < first || static_cast<std::size_t>(count) > kMaxEntries)
+        return Error(-1, "too many entries");
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (i == first && !request.ApplySets(error)) return Error(-1, error);
+        if (!Apply(static_cast<std::size_t>(i), error)) return Error(i, error);
+    }
+    if (count == first && !request.ApplySets(error)) return Error(-1, error);
+    return kDone;
+}
+
+// The asked-for "Max Stat" operations, the attacker's first, as vantorel-calc runs them.
+std::optional<vantorel::Refusal> FillMaxStats(bool defenderToo) {
+    using vantorel::cli::MaxStatSides;
+    vantorel::Form& form = Request().Controls();
+    const MaxStatSides sides = Request().FillMaxStats();
+    if (sides == MaxStatSides::Attacker || sides == MaxStatSides::Both)
+        if (auto refusal = form.MaxStat(vantorel::Side::Attacker).Refusal) return refusal;
+    if (defenderToo && (sides == MaxStatSides::Defender || sides == MaxStatSides::Both))
+        if (auto refusal = form.MaxStat(vantorel::Side::Defender).Refusal) return refusal;
+    return std::nullopt;
+}
+
+void WriteNames(const std::vector<std::string>& names) {
+    gTextOut.clear();
+    for (const std::string& name : names) {
+        if (!gTextOut.empty()) gTextOut += '\n';
+        gTextOut += name;
+    }
+}
+
+vantorel::SetReading gSetReading;
+
+void AppendSet(const vantorel::Set& set, vantorel::cli::JsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member("nickname", set.Nickname);
+    writer.Member("species", set.Species);
+    writer.Member("level", set.Level);
+    writer.Member("item", set.Item);
+    if (set.Happiness) writer.Member("happiness", *set.Happiness);
+    writer.Key("moves");
+    writer.BeginArray();
+    for (const std::string& move : set.Moves) writer.String(move);
+    writer.EndArray();
+    writer.Key("dvs");
+    writer.BeginObject();
+    writer.Member("attack", set.DVs.Attack);
+    writer.Member("defense", set.DVs.Defense);
+    writer.Member("speed", set.DVs.Speed);
+    writer.Member("special", set.DVs.Special);
+    writer.EndObject();
+    writer.Key("statExperience");
+    writer.BeginObject();
+    writer.Member("hp", set.StatExperience.HP);
+    writer.Member("attack", set.StatExperience.Attack);
+    writer.Member("defense", set.StatExperience.Defense);
+    writer.Member("speed", set.StatExperience.Speed);
+    writer.Member("special", set.StatExperience.Special);
+    writer.EndObject();
+    writer.EndObject();
+}
+
+void AppendReading(const vantorel::SetReading& reading, vantorel::cli::JsonWriter& writer) {
+    writer.BeginObject();
+    writer.Key("set");
+    AppendSet(reading.Set, writer);
+    writer.Key("notes");
+    writer.BeginArray();
+    for (const std::string& note : reading.Notes) writer.String(note);
+    writer.EndArray();
+    writer.EndObject();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The buffers' addresses, for the JavaScript's views.
+EMSCRIPTEN_KEEPALIVE Entry* vt_entries() { return gEntries.data(); }
+EMSCRIPTEN_KEEPALIVE double* vt_numbers() { return gNumbers.data(); }
+EMSCRIPTEN_KEEPALIVE std::int32_t* vt_output() { return gOutput.data(); }
+// Room for `size` bytes of entry texts; the address may move (and memory grow) on each call.
+EMSCRIPTEN_KEEPALIVE char* vt_text_in(std::int32_t size) {
+    gTextIn.resize(static_cast<std::size_t>(size));
+    return gTextIn.data();
+}
+EMSCRIPTEN_KEEPALIVE const char* vt_text_out() { return gTextOut.data(); }
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_text_out_size() {
+    return static_cast<std::int32_t>(gTextOut.size());
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_version() {
+    gTextOut = vantorel::kVersion;
+    return kDone;
+}
+
+// A list, its entries one a line: 0 species, 1 moves, 2 the attacker's held items, 3 weather,
+// 4 the request's keys, 5 the items a set (or the defender) may hold.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_list(std::int32_t which) {
+    switch (which) {
+        case 0: WriteNames(vantorel::SpeciesNames()); break;
+        case 1: WriteNames(vantorel::MoveNames()); break;
+        case 2: WriteNames(vantorel::HeldItemNames()); break;
+        case 3: WriteNames(vantorel::WeatherNames()); break;
+        case 4: {
+            std::vector<std::string> keys;  // by index
+            for (const vantorel::cli::InputKeyInfo& key : vantorel::cli::InputKeys())
+                keys.emplace_back(key.Name);
+            WriteNames(keys);
+            break;
+        }
+        case 5: WriteNames(ListOf(vantorel::cli::ValueKind::DefenderItem)); break;
+        default: gTextOut.clear(); return kError;
+    }
+    return kDone;
+}
+
+// One calculation. On kDone the output holds the move count, the defender's HP, the list
+// indexes of the four names, then per move and column (RBY, RBY CH, GSC, GSC CH) the minimum,
+// average and maximum; on kError the failing entry (or -1) and the message; on kRefused the
+// field (or -1) and the message.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_calculate(std::int32_t first, std::int32_t count) {
+    if (const std::int32_t status = ReadRequest(first, count); status != kDone) return status;
+    if (auto refusal = FillMaxStats(true)) return Refused(*refusal);
+    vantorel::Form& form = Request().Controls();
+    if (auto refusal = form.Calculate()) return Refused(*refusal);
+    const vantorel::RunResult& result = form.Result();
+    using enum vantorel::cli::ValueKind;
+    gOutput[0] = static_cast<std::int32_t>(result.MoveCount());
+    gOutput[1] = result.EnemyHP();
+    gOutput[2] = IndexIn(ListOf(Species), result.AttackPokemon());
+    gOutput[3] = IndexIn(ListOf(Species), result.DefendPokemon());
+    gOutput[4] = IndexIn(ListOf(Move), result.MoveName(0));
+    gOutput[5] = result.HasMove(1) ? IndexIn(ListOf(Move), result.MoveName(1)) : -1;
+    std::size_t at = 6;
+    for (std::size_t move = 0; move < result.MoveCount(); ++move)
+        for (const vantorel::ColumnDamage& column : result.Move(move).Columns)
+            for (const std::int32_t shown : column.Shown) gOutput[at++] = shown;
+    return kDone;
+}
+
+// Of the latest completed calculation: the move's 39 rolls of each column, in the output.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_rolls(std::int32_t move) {
+    const vantorel::RunResult& result = Request().Controls().Result();
+    if (!result.HasMove(static_cast<std::size_t>(move))) return kError;
+    std::size_t at = 0;
+    for (const vantorel::ColumnDamage& column : result.Move(static_cast<std::size_t>(move)).Columns)
+        for (const std::int32_t roll : column.AllRolls()) gOutput[at++] = roll;
+    return kDone;
+}
+
+// Of the latest completed calculation: one move's knock-out chances in one generation (0 RBY,
+// 1 GSC), without or with critical hits, as vantorel-calc's "KO" in JSON ("not in RBY" as a
+// string), and the critical-hit chance in 256ths in the output. The chances are counted for
+// the whole run the first time; each is written only when asked for, as its wide counts take
+// long to write in decimal.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_ko(std::int32_t move, std::int32_t generation,
+                                        std::int32_t withCriticals) {
+    const vantorel::RunResult& result = Request().Controls().Result();
+    if (!result.HasMove(static_cast<std::size_t>(move))) return kError;
+    const vantorel::MoveDetails& details = result.Details().Moves[static_cast<std::size_t>(move)];
+    const bool rby = generation == 0;
+    const vantorel::GenerationDetails& of =
+        details.Of(rby ? vantorel::Generation::RBY : vantorel::Generation::GSC);
+    gOutput[0] = of.CriticalChance;
+    gTextOut.clear();
+    vantorel::cli::JsonWriter writer(gTextOut);
+    if (!of.InGeneration)
+        writer.String(vantorel::kNotInRBY);
+    else
+        vantorel::cli::AppendKoJson(withCriticals != 0 ? of.WithCriticals
+                                                       : details.KoOf(rby ? vantorel::Column::RBY
+                                                                          : vantorel::Column::GSC),
+                                    writer);
+    return kDone;
+}
+
+// Of the latest completed calculation: the description lines, one a line.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_description() {
+    WriteNames(vantorel::DescriptionLines(Request().Controls().Result()));
+    return kDone;
+}
+
+// Of the latest completed calculation: the caption of the results window.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_caption() {
+    gTextOut = vantorel::ResultsCaption(Request().Controls().Result());
+    return kDone;
+}
+
+// The attacker of the request against the roster (the request's "Against": "all") or a team:
+// vantorel-calc's answer to the "Against" key.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_against(std::int32_t first, std::int32_t count) {
+    if (const std::int32_t status = ReadRequest(first, count); status != kDone) return status;
+    if (auto refusal = FillMaxStats(false)) return Refused(*refusal);
+    CalcRequest& request = Request();
+    vantorel::cli::AgainstOutcome outcome = vantorel::cli::RunAgainst(request);
+    if (outcome.Error) return Error(-2, *outcome.Error);
+    if (outcome.Table.Refusal) return Refused(*outcome.Table.Refusal);
+    gTextOut.clear();
+    vantorel::cli::AppendAgainstJson(outcome, request, gTextOut);
+    return kDone;
+}
+
+// A set's text (in the text buffer, `size` bytes): kError with the reader's message, or kDone
+// with {set, notes} as JSON.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_read_set(std::int32_t size) {
+    gSetReading = vantorel::ReadSet(std::string_view(gTextIn).substr(0, static_cast<std::size_t>(size)));
+    if (!gSetReading.Error.empty()) return Error(-1, gSetReading.Error);
+    gTextOut.clear();
+    vantorel::cli::JsonWriter writer(gTextOut);
+    AppendReading(gSetReading, writer);
+    return kDone;
+}
+
+// A team's text: kError with the reader's message, or kDone with the sets as a JSON array.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_read_team(std::int32_t size) {
+    const vantorel::TeamReading team =
+        vantorel::ReadTeam(std::string_view(gTextIn).substr(0, static_cast<std::size_t>(size)));
+    if (!team.Error.empty()) return Error(-1, team.Error);
+    gTextOut.clear();
+    vantorel::cli::JsonWriter writer(gTextOut);
+    writer.BeginArray();
+    for (const vantorel::SetReading& reading : team.Sets) AppendReading(reading, writer);
+    writer.EndArray();
+    return kDone;
+}
+
+// A set in team-export text. The texts (nickname, species, item, then the moves) are lines
+// of the text buffer; the numbers in the number buffer: level, happiness (-1: none), the
+// four DVs (attack, defense, speed, special), the five stat experiences (hp, attack, defense,
+// speed, special). The caller checks the ranges.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_write_set(std::int32_t size, std::int32_t moves) {
+    std::vector<std::string> lines;
+    std::string_view text = std::string_view(gTextIn).substr(0, static_cast<std::size_t>(size));
+    for (std::size_t i = 0; i < 3 + static_cast<std::size_t>(moves); ++i) {
+        const std::size_t end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    vantorel::Set set;
+    set.Nickname = lines[0];
+    set.Species = lines[1];
+    set.Item = lines[2];
+    set.Moves.assign(lines.begin() + 3, lines.end());
+    const auto number = [](std::size_t at) { return static_cast<int>(gNumbers[at]); };
+    set.Level = static_cast<std::int16_t>(number(0));
+    if (number(1) >= 0) set.Happiness = static_cast<std::uint8_t>(number(1));
+    set.DVs = {static_cast<std::uint8_t>(number(2)), static_cast<std::uint8_t>(number(3)),
+               static_cast<std::uint8_t>(number(4)), static_cast<std::uint8_t>(number(5))};
+    set.StatExperience = {static_cast<std::uint16_t>(number(6)), static_cast<std::uint16_t>(number(7)),
+                          static_cast<std::uint16_t>(number(8)), static_cast<std::uint16_t>(number(9)),
+                          static_cast<std::uint16_t>(number(10))};
+    gTextOut = vantorel::WriteSet(set);
+    return kDone;
+}
+
+}  // extern "C"

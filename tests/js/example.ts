@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// Uses the package's declarations as a TypeScript caller would; `tsc --noEmit --strict`
+// checks it in a fresh project (types.test.mjs).
+import {
+  againstEveryDefender, calculate, load, lists, readSet, version, VantorelError, writeSet,
+  type Battle, type Ko, type Move, type Result, type Species,
+} from 'vantorel';
+
+await load();
+const battle: Battle = {
+  attacker: { species: 'Snorlax', level: 100, stages: { attack: 2 }, item: 'Pink Bow' },
+  defender: { species: 'Zapdos', stats: { hp: 383, defense: 268, specialDefense: 278, special: 278 } },
+  moves: ['Body Slam', 'Earthquake'],
+  reflect: true,
+  weather: 'Rain Dance',
+  gameMode: 'Stadium',
+  rules: 'Cartridge',
+};
+const result: Result = calculate(battle);
+const first: Species = result.attacker;
+const move: Move = result.moves[0].name;
+const ko: Ko = result.moves[0].gsc.koWithCrits();
+const exact: string = ko.chances[0]?.numerator ?? '0';
+const rolls: number[] = result.moves[0].rby.rolls().normal;
+const lines: [string, string] = result.moves[0].gsc.description();
+const table = againstEveryDefender({ attacker: { set: writeSet(readSet('Mewtwo\n- Psychic').set) } },
+  { level: 50 });
+const cell = table.rows[0]?.rby?.ko.headline;
+try {
+  calculate({ ...battle, moves: ['Psychic'], attacker: { species: 'pikachu' as Species } });
+} catch (error) {
+  if (error instanceof VantorelError) console.log(error.field, error.message);
+}
+console.log(version, first, move, exact, rolls.length, lines, cell, lists.species.length,
+  result.caption);
