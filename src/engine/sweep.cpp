@@ -20,7 +20,9 @@ namespace {
 
 constexpr int kRosterDefaultLevel = 100;
 
-void PutDefender(Form& form, const SweepDefender& defender) {
+// `item` is the form's own (the between-uses choice): a set's item wins over it. Each defender
+// starts full: the HP before the first use is the single run's.
+void PutDefender(Form& form, const SweepDefender& defender, std::string_view item) {
     form.Set(Field::DefendPokemon, defender.Species);
     form.Set(Field::EnemyLevel, defender.LevelText);
     form.Set(Field::EnemyHP, defender.HP);
@@ -28,7 +30,9 @@ void PutDefender(Form& form, const SweepDefender& defender) {
     form.Set(Field::SpecialDefense, defender.SpecialDefense);
     form.Set(Field::EnemySpecialRBY, defender.SpecialRBY);
     form.SetTicked(Field::DittoMetalPowder, defender.DittoMetalPowder);
-    form.Set(Field::DefenderItem, defender.Item);
+    form.Set(Field::DefenderItem,
+             defender.Item.empty() || defender.Item == "None" ? item : std::string_view(defender.Item));
+    form.Set(Field::DefenderHPNow, "");
 }
 
 SweepGeneration GenerationCell(const MoveDetails& move, Generation generation,
@@ -188,9 +192,10 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
         set != nullptr ? std::make_shared<const Set>(*set) : nullptr;
     RunResult run;
     outcome.Rows.reserve(defenders.size() * moves.size());
+    const std::string item = form.Text(Field::DefenderItem);
     for (std::size_t d = 0; d < defenders.size(); ++d) {
         const SweepDefender& defender = defenders[d];
-        PutDefender(pairing, defender);
+        PutDefender(pairing, defender, item);
         for (const auto& [first, second] : runs) {
             pairing.Set(Field::Skill, first);
             pairing.Set(Field::Skill2, second);
