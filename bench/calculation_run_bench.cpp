@@ -9,6 +9,7 @@
 
 #include "engine/ko_counts.h"
 #include "engine/battle_inputs.h"
+#include "engine/battle_check.h"
 #include "engine/calculation_run.h"
 #include "vantorel/form.h"
 #include "vantorel/ko_chance.h"
@@ -187,8 +188,56 @@ void BM_DetailsTenthsOfTheMostHP(benchmark::State& state) {
     RunDetails(state, in);
 }
 
+// One single-strike move with steps between uses: the run from a checked setup and its details.
+void RunDetailsWithTurns(benchmark::State& state, const BattleInputs& inputs,
+                         vantorel::BetweenUses turns) {
+    vantorel::Battle battle;
+    if (vantorel::CheckBattle(inputs, battle)) {
+        state.SkipWithError("the benchmark's inputs are refused");
+        return;
+    }
+    battle.Conditions.Turns = turns;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&battle);
+        RunResult result;
+        auto refusal = vantorel::Calculate(battle, result);
+        benchmark::DoNotOptimize(refusal);
+        benchmark::DoNotOptimize(result.Details());
+    }
+}
+
+// "Psychic" on Chansey @ Leftovers, poisoned, seeded, in a sandstorm, after Spikes, at 600 HP.
+void BM_DetailsMewtwoAgainstChanseyBetweenUses(benchmark::State& state) {
+    BattleInputs in = OneMove();
+    in[vantorel::Field::DefenderItem] = "Leftovers";
+    RunDetailsWithTurns(state, in, {vantorel::DefenderStatus::Poison, true, true, true, false, 600});
+}
+// Each condition alone: poison; Leftovers (as before this turn); Toxic with the defender first.
+void BM_DetailsMewtwoAgainstChanseyPoisoned(benchmark::State& state) {
+    RunDetailsWithTurns(state, OneMove(), {vantorel::DefenderStatus::Poison});
+}
+void BM_DetailsMewtwoAgainstChanseyLeftovers(benchmark::State& state) {
+    BattleInputs in = OneMove();
+    in[vantorel::Field::DefenderItem] = "Leftovers";
+    RunDetailsWithTurns(state, in, {});
+}
+void BM_DetailsMewtwoAgainstChanseyToxicFirst(benchmark::State& state) {
+    RunDetailsWithTurns(state, OneMove(), {vantorel::DefenderStatus::Toxic, false, false, false, true, 0});
+}
+// A move that misses three times in ten: "Thunder" with its fourth chance in both generations.
+void BM_DetailsThunderAgainstChanseySandstorm(benchmark::State& state) {
+    BattleInputs in = OneMove();
+    in[vantorel::Field::Skill] = "Thunder";
+    RunDetailsWithTurns(state, in, {vantorel::DefenderStatus::None, false, true, false, false, 0});
+}
+
 BENCHMARK(BM_DetailsMewtwoAgainstChansey);
 BENCHMARK(BM_DetailsTenthsOfTheMostHP);
+BENCHMARK(BM_DetailsMewtwoAgainstChanseyBetweenUses);
+BENCHMARK(BM_DetailsMewtwoAgainstChanseyPoisoned);
+BENCHMARK(BM_DetailsMewtwoAgainstChanseyLeftovers);
+BENCHMARK(BM_DetailsMewtwoAgainstChanseyToxicFirst);
+BENCHMARK(BM_DetailsThunderAgainstChanseySandstorm);
 
 }  // namespace
 

@@ -59,4 +59,25 @@ void BM_SweepRoster(benchmark::State& state) {
 }
 BENCHMARK(BM_SweepRoster)->DenseRange(0, kAttackers.size() - 1)->Unit(benchmark::kMillisecond);
 
+// The same with every defender poisoned in a sandstorm.
+void BM_SweepRosterPoisonSandstorm(benchmark::State& state) {
+    const Attacker& attacker = kAttackers[static_cast<std::size_t>(state.range(0))];
+    std::array<vantorel::Form, 2> forms = FormsOf(attacker);
+    for (vantorel::Form& form : forms) {
+        form.Set(vantorel::Field::DefenderStatus, "Poison");
+        form.SetTicked(vantorel::Field::Sandstorm, true);
+    }
+    state.SetLabel(std::string(attacker.Species));
+    for (auto _ : state) {
+        for (const vantorel::Form& form : forms) {
+            vantorel::SweepOutcome outcome =
+                vantorel::Sweep(form, vantorel::RosterDefenders(form));
+            benchmark::DoNotOptimize(outcome);
+        }
+    }
+}
+BENCHMARK(BM_SweepRosterPoisonSandstorm)
+    ->DenseRange(0, kAttackers.size() - 1)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -109,6 +109,8 @@ void AppendFittingValue(cli::InputKey key, fuzz::FuzzInput& input, std::string& 
             return AppendString(input.Choice(HeldItemList()), out);
         case ValueKind::Weather:
             return AppendString(input.Choice(WeatherList()), out);
+        case ValueKind::Status:
+            return AppendString(input.Choice(kDefenderStatusNames), out);
         case ValueKind::Mode:
             return AppendString((input.Byte() & 1) != 0 ? "Stadium" : "CartGame", out);
         case ValueKind::Rules:

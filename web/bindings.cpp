@@ -79,9 +79,17 @@ vantorel::Form& PageForm() {
 
 vantorel::Form& CopyIntoForm(const val& controls) {
     vantorel::Form& form = PageForm();
+    // The "Between uses" box names its controls by the fields' keys. First: a species changed
+    // below then forgets a set with the item it gave, which the box still shows.
     for (const vantorel::FieldInfo& info : vantorel::AllFields()) {
         const Field field = *vantorel::FindField(info.Key);
-        // The page's form keeps what no control of the page holds (a set's item).
+        if (vantorel::HasWindowControl(field)) continue;
+        const val value = ControlIn(controls, info.Key);
+        if (value.isString()) form.Set(field, value.as<std::string>());
+        if (value.isTrue() || value.isFalse()) form.SetTicked(field, value.isTrue());
+    }
+    for (const vantorel::FieldInfo& info : vantorel::AllFields()) {
+        const Field field = *vantorel::FindField(info.Key);
         if (!vantorel::HasWindowControl(field)) continue;
         switch (info.Kind) {
             case FieldKind::CheckBox:
@@ -107,7 +115,16 @@ val Written(const FieldSet& written) {
     for (std::size_t i = 0; i < vantorel::kFieldCount; ++i) {
         const vantorel::FieldInfo& info = vantorel::AllFields()[i];
         const Field field = vantorel::FieldAt(i);
-        if (!written.test(i) || !vantorel::HasWindowControl(field)) continue;
+        // The "Between uses" box always shows the form's: a set forgotten takes its item along
+        // while the controls are copied in, which no command reports as written.
+        if (!vantorel::HasWindowControl(field)) {
+            if (info.Kind == FieldKind::CheckBox)
+                controls.set(Key(info.Key), form.Ticked(field));
+            else
+                controls.set(Key(info.Key), form.Text(field));
+            continue;
+        }
+        if (!written.test(i)) continue;
         switch (info.Kind) {
             case FieldKind::CheckBox:
                 controls.set(Key(info.ObjectName), form.Ticked(field));
@@ -145,6 +162,8 @@ val Lists() {
     lists.set("Combo4", ArrayOf(vantorel::MoveNames()));
     lists.set("Combo2", ArrayOf(vantorel::HeldItemNames()));
     lists.set("Combo3", ArrayOf(vantorel::WeatherNames()));
+    lists.set("DefenderItem", ArrayOf(vantorel::DefenderItemNames()));
+    lists.set("DefenderStatus", ArrayOf(vantorel::DefenderStatusNames()));
     return lists;
 }
 

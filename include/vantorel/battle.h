@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "vantorel/between_uses.h"
 #include "vantorel/game_mode.h"
 #include "vantorel/ids.h"
 #include "vantorel/refusal.h"
@@ -54,6 +55,8 @@ struct BattleConditions {
     bool BadgeEffect = false;
     bool DefenseCurl = false;
     vantorel::Weather Weather = vantorel::Weather::None;
+    // What acts on the defender between uses; only the knock-out chances read it.
+    BetweenUses Turns;
 };
 
 struct Battle {

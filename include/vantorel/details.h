@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "vantorel/between_uses.h"
 #include "vantorel/ko_chance.h"
 #include "vantorel/results.h"
 
@@ -27,6 +28,13 @@ struct GenerationDetails {
     // False for generation 1 when the move has no generation-1 power: nothing is counted and
     // the texts say "not in RBY"; the rolls stay as computed.
     bool InGeneration = true;
+    // What acts between uses in this generation (Leftovers among it), and the chance that a use
+    // hits, in 256ths (256: it cannot miss).
+    TurnPlan Turns;
+    std::int32_t HitChance = 256;
+    // Each hit critical with CriticalChance and each use hitting with HitChance; NoStatement
+    // when the use cannot miss.
+    KoChance WithCriticalsAndMisses;
 };
 
 // Knock-out chances against the defender's HP as full HP (a new kind of chance goes here,

@@ -52,9 +52,16 @@ enum class Field : std::uint8_t {
     GameMode,
     EnemyLevel,
     DefenderItem,
+    // Between uses: the knock-out chances alone read them.
+    DefenderStatus,
+    LeechSeed,
+    Sandstorm,
+    Spikes,
+    DefenderFirst,
+    DefenderHPNow,
 };
 
-inline constexpr std::size_t kFieldCount = 34;
+inline constexpr std::size_t kFieldCount = 40;
 
 enum class FieldKind : std::uint8_t {
     SpeciesList,  // a roster name, or "" for nothing chosen
@@ -67,6 +74,7 @@ enum class FieldKind : std::uint8_t {
     CheckBox,     // ticked or not (Form::Ticked)
     OptionGroup,  // the game choice (Form::Game), named "CartGame" or "Stadium"
     SetItemList,  // "None" or an item a set may name (SetItemNames); a set may give another
+    StatusList,   // the defender's status between uses: "None", "Poison", "Toxic" or "Burn"
 };
 
 enum class Side { Attacker, Defender };
@@ -166,8 +174,22 @@ inline constexpr std::array<FieldInfo, kFieldCount> kFields = {{
     // Only the generation-2 knock-out chances read it (Leftovers).
     {"DefenderItem", "", "Item Attached (Defender)", SetItemList, Conditions, 0, 0, "None",
      "--defender-item",
-     "The defender's held item: None, or an item's name as sets give it; only Leftovers "
-     "changes anything (the generation-2 knock-out chances)"},
+     "The defender's held item: None, or an item's name as sets give it; only Leftovers and "
+     "Bright Powder change anything (the generation-2 knock-out chances)"},
+    {"DefenderStatus", "", "Status between uses", StatusList, Defender, 0, 0, "None",
+     "--defender-status", "The defender's status between uses: None, Poison, Toxic or Burn "
+     "(default None)"},
+    {"LeechSeed", "", "Leech Seed", CheckBox, Defender, 0, 0, "false", "--leech-seed",
+     "The defender is seeded (Leech Seed between uses)"},
+    {"Sandstorm", "", "Sandstorm", CheckBox, Conditions, 0, 0, "false", "--sandstorm",
+     "A sandstorm between uses (GSC; not with Rain Dance or Sunny Day)"},
+    {"Spikes", "", "Spikes", CheckBox, Defender, 0, 0, "false", "--spikes",
+     "Spikes on the way in before the first use (GSC)"},
+    {"DefenderFirst", "", "Moves first", CheckBox, Defender, 0, 0, "false",
+     "--defender-first", "The defender moves first each turn"},
+    // Checked against the defender's HP box: 1 ... EnemyHP.
+    {"DefenderHPNow", "", "HP before the first use", TypedBox, Defender, 1, kMax16, "",
+     "--defender-hp-now", "The defender's HP before the first use (default: its HP box)"},
 }};
 // clang-format on
 

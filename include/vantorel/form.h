@@ -74,15 +74,18 @@ public:
     void SetRules(vantorel::Rules rules) { rules_ = rules; }
     vantorel::Rules Rules() const { return rules_; }
 
-    // "Max Stat" of one side: writes its level box ("100" when empty) and its four stats.
+    // "Max Stat" of one side: writes its level box ("100" when empty) and its four stats; the
+    // side's set is forgotten, and with the defender's its item.
     FormOutcome MaxStat(Side side);
     // A spinner's arrow: moves its box by 1 within the spinner's bounds.
     FieldSet Step(Field field, StepDirection direction);
-    // The attacker's and the defender's "Reset": their level and stat boxes emptied.
+    // The attacker's and the defender's "Reset": their level and stat boxes emptied; the
+    // defender's also clears what acts on it between uses, its item among it.
     FieldSet ResetAttacker();
     FieldSet ResetDefender();
     // The battle conditions' "Reset": boxes emptied, lists on their first entry, spinners on
-    // their initial texts, the cartridge games, check boxes unticked.
+    // their initial texts, the cartridge games, check boxes unticked (the sandstorm too), the
+    // defender's item "None".
     FieldSet ResetConditions();
 
     // A set on a side, as the window can hold it: species, level and the four stat boxes (by

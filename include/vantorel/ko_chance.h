@@ -41,6 +41,9 @@ struct Probability {
 struct KoStep {
     int Hits = 0;
     Probability Chance;
+    // Some outcomes counted were knocked out by the steps after the last use (poison, a
+    // sandstorm, ...), not by the uses: what the headline names depends on it.
+    bool FinalStepsCount = false;
 };
 
 enum class KoKind : std::uint8_t {
@@ -48,6 +51,7 @@ enum class KoKind : std::uint8_t {
     NoDamage,        // no outcome of a hit takes any HP
     Chances,
     NeverKnocksOut,  // what the defender regains after a use is at least the most a use takes
+    BeforeFirstUse,  // the steps before the first use (Spikes, ...) knock out: no use counted
 };
 
 // Hits are uses of the move: a multi-hit move's use is all its strikes.

@@ -25,6 +25,7 @@ enum class RefusalReason : std::uint8_t {
     DamageTooLarge,
     LevelNotNumber,   // "Max Stat": Field is Level or EnemyLevel
     LevelOutOfRange,  // "Max Stat": Field is Level or EnemyLevel
+    SandstormWithWeather,  // a sandstorm beside "Rain Dance" or "Sunny Day"
 };
 
 struct Refusal {

@@ -84,9 +84,11 @@ std::string KoLadder(const KoChance& ko, std::size_t perLine = 0);
 
 // A column's knock-out chances as the details group them: "Without critical hits" (or "Every
 // hit critical" for a CH column, "Every strike critical" for a multi-hit move), then "With
-// critical hits (65/256 a hit)" ("a strike", or "a use" when one roll decides a use), each
-// ending ", after Leftovers recovery" when the defender regains HP; none when there is no
-// statement; for a move without a generation-1 power one group "not in RBY" without chances.
+// critical hits (65/256 a hit)" ("a strike", or "a use" when one roll decides a use), then
+// where a use can miss "With critical hits and misses (65/256 a hit, 178/256 to hit)", each
+// ending with what acts between uses (", after poison damage and Leftovers recovery"); none
+// when there is no statement; for a move without a generation-1 power one group "not in RBY"
+// without chances.
 struct KoGroup {
     std::string Heading;
     const KoChance& Ko;
@@ -94,7 +96,7 @@ struct KoGroup {
 std::vector<KoGroup> KoGroups(const RunResult& result, std::size_t move, Column column);
 
 // The column's headline as the details show it: "not in RBY" for a move without a
-// generation-1 power, and " after Leftovers recovery" added when the defender regains HP.
+// generation-1 power, and what was counted between uses that can change it (TurnsSuffix).
 std::string ColumnHeadline(const RunResult& result, std::size_t move, Column column);
 
 // "Per use (2-5 hits): 44-135" for a move that strikes several times a use (the fewest strikes
@@ -125,6 +127,28 @@ std::string CellTooltip(const RunResult& result, std::size_t move, Column column
 // column its rolls and knock-out chances (the tooltip's lines), then the description lines;
 // blocks separated by a blank line, every line ending with "\n".
 std::string DetailsText(const RunResult& result);
+
+// Between uses: "poison", "Leech Seed", "Leftovers" (the details' and JSON's names).
+std::string_view TurnEffectName(TurnEffect effect);
+
+// What the steps between uses counted that can change `ko`, in the order it acts: an OHKO only
+// what acts before the first use, and what takes HP after it when that knocked out; "does no
+// damage" nothing. " after poison damage, sandstorm damage and Leftovers recovery", " after
+// Spikes and toxic damage", " by Spikes" for a knock-out before the first use; "" for nothing.
+std::vector<TurnEffect> CountedEffects(const TurnPlan& plan, const KoChance& ko);
+std::string TurnsSuffix(const TurnPlan& plan, const KoChance& ko);
+
+// ", after poison damage and Leftovers recovery": every effect of the plan, for the details'
+// headings of chances over many numbers of uses; "" when nothing acts.
+std::string TurnsHeadingSuffix(const TurnPlan& plan);
+
+// "178/256": a chance to hit in 256ths.
+std::string HitChanceText(std::int32_t hitChance);
+
+// "Between uses (GSC): poison 65, sandstorm 65, Leftovers +32", with what acts before the
+// first use, the HP it starts from and what was chosen but counts nothing; "" when none of
+// it applies.
+std::string BetweenUsesText(const TurnPlan& plan, Generation generation);
 
 // What "Copy" puts on the clipboard: the caption, the table's rows with their cells
 // separated by tabs (so that it pastes into a spreadsheet), a blank line and the description

@@ -50,6 +50,8 @@ public:
     std::string_view DefenderItem() const;
     // Whether the defender regains HP after each use in the generation-2 knock-out chances.
     bool DefenderHoldsLeftovers() const;
+    // What the chances count between uses beside the item, as the run was given it.
+    const BetweenUses& Turns() const { return battle_.Conditions.Turns; }
 
     // 0 before any run, otherwise 1, or 2 when a second move was chosen.
     std::size_t MoveCount() const { return moveCount_; }
@@ -65,7 +67,8 @@ public:
     const RunDetails& Details() const;
     bool DetailsCounted() const { return details_.has_value(); }
     // The same, each knock-out chance counted only as far as its headline (its FirstHits step;
-    // a multi-hit move's chain is much shorter so): for tables of many runs. Not kept.
+    // a multi-hit move's chain is much shorter so), without the chance with misses: for tables
+    // of many runs. Not kept.
     RunDetails HeadlineDetails() const;
 
     // Rewrites `record` as a completed run rewrites the results window's record: the first

@@ -55,6 +55,7 @@ struct SweepGeneration {
     KoChance Ko;               // without critical hits
     KoChance KoWithCriticals;  // each hit critical with the generation's chance
     bool AfterLeftovers = false;  // the defender regains HP after each use (generation 2)
+    TurnPlan Turns;               // what acts between uses on this defender
 };
 
 struct SweepRow {

@@ -35,7 +35,7 @@ std::string SweepRangeText(const SweepGeneration& cell, std::int16_t hp);
 
 // A cell as shown: "130-153 (18.4 - 21.7%) -- 58.9% chance to 5HKO" in a generation's column,
 // the headline alone in a column with crits, "not in RBY" where there is nothing to say; a
-// headline counted with Leftovers ends " after Leftovers recovery".
+// headline ends with what was counted between uses that can change it (TurnsSuffix).
 std::string SweepCellText(const SweepRow& row, std::size_t column);
 
 using SweepHeaders = std::array<std::string_view, kSweepColumnCount>;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// WideCount: an unsigned whole number of 768 bits, enough to count the outcomes of ten uses of a
-// move that strikes two to five times, each strike critical by chance ((8 x (39 x 256)^5)^10 <
-// 2^695), and to scale such a count by 1000 exactly. Only the limbs in use are worked on, so the
+// WideCount: an unsigned whole number of 832 bits, enough to count the outcomes of ten uses of a
+// move that strikes two to five times, each strike critical by chance and each use hitting by
+// chance ((256 x 8 x (39 x 256)^5)^10 < 2^775), and to scale such a count by 1000 exactly. Only the limbs in use are worked on, so the
 // small counts of single hits stay cheap.
 
 #include <algorithm>
@@ -22,7 +22,7 @@ public:
         used_ = limbs_[1] != 0 ? 2 : limbs_[0] != 0 ? 1 : 0;
     }
 
-    // Wraps modulo 2^768; callers keep their counts far below it.
+    // Wraps modulo 2^832; callers keep their counts far below it.
     constexpr WideCount& operator+=(const WideCount& other) {
         const std::size_t used = std::max(used_, other.used_);
         std::uint64_t carry = 0;
@@ -60,7 +60,7 @@ public:
     WideCount& MultiplyBy(std::uint64_t factor);
 
     friend constexpr WideCount operator+(WideCount a, const WideCount& b) { return a += b; }
-    // The low 768 bits of the product.
+    // The low 832 bits of the product.
     friend WideCount operator*(const WideCount& a, const WideCount& b);
     friend constexpr WideCount operator*(WideCount a, std::uint32_t factor) { return a *= factor; }
 
@@ -89,7 +89,7 @@ public:
     std::string ToString() const;
 
     // 32-bit limbs keep every step in standard 64-bit arithmetic.
-    static constexpr std::size_t kLimbs = 24;
+    static constexpr std::size_t kLimbs = 26;
 
 private:
     std::array<std::uint32_t, kLimbs> limbs_{};  // least significant first

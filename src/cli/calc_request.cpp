@@ -6,6 +6,7 @@
 
 #include "cli/closest_names.h"
 #include "cli/quoted_text.h"
+#include "vantorel/between_uses.h"
 #include "vantorel/ids.h"
 #include "vantorel/names.h"
 
@@ -171,6 +172,8 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
             if (const auto weather = FindWeather(text)) return choose(WeatherName(*weather));
             return ChooseIgnoringCase(info, text, "a weather", ListNames(NameList::Weathers), choose,
                                       error);
+        case ValueKind::Status:
+            return ChooseIgnoringCase(info, text, "a status", kDefenderStatusNames, choose, error);
         case ValueKind::Mode:
             if (const auto name = FindIgnoringCase(text, kModeNames)) {
                 form_.SetGame(*FindGameMode(*name));
@@ -252,9 +255,10 @@ bool CalcRequest::SetDefenderItem(const InputKeyInfo& info, std::string_view tex
         return false;
     }
     form_.Set(Field::DefenderItem, *name);
-    if (*name != "Leftovers")
+    if (*name != "Leftovers" && *name != "Bright Powder")
         notes_.push_back(std::string(info.Name) + ": " + Quoted(*name) +
-                         " changes no knock-out chance here; only \"Leftovers\" does");
+                         " changes no knock-out chance here; only \"Leftovers\" and \"Bright "
+                         "Powder\" do");
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include "vantorel/report.h"
 
+#include <vector>
+
 namespace vantorel::cli {
 namespace {
 
@@ -16,6 +18,8 @@ std::string_view KindName(KoKind kind) {
             return "chances";
         case KoKind::NeverKnocksOut:
             return "never";
+        case KoKind::BeforeFirstUse:
+            return "before the first use";
     }
     return "";
 }
@@ -45,6 +49,50 @@ void AppendKo(const KoChance& ko, JsonWriter& writer) {
 }
 
 constexpr std::string_view kNotInRBY = "not in RBY";
+
+void AppendSteps(std::string_view key, const std::vector<TurnStep>& steps, const TurnPlan& plan,
+                 JsonWriter& writer) {
+    writer.Key(key);
+    writer.BeginArray();
+    for (const TurnStep& step : steps) {
+        writer.BeginObject();
+        writer.Member("Effect", TurnEffectName(step.Effect));
+        writer.Member("HP", step.HP);
+        // Toxic's amount (and in RBY a badly poisoned defender's Leech Seed's) times its counter.
+        if (step.Effect == TurnEffect::Toxic ||
+            (plan.SharedToxicCounter && step.Effect == TurnEffect::LeechSeed)) {
+            writer.Key("TimesCounter");
+            writer.Bool(true);
+        }
+        writer.EndObject();
+    }
+    writer.EndArray();
+}
+
+// What acts between uses: "EndOfTurn", the steps after each use in order (beside
+// "LeftoversRecovery", kept), and where they apply what acts before the first use, whether the
+// defender moves first, the HP it starts from and what counts nothing.
+void AppendTurns(const TurnPlan& plan, JsonWriter& writer) {
+    std::vector<TurnStep> before;
+    if (plan.Spikes != 0) before.push_back({TurnEffect::Spikes, -plan.Spikes});
+    if (plan.DefenderFirst) before.insert(before.end(), plan.Own.begin(), plan.Own.end());
+    std::vector<TurnStep> after = plan.DefenderFirst ? std::vector<TurnStep>() : plan.Own;
+    after.insert(after.end(), plan.EndOfTurn.begin(), plan.EndOfTurn.end());
+    if (plan.DefenderFirst) after.insert(after.end(), plan.Own.begin(), plan.Own.end());
+    AppendSteps("EndOfTurn", after, plan, writer);
+    if (!before.empty()) AppendSteps("BeforeFirstUse", before, plan, writer);
+    if (plan.DefenderFirst) {
+        writer.Key("DefenderFirst");
+        writer.Bool(true);
+    }
+    if (plan.StartHP != plan.MaxHP) writer.Member("StartHP", plan.StartHP);
+    if (!plan.Notes.empty()) {
+        writer.Key("NotCounted");
+        writer.BeginArray();
+        for (const TurnNote& note : plan.Notes) writer.String(TurnEffectName(note.Effect));
+        writer.EndArray();
+    }
+}
 
 void AppendColumn(const RunResult& result, std::size_t move, Column column, JsonWriter& writer) {
     const MoveDetails& m = result.Details().Moves[move];
@@ -83,10 +131,16 @@ void AppendGeneration(const RunResult& result, std::size_t move, Generation gene
         writer.Bool(g.Use.OneRollPerUse);
     }
     if (g.Use.Recovery > 0) writer.Member("LeftoversRecovery", g.Use.Recovery);
+    AppendTurns(g.Turns, writer);
     writer.Key("CriticalChance");
     writer.BeginObject();
     writer.Member("Numerator", g.CriticalChance);
     writer.Member("Denominator", kCriticalChanceDenominator);
+    writer.EndObject();
+    writer.Key("HitChance");
+    writer.BeginObject();
+    writer.Member("Numerator", g.HitChance);
+    writer.Member("Denominator", 256);
     writer.EndObject();
     writer.Key("Normal");
     AppendColumn(result, move, rby ? Column::RBY : Column::GSC, writer);
@@ -97,6 +151,11 @@ void AppendGeneration(const RunResult& result, std::size_t move, Generation gene
         AppendKo(g.WithCriticals, writer);
     } else {
         writer.Member("KOWithCriticals", kNotInRBY);
+    }
+    // Only where a use can miss.
+    if (g.InGeneration && g.WithCriticalsAndMisses.Kind != KoKind::NoStatement) {
+        writer.Key("KOWithCriticalsAndMisses");
+        AppendKo(g.WithCriticalsAndMisses, writer);
     }
     writer.EndObject();
 }

@@ -24,6 +24,8 @@ constexpr ValueKind KindOf(FieldKind kind) {
             return ValueKind::Flag;
         case FieldKind::SetItemList:
             return ValueKind::DefenderItem;
+        case FieldKind::StatusList:
+            return ValueKind::Status;
         case FieldKind::OptionGroup:
             break;
     }

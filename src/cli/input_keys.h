@@ -71,6 +71,7 @@ enum class ValueKind : std::uint8_t {
     Attackers,     // "all"
     Team,          // a team in team-export form
     TwoTeams,      // an array of two teams' texts (SetTeams)
+    Status,        // the defender's status between uses
 };
 
 struct InputKeyInfo {

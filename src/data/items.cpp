@@ -33,6 +33,7 @@ const std::array<ItemEffect, kItemCount> kEffects = [] {
     effects[at("Light Ball")] = {ItemRule::DoublesSpecialAttack, Type::None, {kPikachu, {}}};
     effects[at("Metal Powder")] = {ItemRule::RaisesDefenses, Type::None, {kDitto, {}}};
     effects[at("Leftovers")] = {ItemRule::RecoversAfterEachUse, Type::None, {}};
+    effects[at("Bright Powder")] = {ItemRule::LowersAccuracy, Type::None, {}};
     return effects;
 }();
 
@@ -73,6 +74,7 @@ bool ChangesDamage(ItemId item, SpeciesId holder, bool attacking) {
             return attacking && WorksFor(effect, holder);
         case ItemRule::RaisesDefenses:
         case ItemRule::RecoversAfterEachUse:
+        case ItemRule::LowersAccuracy:
             return !attacking && WorksFor(effect, holder);
     }
     return false;

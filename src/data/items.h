@@ -19,12 +19,13 @@ inline constexpr std::size_t kItemCount = 1 + kSetItemCount;
 
 // What an item changes, and for which holders.
 enum class ItemRule : std::uint8_t {
-    Nothing,               // no damage changes (most of the set items)
-    BoostsType,            // generation 2: the moves of Boosted get x1.1
-    DoublesAttack,         // generation 2: the holder's Attack, if one of Holders
-    DoublesSpecialAttack,  // generation 2: the holder's Special Attack, if one of Holders
-    RaisesDefenses,        // generation 2: the defending holder's defenses x1.5, if one of Holders
-    RecoversAfterEachUse,  // generation 2: the defending holder regains 1/16 after each use
+    Nothing,                // no damage changes (most of the set items)
+    BoostsType,             // generation 2: the moves of Boosted get x1.1
+    DoublesAttack,          // generation 2: the holder's Attack, if one of Holders
+    DoublesSpecialAttack,   // generation 2: the holder's Special Attack, if one of Holders
+    RaisesDefenses,         // generation 2: the defending holder's defenses x1.5, if one of Holders
+    RecoversAfterEachUse,   // generation 2: the defending holder regains 1/16 after each use
+    LowersAccuracy,         // generation 2: 20 off the accuracy byte of a move on the holder
 };
 
 struct ItemEffect {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/battle_check.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -159,6 +160,37 @@ bool InRange(Field field, long long value) {
     return value >= Info(field).Low && value <= Info(field).High;
 }
 
+// One weather at a time, and no HP now above the defender's HP.
+std::optional<Refusal> CheckTurnRanges(const Battle& battle) {
+    const BetweenUses& turns = battle.Conditions.Turns;
+    if (turns.Sandstorm && battle.Conditions.Weather != Weather::None)
+        return Refusal{RefusalReason::SandstormWithWeather, Field::Sandstorm};
+    if (turns.HPNow != 0 && (turns.HPNow < 1 || turns.HPNow > battle.Defender.HP))
+        return Refusal{RefusalReason::OutOfRange, Field::DefenderHPNow, 1,
+                       std::max<std::int32_t>(battle.Defender.HP, 1)};
+    return std::nullopt;
+}
+
+// The steps between uses. The HP before the first use is a whole number up to the defender's
+// HP box; empty is that HP.
+std::optional<Refusal> CheckTurns(const BattleInputs& inputs, Battle& battle) {
+    BetweenUses& turns = battle.Conditions.Turns;
+    turns.Status = FindDefenderStatus(inputs[Field::DefenderStatus]).value_or(DefenderStatus::None);
+    turns.LeechSeed = inputs.Ticked(Field::LeechSeed);
+    turns.Sandstorm = inputs.Ticked(Field::Sandstorm);
+    turns.Spikes = inputs.Ticked(Field::Spikes);
+    turns.DefenderFirst = inputs.Ticked(Field::DefenderFirst);
+    turns.HPNow = 0;
+    if (const std::string_view now = inputs[Field::DefenderHPNow]; !now.empty()) {
+        const std::optional<std::int64_t> hp = ReadPlainWholeNumber(now);
+        if (!hp || *hp < 1 || *hp > battle.Defender.HP)
+            return Refusal{RefusalReason::OutOfRange, Field::DefenderHPNow, 1,
+                           std::max<std::int32_t>(battle.Defender.HP, 1)};
+        turns.HPNow = static_cast<std::int16_t>(*hp);
+    }
+    return CheckTurnRanges(battle);
+}
+
 }  // namespace
 
 std::string RangeMessage(long long low, long long high, std::string_view what) {
@@ -248,6 +280,7 @@ std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {
     c.BadgeEffect = inputs.Ticked(Field::BadgeEffect);
     c.DefenseCurl = inputs.Ticked(Field::DefCurl);
     c.Weather = FindWeather(inputs[Field::Weather]).value_or(Weather::None);
+    if (std::optional<Refusal> refusal = CheckTurns(inputs, battle)) return refusal;
     battle.Mode = inputs.Mode;
     return std::nullopt;
 }
@@ -287,6 +320,7 @@ std::optional<Refusal> CheckRanges(const Battle& battle) {
         return Refusal{OutOfRange, std::nullopt, 0, static_cast<std::int32_t>(kItemCount - 1)};
     if (WeatherName(c.Weather).empty())
         return Refusal{OutOfRange, Field::Weather, 0, static_cast<std::int32_t>(kWeatherCount - 1)};
+    if (std::optional<Refusal> refusal = CheckTurnRanges(battle)) return refusal;
     return CheckMoves(battle);
 }
 

@@ -35,15 +35,16 @@ bool AttackerItemCounts(const Battle& battle, std::size_t move) {
         case ItemRule::Nothing:
         case ItemRule::RaisesDefenses:
         case ItemRule::RecoversAfterEachUse:
+        case ItemRule::LowersAccuracy:
             break;
     }
     return false;
 }
 
-// Leftovers by the item; Metal Powder by the box it goes with.
+// Leftovers and Bright Powder by the item; Metal Powder by the box it goes with.
 bool DefenderItemCounts(const Battle& battle) {
     const ItemRule rule = EffectOf(battle.Defender.Item).Rule;
-    return rule == ItemRule::RecoversAfterEachUse ||
+    return rule == ItemRule::RecoversAfterEachUse || rule == ItemRule::LowersAccuracy ||
            (rule == ItemRule::RaisesDefenses && battle.Conditions.DittoMetalPowder);
 }
 
@@ -80,7 +81,12 @@ std::string CountedDefender(const RunResult& result, std::size_t move, Generatio
     AppendLevel(text, defender.Level);
     text.append(result.DefendPokemon());
     if (gsc && DefenderItemCounts(battle)) AppendItem(text, defender.Item);
-    // The defender's HP before the first use, when given, goes here ("at 300/523 HP").
+    if (result.Turns().HPNow > 0)
+        text.append(" at ")
+            .append(std::to_string(result.Turns().HPNow))
+            .append("/")
+            .append(std::to_string(result.EnemyHP()))
+            .append(" HP");
     const bool physical = IsPhysical(battle, move);
     if (physical ? battle.Conditions.Reflect : battle.Conditions.LightScreen)
         text.append(physical ? " behind Reflect" : " behind Light Screen");

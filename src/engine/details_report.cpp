@@ -43,18 +43,29 @@ const KoStep* StepAt(const KoChance& ko, int hits) {
     return nullptr;
 }
 
-// The second clause of a normal column's line: how critical hits change the headline.
-std::string CriticalClause(const GenerationDetails& generation, const KoChance& without) {
-    const KoChance& with = generation.WithCriticals;
-    if (generation.CriticalChance == 0 || with.Kind != KoKind::Chances) return "";
+// A further clause of a normal column's line: how critical hits (and misses) change the
+// headline, shortened when the number of hits is the same.
+std::string Clause(const KoChance& with, const KoChance& without, std::string_view what) {
+    if (with.Kind != KoKind::Chances) return "";
     if (without.Kind == KoKind::Chances && without.FirstHits == with.FirstHits) {
         const KoStep* step = StepAt(with, with.FirstHits);
         if (step == nullptr) return "";  // beyond the exact range both are only possible
         return "; " +
                (step->Chance.IsCertain() ? std::string("guaranteed") : ChanceText(step->Chance)) +
-               " with critical hits";
+               " " + std::string(what);
     }
-    return "; " + KoHeadline(with) + " with critical hits";
+    return "; " + KoHeadline(with) + " " + std::string(what);
+}
+
+std::string CriticalClause(const GenerationDetails& generation, const KoChance& without) {
+    if (generation.CriticalChance == 0) return "";
+    return Clause(generation.WithCriticals, without, "with critical hits");
+}
+
+// Only where the accuracy byte is below 255: the 1/256 miss of generation 1 goes unsaid here.
+std::string MissesClause(const GenerationDetails& generation, const KoChance& without) {
+    if (generation.HitChance >= 255) return "";
+    return Clause(generation.WithCriticalsAndMisses, without, "with critical hits and misses");
 }
 
 // The rolls separated by ", ", a line break after every `perLine` of them (0: none).
@@ -89,7 +100,6 @@ std::string_view StrikesLabel(const MoveDetails& m) {
     return "";
 }
 
-constexpr std::string_view kAfterLeftovers = " after Leftovers recovery";
 constexpr std::string_view kNotInRBY = "not in RBY";
 
 // What a chance of the generation is per: a hit, a strike of a multi-hit move, or a use when
@@ -145,6 +155,8 @@ std::string KoHeadline(const KoChance& ko) {
             return "does no damage";
         case KoKind::NeverKnocksOut:
             return "never knocks out";
+        case KoKind::BeforeFirstUse:
+            return "knocked out before the first use";
         case KoKind::Chances:
             break;
     }
@@ -184,18 +196,22 @@ std::vector<KoGroup> KoGroups(const RunResult& result, std::size_t move, Column 
     if (!generation.InGeneration) return {{std::string(kNotInRBY), kNoChance}};
     const KoChance& ko = m.KoOf(column);
     if (ko.Kind == KoKind::NoStatement) return {};
-    const std::string after =
-        generation.Use.Recovery > 0 ? ", " + std::string(kAfterLeftovers.substr(1)) : "";
+    const std::string after = TurnsHeadingSuffix(generation.Turns);
     const bool strikes = StrikesSeveralTimes(m);
-    return {
+    const std::string criticals = CriticalChanceText(generation.CriticalChance) + " " +
+                                  std::string(ChanceUnit(m, GenerationOf(column)));
+    std::vector<KoGroup> groups = {
         {(IsCritical(column) ? (strikes ? "Every strike critical" : "Every hit critical")
                              : "Without critical hits") +
              after,
          ko},
-        {"With critical hits (" + CriticalChanceText(generation.CriticalChance) + " " +
-             std::string(ChanceUnit(m, GenerationOf(column))) + ")" + after,
-         generation.WithCriticals},
+        {"With critical hits (" + criticals + ")" + after, generation.WithCriticals},
     };
+    if (generation.WithCriticalsAndMisses.Kind != KoKind::NoStatement)
+        groups.push_back({"With critical hits and misses (" + criticals + ", " +
+                              HitChanceText(generation.HitChance) + " to hit)" + after,
+                          generation.WithCriticalsAndMisses});
+    return groups;
 }
 
 std::string PerUseText(const RunResult& result, std::size_t move, Column column) {
@@ -210,10 +226,7 @@ std::string ColumnHeadline(const RunResult& result, std::size_t move, Column col
     const MoveDetails& m = result.Details().Moves.at(move);
     const GenerationDetails& generation = m.Of(GenerationOf(column));
     if (!generation.InGeneration) return std::string(kNotInRBY);
-    std::string headline = KoHeadline(m.KoOf(column));
-    if (generation.Use.Recovery > 0 && m.KoOf(column).Kind != KoKind::NoStatement)
-        headline += kAfterLeftovers;
-    return headline;
+    return KoHeadline(m.KoOf(column)) + TurnsSuffix(generation.Turns, m.KoOf(column));
 }
 
 std::string DescriptionLine(const RunResult& result, std::size_t move, Column column) {
@@ -232,7 +245,10 @@ std::string DescriptionLine(const RunResult& result, std::size_t move, Column co
     if (hp > 0) {
         line += " (" + TenthsText(SharePermille(low, hp)) + " - " +
                 TenthsText(SharePermille(high, hp)) + "%) -- " + ColumnHeadline(result, move, column);
-        if (!IsCritical(column)) line += CriticalClause(generation, m.KoOf(column));
+        if (!IsCritical(column)) {
+            line += CriticalClause(generation, m.KoOf(column));
+            line += MissesClause(generation, m.KoOf(column));
+        }
     }
     line += RulesSuffix(result.Rules());
     return line;

@@ -15,8 +15,8 @@ constexpr std::array<std::string_view, kFieldCount> KeyNames() {
 constexpr std::array<std::string_view, kFieldCount> kKeyNames = KeyNames();
 constexpr NameIndex kKeyIndex(kKeyNames);
 static_assert(kKeyIndex.FindsEachAtItsPosition(kKeyNames), "a key occurs twice");
-static_assert(Info(Field::DefenderItem).Key == "DefenderItem" &&
-                  IndexOf(Field::DefenderItem) == kFieldCount - 1,
+static_assert(Info(Field::DefenderHPNow).Key == "DefenderHPNow" &&
+                  IndexOf(Field::DefenderHPNow) == kFieldCount - 1,
               "the field table follows the enumeration");
 
 constexpr bool ControlsComeFirst() {

@@ -78,8 +78,10 @@ FormOutcome Form::MaxStat(Side side) {
     const SideFields& fields = FieldsOf(side);
     MaxStatOutcome outcome = vantorel::MaxStat(side, Text(fields.Species), Text(fields.Level), rules_);
     if (outcome.Refusal) return {outcome.Refusal, {}};
+    const bool setItem = side == Side::Defender && defenderSetWrote_.test(IndexOf(Field::DefenderItem));
     ForgetSet(side);
     FormOutcome filled;
+    if (setItem) filled.Written.set(IndexOf(Field::DefenderItem));
     filled.Written |= Write(fields.Level, outcome.Fill.LevelText);
     for (std::size_t i = 0; i < fields.Stats.size(); ++i)
         filled.Written |= Write(fields.Stats[i], outcome.Fill.StatTexts[i]);
@@ -108,6 +110,11 @@ FieldSet Form::ResetDefender() {
     ForgetSet(Side::Defender);
     FieldSet written;
     for (const Field box : MaxStatFields(Side::Defender)) written |= Write(box, "");
+    // What acts on the defender between uses, its item among it.
+    for (const Field field : {Field::DefenderItem, Field::DefenderStatus, Field::DefenderHPNow})
+        written |= Write(field, Info(field).InitialText);
+    for (const Field field : {Field::LeechSeed, Field::Spikes, Field::DefenderFirst})
+        written |= WriteTicked(field, false);
     return written;
 }
 
@@ -118,8 +125,9 @@ FieldSet Form::ResetConditions() {
     SetGame(GameMode::CartGame);
     written.set(IndexOf(Field::GameMode));
     for (Field field : {Field::Burned, Field::DittoMetalPowder, Field::Reflect, Field::LightScreen,
-                        Field::BadgeEffect, Field::DefCurl})
+                        Field::BadgeEffect, Field::DefCurl, Field::Sandstorm})
         written |= WriteTicked(field, false);
+    written |= Write(Field::DefenderItem, Info(Field::DefenderItem).InitialText);
     for (Field field : kSpinnerFields) written |= Write(field, Info(field).InitialText);
     return written;
 }

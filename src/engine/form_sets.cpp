@@ -43,6 +43,9 @@ void Form::ForgetSet(Side side) {
         attackerSet_.reset();
         attackerSetWrote_.reset();
     } else {
+        // The item is the set's: it goes with it (a later choice of the item replaces it anyway).
+        if (defenderSetWrote_.test(IndexOf(Field::DefenderItem)))
+            texts_[IndexOf(Field::DefenderItem)] = Info(Field::DefenderItem).InitialText;
         defenderSet_.reset();
         defenderSetWrote_.reset();
     }

@@ -119,9 +119,22 @@ void HitSums::AddLevel(bool totals) {
     levels_.push_back(next);
 }
 
+std::uint64_t HitSums::KnockedOutAt(int j, std::int32_t reach) const {
+    const LevelCounts& level = Level(j);
+    if (reach > level.High || level.Width() == 0) return level.KnockedOut;
+    return level.KnockedOut + level.Suffix[static_cast<std::size_t>(std::max(reach - level.Low, 0))];
+}
+
 std::uint64_t HitSums::PairsReaching(const HitSums& critical, int j, int m) const {
     if (m == 0) return critical.KnockedOut(j);
     if (j == 0) return KnockedOut(m);
+    return PairsReaching(critical, j, m, hp_);
+}
+
+std::uint64_t HitSums::PairsReaching(const HitSums& critical, int j, int m,
+                                     std::int32_t reach) const {
+    if (m == 0) return critical.KnockedOutAt(j, reach);
+    if (j == 0) return KnockedOutAt(m, reach);
     const LevelCounts& c = critical.Level(j);
     const LevelCounts& n = Level(m);
     // Knocked out by the critical hits alone, whatever follows.
@@ -129,21 +142,21 @@ std::uint64_t HitSums::PairsReaching(const HitSums& critical, int j, int m) cons
     const std::size_t width = c.Width();
     if (width == 0) return ways;
     if (n.Width() == 0) return ways + c.Suffix[0] * n.KnockedOut;  // m hits always reach it
-    // A critical total t needs hp - t more: only the knocked-out outcomes of m hits when that
+    // A critical total t needs reach - t more: only the knocked-out outcomes of m hits when that
     // is above n.High, all of them when it is at most n.Low, else those from hp - t on.
     const std::int64_t low = c.Low;
     const auto index = [&](std::int64_t t) {
         return static_cast<std::size_t>(std::clamp<std::int64_t>(t - low, 0,
                                                                  static_cast<std::int64_t>(width)));
     };
-    const std::size_t some = index(std::int64_t{hp_} - n.High);  // from here on: some reach it
-    const std::size_t all = index(std::int64_t{hp_} - n.Low);    // from here on: all do
+    const std::size_t some = index(std::int64_t{reach} - n.High);  // from here on: some reach it
+    const std::size_t all = index(std::int64_t{reach} - n.Low);    // from here on: all do
     const auto tail = [&](std::size_t i) { return i < width ? c.Suffix[i] : std::uint64_t{0}; };
     ways += (tail(0) - tail(some)) * n.KnockedOut;
     ways += tail(all) * n.Outcomes;
     const std::uint64_t* cw = c.Ways;
     const std::uint64_t* ns = n.Suffix;
-    const std::int64_t offset = std::int64_t{hp_} - low - n.Low;  // ns index of cw[i]: offset - i
+    const std::int64_t offset = std::int64_t{reach} - low - n.Low;  // ns index of cw[i]: offset - i
     std::uint64_t middle = 0;
     std::uint64_t middleWays = 0;
     for (std::size_t i = some; i < all; ++i) {

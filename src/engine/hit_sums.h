@@ -32,6 +32,11 @@ public:
     // total is the same) that reach the HP: at most 39^(j + m). For j <= critical.Full() and
     // m <= Full(), or either 0 and the other one further.
     std::uint64_t PairsReaching(const HitSums& critical, int j, int m) const;
+    // The same for totals that reach `reach`, 1 ... the HP (both columns counted for the same
+    // HP), with j <= critical.Full() and m <= Full().
+    std::uint64_t PairsReaching(const HitSums& critical, int j, int m, std::int32_t reach) const;
+    // The outcomes of j hits whose total reaches `reach`, 1 ... the HP; j <= Full().
+    std::uint64_t KnockedOutAt(int j, std::int32_t reach) const;
 
 private:
     // Totals Low ... High below the HP: Ways[i] outcomes total Low + i, Suffix[i] those from

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "engine/hit_sums.h"
+#include "engine/turn_headline.h"
+#include "engine/turn_sums.h"
 #include "engine/use_chain.h"
 
 namespace vantorel {
@@ -320,6 +322,71 @@ GenerationKo ChainedChances(const Rolls& rolls, const Rolls& criticalRolls, std:
     return ko;
 }
 
+// The steps between uses as a plan: the one given, or Leftovers' recovery of the rule.
+TurnPlan PlanOf(const TurnCount& turns, const UseRule& rule, std::int32_t hp) {
+    if (turns.Plan != nullptr && !turns.Plan->Empty()) return *turns.Plan;
+    TurnPlan plan;
+    plan.MaxHP = plan.StartHP = hp;
+    if (rule.Recovery > 0) plan.EndOfTurn.push_back({TurnEffect::Leftovers, rule.Recovery});
+    return plan;
+}
+
+// One form of the chance with the steps between uses, each use hitting with weight `hit` of
+// hit + miss. `sums` counts a single strike a use where it can.
+KoChance TurnForm(const Rolls& rolls, std::uint32_t normalWeight, const Rolls& criticalRolls,
+                  std::uint32_t criticalWeight, std::int32_t hp, const UseRule& rule,
+                  const TurnPlan& plan, std::uint32_t hit, std::uint32_t miss, KoDepth depth,
+                  TurnSums& sums) {
+    const std::uint32_t c = criticalWeight == 0 ? 0 : normalWeight == 0 ? 256 : criticalWeight;
+    const std::optional<Bounds> bounds = UseBounds(MixedBounds(rolls, criticalRolls, c, hp), rule, hp);
+    KoChance ko = TurnHeadline(miss != 0 ? 0 : bounds->Min, hit == 0 ? 0 : bounds->Max, plan);
+    const int last = LastCountedHits(ko, depth);
+    if (last == 0) return ko;
+    if (miss == 0) hit = 1;
+    // A single strike a use: by sums of hits where they hold, much quicker than the chain.
+    if (rule.Count == Strikes::One &&
+        sums.AddSteps({normalWeight, criticalWeight, hit, miss}, last, ko))
+        return ko;
+    UseChain chain = ChainOf(rolls, normalWeight, criticalRolls, criticalWeight, hp, rule);
+    chain.Recovery = 0;
+    chain.StartLost = plan.MaxHP - plan.StartHP;
+    chain.Before = plan.Before();
+    for (int n = 1; n <= last; ++n) chain.After.push_back(plan.After(n));
+    chain.Hit = hit;
+    chain.Miss = miss;
+    const UseCounts counts = CountUses(chain, last);
+    for (int n = ko.FirstHits; n <= last; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        ko.Steps.push_back({n, {counts.KnockedOut[i], counts.Outcomes[i]},
+                            counts.KnockedOut[i] != counts.KnockedOutByUse[i]});
+    }
+    return ko;
+}
+
+std::uint32_t HitWeight(std::int32_t hitChance) {
+    return static_cast<std::uint32_t>(std::clamp(hitChance, 0, 256));
+}
+
+// The four forms with the steps between uses (the fourth when a use can miss).
+GenerationKo TurnChances(const Rolls& rolls, const Rolls& criticalRolls, std::uint32_t c,
+                         std::int32_t hp, const UseRule& rule, const TurnPlan& plan,
+                         std::int32_t hitChance, KoDepth depth, TurnSums& sums) {
+    GenerationKo ko;
+    const auto every = static_cast<std::uint32_t>(kCriticalChanceDenominator);
+    ko.Normal = TurnForm(rolls, 1, criticalRolls, 0, hp, rule, plan, 1, 0, depth, sums);
+    ko.Critical = TurnForm(rolls, 0, criticalRolls, 1, hp, rule, plan, 1, 0, depth, sums);
+    ko.WithCriticals = TurnForm(rolls, every - c, criticalRolls, c, hp, rule, plan, 1, 0, depth, sums);
+    const std::uint32_t hit = HitWeight(hitChance);
+    if (hit < 256)
+        ko.WithCriticalsAndMisses = TurnForm(rolls, every - c, criticalRolls, c, hp, rule, plan,
+                                             hit, 256 - hit, depth, sums);
+    return ko;
+}
+
+bool HasTurns(const TurnCount& turns) {
+    return turns.Plan != nullptr && !turns.Plan->Empty();
+}
+
 }  // namespace
 
 std::uint32_t StrikesWeight(Strikes strikes, int s) {
@@ -348,18 +415,14 @@ UseRange UseDamageRange(const Rolls& rolls, const UseRule& rule) {
 
 GenerationKo KnockOutChances(const Rolls& rolls, const Rolls& criticalRolls,
                              std::int32_t criticalChance, std::int16_t hp, const UseRule& rule,
-                             KoDepth depth) {
-    if (hp <= 0) return {};
-    const std::uint32_t c = CriticalWeight(criticalChance);
-    if (rule.Count == Strikes::One && rule.Recovery <= 0) {
-        SingleHitCounts counts;
-        return SingleHitChances(rolls, criticalRolls, c, hp, depth, counts);
-    }
-    return ChainedChances(rolls, criticalRolls, c, hp, rule, depth);
+                             KoDepth depth, const TurnCount& turns) {
+    KnockOutCounter counter;
+    return counter.Chances(rolls, criticalRolls, criticalChance, hp, rule, depth, turns);
 }
 
 struct KnockOutCounter::Kept {
     SingleHitCounts Counts;
+    std::optional<TurnSums> Sums;
 };
 
 KnockOutCounter::KnockOutCounter() : kept_(std::make_unique<Kept>()) {}
@@ -369,12 +432,21 @@ KnockOutCounter& KnockOutCounter::operator=(KnockOutCounter&&) noexcept = defaul
 
 GenerationKo KnockOutCounter::Chances(const Rolls& rolls, const Rolls& criticalRolls,
                                       std::int32_t criticalChance, std::int16_t hp,
-                                      const UseRule& rule, KoDepth depth) {
+                                      const UseRule& rule, KoDepth depth,
+                                      const TurnCount& turns) {
     if (hp <= 0) return {};
     const std::uint32_t c = CriticalWeight(criticalChance);
-    if (rule.Count == Strikes::One && rule.Recovery <= 0)
+    const TurnPlan plan = PlanOf(turns, rule, hp);
+    const bool misses = HitWeight(turns.HitChance) < 256;
+    const bool plain = !HasTurns(turns) && !misses;
+    if (plain && rule.Count == Strikes::One && rule.Recovery <= 0 &&
+        !(kept_->Sums && kept_->Sums->Holds(rolls, criticalRolls, hp, plan)))
         return SingleHitChances(rolls, criticalRolls, c, hp, depth, kept_->Counts);
-    return ChainedChances(rolls, criticalRolls, c, hp, rule, depth);
+    if (plain && rule.Count != Strikes::One) return ChainedChances(rolls, criticalRolls, c, hp, rule, depth);
+    // Kept for the other generation when it has the same rolls and steps.
+    if (!kept_->Sums || !kept_->Sums->Holds(rolls, criticalRolls, hp, plan))
+        kept_->Sums.emplace(rolls, criticalRolls, hp, plan);
+    return TurnChances(rolls, criticalRolls, c, hp, rule, plan, turns.HitChance, depth, *kept_->Sums);
 }
 
 KoChance KnockOutChance(const Rolls& rolls, std::int16_t hp) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "vantorel/between_uses.h"
 #include "vantorel/ko_chance.h"
 
 namespace vantorel {
@@ -32,13 +33,23 @@ struct GenerationKo {
     KoChance Normal;
     KoChance Critical;
     KoChance WithCriticals;
+    KoChance WithCriticalsAndMisses;  // NoStatement when the use cannot miss
+};
+
+// What the counts take beside the rolls: the steps between uses (for a defender of `hp`, the
+// HP given beside it; empty or none: only UseRule::Recovery, which a plan replaces) and the
+// chance that a use hits, in 256ths (below 256: the fourth chance is counted).
+struct TurnCount {
+    const TurnPlan* Plan = nullptr;
+    std::int32_t HitChance = 256;
 };
 // For a use of a multi-hit move, the critical column is the use in which every strike is
 // critical, and "with critical hits" makes each strike critical by chance (each use, when it
 // draws one roll for all its strikes).
 GenerationKo KnockOutChances(const Rolls& rolls, const Rolls& criticalRolls,
                              std::int32_t criticalChance, std::int16_t hp,
-                             const UseRule& rule = {}, KoDepth depth = KoDepth::Ladder);
+                             const UseRule& rule = {}, KoDepth depth = KoDepth::Ladder,
+                             const TurnCount& turns = {});
 
 // KnockOutChances that keeps the counts of its last call and shares them with the next when it
 // has the same rolls and HP (the generations often have the same rolls): only the weighting of
@@ -52,7 +63,7 @@ public:
 
     GenerationKo Chances(const Rolls& rolls, const Rolls& criticalRolls,
                          std::int32_t criticalChance, std::int16_t hp, const UseRule& rule = {},
-                         KoDepth depth = KoDepth::Ladder);
+                         KoDepth depth = KoDepth::Ladder, const TurnCount& turns = {});
 
 private:
     struct Kept;

@@ -3,8 +3,10 @@
 
 #include "data/held_items.h"
 #include "data/moves.h"
+#include "data/set_items.h"
 #include "data/species.h"
 #include "data/weather.h"
+#include "vantorel/between_uses.h"
 
 namespace vantorel {
 namespace {
@@ -33,6 +35,16 @@ std::vector<std::string> HeldItemNames() {
 
 std::vector<std::string> WeatherNames() {
     return Owned(WeatherList());
+}
+
+std::vector<std::string> DefenderItemNames() {
+    std::vector<std::string> names = {"None"};
+    for (const std::string_view name : SetItemNames()) names.emplace_back(name);
+    return names;
+}
+
+std::vector<std::string> DefenderStatusNames() {
+    return Owned(kDefenderStatusNames);
 }
 
 }  // namespace vantorel

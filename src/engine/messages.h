@@ -34,4 +34,8 @@ inline constexpr std::string_view kDamageTooLarge =
     "The damage for these inputs is too large to show.";
 // "Please enter a number from A to B for X." is built by RangeMessage (battle_check.cpp).
 
+// The games have one weather at a time.
+inline constexpr std::string_view kSandstormWithWeather =
+    "Please choose either the sandstorm or a weather: the games have one weather at a time.";
+
 }  // namespace vantorel::messages

@@ -19,12 +19,12 @@ namespace {
 constexpr SpeciesId kMagnemite{80};
 constexpr SpeciesId kMagneton{81};
 
+}  // namespace
+
 TypePair Gen2Types(SpeciesId pokemon, TypePair types) {
     if (pokemon == kMagnemite || pokemon == kMagneton) return {Type::Electric, Type::Steel};
     return types;
 }
-
-}  // namespace
 
 bool GetsSTAB(Type moveType, TypePair attacker) {
     if (moveType == Type::None || moveType == Type::Typeless) return false;

@@ -45,6 +45,9 @@ struct BattleContext {
     std::int64_t StagedEnemySpecialRBY;
 };
 
+// Generation 2 made Magnemite and Magneton Electric/Steel; every other species keeps `types`.
+TypePair Gen2Types(SpeciesId pokemon, TypePair types);
+
 BattleContext MakeBattleContext(const vantorel::Battle& setup);
 
 // What both generations' passes of one move share.

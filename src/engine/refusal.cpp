@@ -34,6 +34,8 @@ std::string RefusalMessage(const Refusal& refusal) {
         case RefusalReason::LevelOutOfRange:
             return std::string(defenderLevel ? messages::kEnemyLevelOutOfRange
                                              : messages::kLevelOutOfRange);
+        case RefusalReason::SandstormWithWeather:
+            return std::string(messages::kSandstormWithWeather);
     }
     return {};
 }

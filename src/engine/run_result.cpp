@@ -7,6 +7,9 @@
 #include "data/species.h"
 #include "engine/critical_chance.h"
 #include "engine/damage_formulas.h"
+#include "engine/hit_chance.h"
+#include "engine/move_pass.h"
+#include "engine/turn_plan.h"
 
 namespace vantorel {
 
@@ -88,6 +91,9 @@ RunDetails RunResult::HeadlineDetails() const {
 }
 
 RunDetails RunResult::CountDetails(KoDepth depth) const {
+    const TypePair rbyTypes = SpeciesTypes(battle_.Defender.Species);
+    const TypePair gscTypes = Gen2Types(battle_.Defender.Species, rbyTypes);
+    const bool lowersAccuracy = EffectOf(battle_.Defender.Item).Rule == ItemRule::LowersAccuracy;
     RunDetails details;
     details.Moves.resize(moveCount_);
     // Generation 1 knows neither side's species when one of them came later.
@@ -120,11 +126,17 @@ RunDetails RunResult::CountDetails(KoDepth depth) const {
                 out.UseRanges[column] = UseDamageRange(out.ColumnRolls[column], g.Use);
             g.InGeneration = !rby || (speciesInGeneration1 && basis_[m].RBYPower != 0);
             if (!g.InGeneration) continue;
+            g.Turns = PlanTurns(battle_.Conditions.Turns, DefenderHoldsLeftovers(), generation,
+                                EnemyHP(), rby ? rbyTypes : gscTypes);
+            g.HitChance = HitChance(name, generation, battle_.Conditions.Weather, lowersAccuracy);
+            // The tables show no chance with misses: their headlines leave it out.
+            const std::int32_t hit = depth == KoDepth::Headline ? 256 : g.HitChance;
             GenerationKo ko = counter.Chances(out.ColumnRolls[normal], out.ColumnRolls[critical],
-                                              chance, EnemyHP(), g.Use, depth);
+                                              chance, EnemyHP(), g.Use, depth, {&g.Turns, hit});
             out.Ko[normal] = std::move(ko.Normal);
             out.Ko[critical] = std::move(ko.Critical);
             g.WithCriticals = std::move(ko.WithCriticals);
+            g.WithCriticalsAndMisses = std::move(ko.WithCriticalsAndMisses);
         }
     }
     return details;

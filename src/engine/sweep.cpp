@@ -20,7 +20,9 @@ namespace {
 
 constexpr int kRosterDefaultLevel = 100;
 
-void PutDefender(Form& form, const SweepDefender& defender) {
+// `item` is the form's own (the between-uses choice): a set's item wins over it. Each defender
+// starts full: the HP before the first use is the single run's.
+void PutDefender(Form& form, const SweepDefender& defender, std::string_view item) {
     form.Set(Field::DefendPokemon, defender.Species);
     form.Set(Field::EnemyLevel, defender.LevelText);
     form.Set(Field::EnemyHP, defender.HP);
@@ -28,7 +30,9 @@ void PutDefender(Form& form, const SweepDefender& defender) {
     form.Set(Field::SpecialDefense, defender.SpecialDefense);
     form.Set(Field::EnemySpecialRBY, defender.SpecialRBY);
     form.SetTicked(Field::DittoMetalPowder, defender.DittoMetalPowder);
-    form.Set(Field::DefenderItem, defender.Item);
+    form.Set(Field::DefenderItem,
+             defender.Item.empty() || defender.Item == "None" ? item : std::string_view(defender.Item));
+    form.Set(Field::DefenderHPNow, "");
 }
 
 // A box "Max Stat" or a set wrote: a plain whole number of the field's range.
@@ -41,7 +45,8 @@ std::optional<std::int16_t> WrittenStat(std::string_view text, Field field) {
 // The defender's side of the battle from its boxes, read once; nullopt for boxes the run would
 // refuse or whose species it would have to keep as text (then the pairing runs as the window
 // runs it).
-std::optional<BattleSide> DefenderSide(const SweepDefender& defender, const BattleSide& checked) {
+std::optional<BattleSide> DefenderSide(const SweepDefender& defender, const BattleSide& checked,
+                                       ItemId formItem) {
     const std::optional<SpeciesId> species = FindSpecies(defender.Species);
     const auto hp = WrittenStat(defender.HP, Field::EnemyHP);
     const auto defense = WrittenStat(defender.Defense, Field::Defense);
@@ -55,7 +60,10 @@ std::optional<BattleSide> DefenderSide(const SweepDefender& defender, const Batt
     side.Physical = *defense;
     side.Special = *specialDefense;
     side.SpecialRBY = *special;
-    side.Item = defender.Item == "None" ? kNoItem : FindItem(defender.Item).value_or(kNoItem);
+    // A set's own item wins over the form's (the between-uses choice).
+    side.Item = defender.Item.empty() || defender.Item == "None"
+                    ? formItem
+                    : FindItem(defender.Item).value_or(kNoItem);
     side.Set = nullptr;
     return side;
 }
@@ -72,6 +80,7 @@ SweepGeneration GenerationCell(const MoveDetails& move, Generation generation,
     cell.Ko = move.KoOf(normal);
     cell.KoWithCriticals = move.Of(generation).WithCriticals;
     cell.AfterLeftovers = move.Of(generation).Use.Recovery > 0;
+    cell.Turns = move.Of(generation).Turns;
     return cell;
 }
 
@@ -217,12 +226,14 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
     std::vector<std::optional<Battle>> checked(runs.size());
     RunResult run;
     outcome.Rows.reserve(defenders.size() * moves.size());
+    const std::string item = form.Text(Field::DefenderItem);
+    const ItemId formItem = FindItem(item).value_or(kNoItem);
     for (std::size_t d = 0; d < defenders.size(); ++d) {
         const SweepDefender& defender = defenders[d];
         for (std::size_t r = 0; r < runs.size(); ++r) {
             std::optional<Refusal> refusal;
             std::optional<BattleSide> typed;
-            if (checked[r]) typed = DefenderSide(defender, checked[r]->Defender);
+            if (checked[r]) typed = DefenderSide(defender, checked[r]->Defender, formItem);
             if (typed) {
                 Battle battle = *checked[r];
                 battle.Defender = std::move(*typed);
@@ -232,7 +243,7 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
                 // The defender's boxes are well formed, so a refusal is the attacker's or the
                 // conditions' (or a damage beyond 32 bits), and stops the table as it stops a
                 // run.
-                PutDefender(pairing, defender);
+                PutDefender(pairing, defender, item);
                 pairing.Set(Field::Skill, runs[r].first);
                 pairing.Set(Field::Skill2, runs[r].second);
                 const BattleInputs inputs = ToBattleInputs(pairing);

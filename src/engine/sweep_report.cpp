@@ -85,10 +85,7 @@ std::string SweepCellText(const SweepRow& row, std::size_t column) {
     const SweepGeneration& cell = row.Of(rby ? Generation::RBY : Generation::GSC);
     if (!cell.InGeneration) return std::string(kNotInRBY);
     const auto headline = [&cell](const KoChance& ko) {
-        std::string text = KoHeadline(ko);
-        const bool counted = ko.Kind == KoKind::Chances || ko.Kind == KoKind::NeverKnocksOut;
-        if (cell.AfterLeftovers && counted) text += " after Leftovers recovery";
-        return text;
+        return KoHeadline(ko) + TurnsSuffix(cell.Turns, ko);
     };
     if (withCriticals) return headline(cell.KoWithCriticals);
     return SweepRangeText(cell, row.DefenderHP) + " -- " + headline(cell.Ko);

@@ -30,6 +30,7 @@
 #include "ui/notice.h"
 #include "ui/qt_text.h"
 #include "ui/rules_menu.h"
+#include "ui/turns_dialog.h"
 #include "ui/set_dialog.h"
 #include "ui/twips.h"
 #include "ui/updown.h"
@@ -125,6 +126,21 @@ void Mainform::BuildMenu() {
     AddRulesMenu(*menuBar(), form_);
     BuildViewMenu();
     BuildSetupMenu();
+    BuildTurnsMenu();
+}
+
+// After "Setup" (whose access key is Alt+T): what acts on the defender between uses.
+void Mainform::BuildTurnsMenu() {
+    QMenu* turns = menuBar()->addMenu(QStringLiteral("T&urns"));
+    turns->setObjectName(QStringLiteral("Turns"));
+    QAction* between = turns->addAction(QStringLiteral("&Between Uses\u2026"));
+    between->setObjectName(QStringLiteral("BetweenUses"));
+    between->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(between, &QAction::triggered, this, [this] {
+        CopyIntoForm();
+        auto* dialog = new TurnsDialog(this, form_, nullptr);
+        dialog->open();
+    });
 }
 
 // The latest run's details from the main window too, by the results window's own shortcut.
@@ -254,6 +270,7 @@ void Mainform::BindFields() {
         QWidget* control = nullptr;
         switch (info.Kind) {
             case FieldKind::SetItemList:
+            case FieldKind::StatusList:
                 break;
             case FieldKind::SpeciesList:
             case FieldKind::MoveList:
@@ -300,7 +317,7 @@ void Mainform::ConnectControls() {
     }
     // Return or Enter in a typed box does what "Calculate Damage" does; the lists keep theirs.
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-        if (AllFields()[i].Kind != FieldKind::TypedBox) continue;
+        if (AllFields()[i].Kind != FieldKind::TypedBox || !HasWindowControl(FieldAt(i))) continue;
         connect(&FieldControl<QLineEdit>(FieldAt(i)), &QLineEdit::returnPressed, this,
                 [this] { Run(Command::Calculate); });
     }
@@ -340,6 +357,7 @@ void Mainform::CopyIntoForm() {
         if (!HasWindowControl(field)) continue;  // the form keeps it
         switch (AllFields()[i].Kind) {
             case FieldKind::SetItemList:
+            case FieldKind::StatusList:
                 break;
             case FieldKind::SpeciesList:
             case FieldKind::MoveList:
@@ -371,6 +389,7 @@ void Mainform::WriteBack(const FieldSet& written) {
         const std::string& text = form_.Text(field);
         switch (AllFields()[i].Kind) {
             case FieldKind::SetItemList:
+            case FieldKind::StatusList:
                 break;
             case FieldKind::SpeciesList:
             case FieldKind::MoveList:

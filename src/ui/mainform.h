@@ -45,6 +45,7 @@ private:
     void BuildMenu();
     void BuildViewMenu();
     void BuildSetupMenu();
+    void BuildTurnsMenu();
     void AskOpenSetup();
     void AskSaveSetup();
     void BindFields();

@@ -33,8 +33,8 @@ TEST(DefenderItem, LeftoversChangesTheGeneration2ChancesOfItsLineOnly) {
     EXPECT_EQ(gsc["Normal"]["KO"]["Headline"], "guaranteed 3HKO");
     EXPECT_EQ(gsc["Normal"]["Line"],
               "GSC: Machamp Cross Chop vs. Steelix @ Leftovers: 158-186 (44.7 - 52.6%) -- "
-              "guaranteed 3HKO "
-              "after Leftovers recovery; 6.4% chance to OHKO with critical hits");
+              "guaranteed 3HKO after Leftovers recovery; 6.4% chance to OHKO with critical hits; "
+              "5.1% chance to OHKO with critical hits and misses");
     EXPECT_FALSE(leftovers["Details"]["Moves"][0]["RBY"].contains("LeftoversRecovery"));
     EXPECT_EQ(leftovers["Details"]["Moves"][0]["RBY"]["Normal"]["KO"], "not in RBY");
     EXPECT_FALSE(leftovers.contains("Notes"));
@@ -47,8 +47,8 @@ TEST(DefenderItem, LeftoversChangesTheGeneration2ChancesOfItsLineOnly) {
     const auto charcoal = nlohmann::json::parse(lines[3]);
     ASSERT_TRUE(charcoal.contains("Notes"));
     EXPECT_EQ(charcoal["Notes"][0],
-              "DefenderItem: \"Charcoal\" changes no knock-out chance here; only \"Leftovers\" "
-              "does");
+              "DefenderItem: \"Charcoal\" changes no knock-out chance here; only \"Leftovers\" and "
+              "\"Bright Powder\" do");
     EXPECT_EQ(charcoal["Details"], none["Details"]);
     EXPECT_EQ(charcoal["Texts"], none["Texts"]);
     EXPECT_EQ(charcoal["DefenderSet"], "Steelix @ Charcoal\n");

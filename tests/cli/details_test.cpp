@@ -37,8 +37,15 @@ TEST(Details, JsonAnswerHoldsRollsChancesAndLines) {
     EXPECT_EQ(Keys(psychic), (std::vector<std::string>{"Skill", "RBY", "GSC"}));
     EXPECT_EQ(psychic["Skill"], "Psychic");
     const OrderedJson& rby = psychic["RBY"];
-    EXPECT_EQ(Keys(rby), (std::vector<std::string>{"CriticalChance", "Normal", "Critical",
-                                                   "KOWithCriticals"}));
+    EXPECT_EQ(Keys(rby), (std::vector<std::string>{"EndOfTurn", "CriticalChance", "HitChance",
+                                                   "Normal", "Critical", "KOWithCriticals",
+                                                   "KOWithCriticalsAndMisses"}));
+    EXPECT_EQ(rby["EndOfTurn"], OrderedJson::array());
+    // Generation 1's 1/256 miss; generation 2's 255 always hits.
+    EXPECT_EQ(rby["HitChance"], OrderedJson::parse(R"({"Numerator":255,"Denominator":256})"));
+    EXPECT_EQ(psychic["GSC"]["HitChance"], OrderedJson::parse(R"({"Numerator":256,"Denominator":256})"));
+    EXPECT_FALSE(psychic["GSC"].contains("KOWithCriticalsAndMisses"));
+    EXPECT_EQ(rby["KOWithCriticalsAndMisses"]["FirstHits"], 3);
     EXPECT_EQ(rby["CriticalChance"], OrderedJson::parse(R"({"Numerator":65,"Denominator":256})"));
     EXPECT_EQ(psychic["GSC"]["CriticalChance"]["Numerator"], 17);
 

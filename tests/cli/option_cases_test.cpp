@@ -46,7 +46,7 @@ TEST(OptionCases, EachOptionBesideItsBaseRequest) {
          0,
          {},
          "note: --defender-item: \"Charcoal\" changes no knock-out chance here; only "
-         "\"Leftovers\" does\n",
+         "\"Leftovers\" and \"Bright Powder\" do\n",
          ""},
         {"--defender-item Leftover",
          kSteelix,

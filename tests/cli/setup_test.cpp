@@ -107,6 +107,10 @@ Form GeneratedForm(std::mt19937& random) {
                 break;
             case FieldKind::SetItemList:  // given after the sets, below
                 break;
+            case FieldKind::StatusList:
+                form.Set(field, kDefenderStatusNames[std::uniform_int_distribution<std::size_t>(
+                                    0, kDefenderStatusNames.size() - 1)(random)]);
+                break;
         }
     }
     if (coin()) form.SetRules(coin() ? Rules::Cartridge : Rules::Classic);

@@ -196,8 +196,8 @@ TEST(FormSets, TheSetIsForgottenWhenABoxItWroteChanges) {
         {"Max Stat of the defender", [](Form& f) { f.MaxStat(Side::Defender); }, true, false},
         {"the attacker's reset", [](Form& f) { f.ResetAttacker(); }, false, true},
         {"the defender's reset", [](Form& f) { f.ResetDefender(); }, true, false},
-        // It empties Happiness and sets the item to "None": the attacker's set wrote both.
-        {"the conditions' reset", [](Form& f) { f.ResetConditions(); }, false, true},
+        // It empties Happiness and sets both items to "None": each set wrote its side's.
+        {"the conditions' reset", [](Form& f) { f.ResetConditions(); }, false, false},
         {"the whole form's reset", [](Form& f) { f.Reset(); }, false, false},
     };
     for (const Case& c : cases) {
@@ -206,6 +206,35 @@ TEST(FormSets, TheSetIsForgottenWhenABoxItWroteChanges) {
         EXPECT_EQ((form.SideSet(Side::Attacker) != nullptr), c.AttackerKept) << c.Name;
         EXPECT_EQ((form.SideSet(Side::Defender) != nullptr), c.DefenderKept) << c.Name;
     }
+}
+
+// A set's item goes with the set: "Max Stat" for another species leaves no Leftovers behind
+// (nor in the set text, the chances or a saved setup); the resets clear the item.
+TEST(FormSets, TheDefendersItemGoesWithItsSet) {
+    Form form;
+    ASSERT_EQ(form.ApplySet(Side::Defender, "Zapdos @ Leftovers\n").Error, "");
+    EXPECT_EQ(form.Text(Field::DefenderItem), "Leftovers");
+    form.Set(Field::DefendPokemon, "Chansey");
+    form.MaxStat(Side::Defender);
+    EXPECT_EQ(form.Text(Field::DefenderItem), "None");
+    EXPECT_EQ(form.SetTextOf(Side::Defender).Text.find("Leftovers"), std::string::npos);
+    // "Max Stat" on the set's own species forgets it too, and says it wrote the item.
+    ASSERT_EQ(form.ApplySet(Side::Defender, "Zapdos @ Leftovers\n").Error, "");
+    EXPECT_TRUE(form.MaxStat(Side::Defender).Written.test(IndexOf(Field::DefenderItem)));
+    EXPECT_EQ(form.Text(Field::DefenderItem), "None");
+    // An item chosen by hand stays through "Max Stat"; either reset clears it.
+    form.Set(Field::DefenderItem, "Leftovers");
+    form.MaxStat(Side::Defender);
+    EXPECT_EQ(form.Text(Field::DefenderItem), "Leftovers");
+    form.ResetConditions();
+    EXPECT_EQ(form.Text(Field::DefenderItem), "None");
+    form.Set(Field::DefenderItem, "Leftovers");
+    form.Set(Field::DefenderStatus, "Toxic");
+    form.SetTicked(Field::Spikes, true);
+    form.ResetDefender();
+    EXPECT_EQ(form.Text(Field::DefenderItem), "None");
+    EXPECT_EQ(form.Text(Field::DefenderStatus), "None");
+    EXPECT_FALSE(form.Ticked(Field::Spikes));
 }
 
 TEST(FormSets, WithoutASetTheTextIsMadeOfTheBoxes) {

@@ -42,7 +42,9 @@ TEST(FieldTable, KeysAccessibleNamesAndOptionsAreUniqueAndFound) {
         EXPECT_EQ(FindField(Info(field).Key), field);
         EXPECT_TRUE(names.insert(AccessibleName(field)).second) << AccessibleName(field);
         EXPECT_TRUE(options.insert(Info(field).Option).second) << Info(field).Option;
-        EXPECT_TRUE(objects.insert(Info(field).ObjectName).second) << Info(field).ObjectName;
+        if (HasWindowControl(field)) {
+            EXPECT_TRUE(objects.insert(Info(field).ObjectName).second) << Info(field).ObjectName;
+        }
     }
     EXPECT_FALSE(FindField("level").has_value());
     EXPECT_FALSE(FindField("FillMaxStats").has_value());
@@ -200,7 +202,7 @@ TEST(Form, ResetsWriteTheirFieldsOnly) {
     form.Step(Field::Turn, StepDirection::Up);
 
     const FieldSet conditions = form.ResetConditions();
-    EXPECT_EQ(conditions.count(), 18u);
+    EXPECT_EQ(conditions.count(), 20u);  // the sandstorm and the defender's item too
     EXPECT_EQ(form.Text(Field::Happiness), "");
     EXPECT_EQ(form.Text(Field::Item), "None");
     EXPECT_EQ(form.Game(), GameMode::CartGame);
@@ -209,7 +211,7 @@ TEST(Form, ResetsWriteTheirFieldsOnly) {
     EXPECT_EQ(form.Text(Field::Level), "100");
     EXPECT_EQ(form.Text(Field::Skill), "Psychic");
 
-    EXPECT_EQ(form.ResetDefender().count(), 5u);
+    EXPECT_EQ(form.ResetDefender().count(), 11u);  // and the six between uses
     EXPECT_EQ(form.Text(Field::EnemyLevel), "");
     EXPECT_EQ(form.Text(Field::EnemyHP), "");
     EXPECT_EQ(form.Text(Field::HP), "415");

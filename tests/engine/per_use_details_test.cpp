@@ -35,11 +35,13 @@ TEST(PerUseDetails, MultiHitMovesCountUsesAndMovesWithoutGeneration1PowerSaySo) 
     EXPECT_EQ(DescriptionLines(result),
               (std::vector<std::string>{
                   "RBY: Tauros Fury Attack (2-5 hits) vs. Snorlax: 44-135 (8.4 - 25.8%) -- < 0.1% "
-                  "chance to 4HKO; 0.3% chance to 3HKO with critical hits",
+                  "chance to 4HKO; 0.3% chance to 3HKO with critical hits; 0.1% chance to 3HKO "
+                  "with critical hits and misses",
                   "RBY: Tauros Fury Attack (2-5 hits) vs. Snorlax on a critical hit: 86-255 (16.4 - "
                   "48.7%) -- 11.8% chance to 3HKO",
                   "GSC: Tauros Fury Attack (2-5 hits) vs. Snorlax: 44-135 (8.4 - 25.8%) -- < 0.1% "
-                  "chance to 4HKO; < 0.1% chance to 3HKO with critical hits",
+                  "chance to 4HKO; < 0.1% chance to 3HKO with critical hits; < 0.1% chance to "
+                  "3HKO with critical hits and misses",
                   "GSC: Tauros Fury Attack (2-5 hits) vs. Snorlax on a critical hit: 86-255 (16.4 - "
                   "48.7%) -- 10.2% chance to 3HKO",
                   "RBY: Tauros Ancient Power vs. Snorlax: not in RBY",
@@ -93,7 +95,8 @@ TEST(PerUseDetails, TwoStrikesAndStrikesCountedOneByOne) {
     EXPECT_EQ(lines[4], "RBY: Hitmontop Triple Kick (per strike) vs. Snorlax: not in RBY");
     EXPECT_EQ(lines[6],
               "GSC: Hitmontop Triple Kick (per strike) vs. Snorlax: 30-36 (5.7 - 6.8%) -- "
-              "possible 15HKO; < 0.1% chance to 8HKO with critical hits");
+              "possible 15HKO; < 0.1% chance to 8HKO with critical hits; < 0.1% chance to 8HKO "
+              "with critical hits and misses");
 }
 
 TEST(PerUseDetails, LeftoversTurnsA2HkoIntoA3Hko) {
@@ -101,20 +104,21 @@ TEST(PerUseDetails, LeftoversTurnsA2HkoIntoA3Hko) {
     ASSERT_FALSE(form.Calculate().has_value());
     EXPECT_EQ(DescriptionLine(form.Result(), 0, Column::GSC),
               "GSC: Machamp Cross Chop vs. Steelix: 158-186 (44.7 - 52.6%) -- 22.8% chance to "
-              "2HKO; 6.4% chance to OHKO with critical hits");
+              "2HKO; 6.4% chance to OHKO with critical hits; 5.1% chance to OHKO with critical "
+              "hits and misses");
     // 353 HP regain 22 after each use: 186 + 186 - 22 = 350 falls short of 353; three uses of
-    // 158 always reach it. A one-use knock-out stays as it was.
+    // 158 always reach it. A one-use knock-out stays as it was, and names nothing: Leftovers
+    // acts after the use.
     form.Set(Field::DefenderItem, "Leftovers");
     ASSERT_FALSE(form.Calculate().has_value());
     const RunResult& result = form.Result();
     EXPECT_EQ(DescriptionLine(result, 0, Column::GSC),
               "GSC: Machamp Cross Chop vs. Steelix @ Leftovers: 158-186 (44.7 - 52.6%) -- "
-              "guaranteed 3HKO "
-              "after Leftovers recovery; 6.4% chance to OHKO with critical hits");
+              "guaranteed 3HKO after Leftovers recovery; 6.4% chance to OHKO with critical hits; "
+              "5.1% chance to OHKO with critical hits and misses");
     EXPECT_EQ(DescriptionLine(result, 0, Column::GSCCritical),
               "GSC: Machamp Cross Chop vs. Steelix @ Leftovers on a critical hit: 311-366 (88.1 - "
-              "103.6%) -- "
-              "25.6% chance to OHKO after Leftovers recovery");
+              "103.6%) -- 25.6% chance to OHKO");
     EXPECT_EQ(result.Details().Moves[0].Of(Generation::GSC).Use.Recovery, 22);
     const std::string tooltip = CellTooltip(result, 0, Column::GSC);
     EXPECT_NE(tooltip.find("\nWithout critical hits, after Leftovers recovery:\nguaranteed 3HKO"),

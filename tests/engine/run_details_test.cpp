@@ -189,7 +189,12 @@ TEST(DetailsReport, DescriptionLinesAndTooltip) {
               "58.9% chance to 5HKO, guaranteed 6HKO\n"
               "With critical hits (65/256 a hit):\n"
               "8.4% chance to 3HKO, 48.8% chance to 4HKO, 90.5% chance to 5HKO,\n"
-              "guaranteed 6HKO");
+              "guaranteed 6HKO\n"
+              // Generation 1's 1/256 miss: never certain, no clause on the line.
+              "With critical hits and misses (65/256 a hit, 255/256 to hit):\n"
+              "8.3% chance to 3HKO, 48.1% chance to 4HKO, 89.6% chance to 5HKO,\n"
+              "99.7% chance to 6HKO, 99.9% chance to 7HKO, 99.9% chance to 8HKO,\n"
+              "99.9% chance to 9HKO, 99.9% chance to 10HKO");
     EXPECT_TRUE(CellTooltip(result, 1, Column::GSCCritical)
                     .ends_with("\nEvery hit critical:\nguaranteed 4HKO\n"
                                "With critical hits (17/256 a hit):\n< 0.1% chance to 4HKO, 0.8% "

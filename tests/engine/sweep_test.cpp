@@ -135,6 +135,33 @@ TEST(Sweep, RosterLevelIsTheDefendersLevelBoxFrom1To100ElseLevel100) {
     }
 }
 
+// The conditions between uses apply to each defender with its own HP and types; the HP now does
+// not (each starts full); a set's own item wins over the form's.
+TEST(Sweep, BetweenUsesApplyToEachDefender) {
+    Form form = TaurosBodySlam();
+    form.Set(Field::DefenderStatus, "Poison");
+    form.Set(Field::DefenderHPNow, "1");
+    form.Set(Field::DefenderItem, "Leftovers");
+    SweepDefender zapdos = Typed("Zapdos", "383", "185");
+    zapdos.Item = "Bright Powder";
+    const SweepOutcome outcome = Sweep(form, {Typed("Snorlax", "400", "200"),
+                                              Typed("Weezing", "333", "276"), zapdos});
+    ASSERT_EQ(outcome.Rows.size(), 3u);
+    for (const SweepRow& row : outcome.Rows) {
+        const TurnPlan& gsc = row.Of(Generation::GSC).Turns;
+        EXPECT_EQ(gsc.StartHP, gsc.MaxHP) << row.Defender;
+        const bool leftovers = !gsc.EndOfTurn.empty();
+        EXPECT_EQ(leftovers, row.Defender != "Zapdos") << row.Defender;
+        // A Poison type is not poisoned.
+        EXPECT_EQ(gsc.Own.empty(), row.Defender == "Weezing") << row.Defender;
+        if (row.Defender == "Snorlax") {
+            EXPECT_EQ(gsc.Own.front().HP, -50);
+            EXPECT_TRUE(SweepCellText(row, 4).ends_with("after poison damage and Leftovers recovery"))
+                << SweepCellText(row, 4);
+        }
+    }
+}
+
 TEST(Sweep, DittoMetalPowderGoesToDittoOnly) {
     Form form = TaurosBodySlam();
     form.SetTicked(Field::DittoMetalPowder, true);

@@ -36,7 +36,8 @@ int main(int argc, char* argv[]) {
     int failures = 0;
     for (auto* run : {&RunMainformTests, &RunMaxStatTests, &RunCalculationTests,
                       &RunAccessibilityTests, &RunDetailsTests, &RunRulesTests,
-                      &RunSweepTests, &RunBothWaysTests, &RunSetupTests, &RunSetDialogTests})
+                      &RunSweepTests, &RunBothWaysTests, &RunSetupTests, &RunSetDialogTests,
+                      &RunTurnsDialogTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

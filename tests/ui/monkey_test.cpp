@@ -53,6 +53,7 @@ QString NameOf(Field field) {
 std::vector<Field> FieldsOf(std::initializer_list<FieldKind> kinds) {
     std::vector<Field> fields;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (!HasWindowControl(FieldAt(i))) continue;  // a dialog's
         if (std::find(kinds.begin(), kinds.end(), AllFields()[i].Kind) != kinds.end())
             fields.push_back(FieldAt(i));
     }
@@ -569,6 +570,7 @@ void Monkey::Read(Reading& reading) const {
     Form& controls = reading.Controls;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const Field field = FieldAt(i);
+        if (!HasWindowControl(field)) continue;  // no control: the fresh window's
         switch (Info(field).Kind) {
             case FieldKind::SpeciesList:
             case FieldKind::MoveList:
@@ -589,7 +591,8 @@ void Monkey::Read(Reading& reading) const {
                 controls.SetGame(Find<QAbstractButton>(field)->isChecked() ? GameMode::CartGame
                                                                            : GameMode::Stadium);
                 break;
-            case FieldKind::SetItemList:  // no control: the fresh window's
+            case FieldKind::SetItemList:
+            case FieldKind::StatusList:
                 break;
         }
     }

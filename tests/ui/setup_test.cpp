@@ -42,8 +42,8 @@ QString SetupTest::Write(const QString& name, const QByteArray& text) {
 void SetupTest::menuAfterFileWithOpenAndSaveAs() {
     const QList<QAction*> menus = form_->menuBar()->actions();
     QCOMPARE(menus.first()->text(), QString("&File"));
-    QCOMPARE(menus.last()->text(), QString("Se&tup"));  // after the others
-    const QList<QAction*> entries = menus.last()->menu()->actions();
+    QCOMPARE(menus[menus.size() - 2]->text(), QString("Se&tup"));  // after the others but "Turns"
+    const QList<QAction*> entries = menus[menus.size() - 2]->menu()->actions();
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[0]->text(), QString("&Open\u2026"));
     QCOMPARE(entries[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));

@@ -14,5 +14,6 @@ int RunSweepTests(int argc, char* argv[]);
 int RunBothWaysTests(int argc, char* argv[]);
 int RunSetupTests(int argc, char* argv[]);
 int RunSetDialogTests(int argc, char* argv[]);
+int RunTurnsDialogTests(int argc, char* argv[]);
 
 }  // namespace vantorel::ui::test

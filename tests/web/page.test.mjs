@@ -51,6 +51,8 @@ describe('the freshly loaded page', () => {
       attcomb: { entries: 160, chosen: '' }, Combo4: { entries: 160, chosen: '' },
       Combo2: { entries: 21, chosen: 'None' }, Combo3: { entries: 3, chosen: 'None' },
       matchupDirection: { entries: 2, chosen: '0' },
+      // The "Between uses" box: the defender's item and status.
+      DefenderItem: { entries: 49, chosen: 'None' }, DefenderStatus: { entries: 4, chosen: 'None' },
     });
     assert.deepEqual(await values(page, typedBoxes), typedBoxes.map(() => ''));
     assert.deepEqual(await values(page, stepBoxes), ['0', '0', '0', '0', '1', '4', '1']);
@@ -114,12 +116,13 @@ describe('the freshly loaded page', () => {
         positive: [...document.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0).length };
     });
     assert.equal(positive, 0, 'no positive tabindex');
-    // The page's own additions beside the window's controls (the "Set" boxes) are passed over.
+    // The page's own additions beside the window's controls (the "Set" and "Between uses"
+    // boxes) are passed over.
     const visited = [await page.evaluate(() => document.activeElement.id)];
     for (let presses = 0; visited.length < order.length && presses < 2 * order.length; ++presses) {
       await page.keyboard.press('Tab');
       const stop = await page.evaluate(() => ({ id: document.activeElement.id,
-        added: document.activeElement.closest('details.set') !== null }));
+        added: document.activeElement.closest('details.set, details.turns') !== null }));
       if (!stop.added) visited.push(stop.id);
     }
     // A group of option buttons is one Tab stop in a browser: the chosen one.
@@ -237,9 +240,13 @@ describe('commands', () => {
       assert.deepEqual(details.headings, ['RBY Psychic', 'RBY CH Psychic', 'GSC Psychic',
         'GSC CH Psychic', 'RBY Ice Beam', 'RBY CH Ice Beam', 'GSC Ice Beam', 'GSC CH Ice Beam']);
       assert.deepEqual(details.rolls, expected.rolls);
-      // One statement a line: without critical hits, then with them.
+      // One statement a line: without critical hits, with them, then with misses too (RBY's
+      // 1/256).
       assert.deepEqual(details.chances[0], ['58.9% chance to 5HKO', 'guaranteed 6HKO',
-        '8.4% chance to 3HKO', '48.8% chance to 4HKO', '90.5% chance to 5HKO', 'guaranteed 6HKO']);
+        '8.4% chance to 3HKO', '48.8% chance to 4HKO', '90.5% chance to 5HKO', 'guaranteed 6HKO',
+        '8.3% chance to 3HKO', '48.1% chance to 4HKO', '89.6% chance to 5HKO',
+        '99.7% chance to 6HKO', '99.9% chance to 7HKO', '99.9% chance to 8HKO',
+        '99.9% chance to 9HKO', '99.9% chance to 10HKO']);
       assert.deepEqual(details.lines, expected.lines);
       await page.close();
     });
