@@ -325,8 +325,9 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_rolls(std::int32_t move) {
 }
 
 // Of the latest completed calculation: one move's knock-out chances in one generation (0 RBY,
-// 1 GSC), without or with critical hits, as vantorel-calc's "KO" in JSON ("not in RBY" as a
-// string), and the critical-hit chance in 256ths in the output. The chances are counted for
+// 1 GSC), without critical hits (0), with them (1) or with them and misses (2), as
+// vantorel-calc's "KO" in JSON ("not in RBY" as a string), and the critical-hit and hit
+// chances in 256ths in the output. The chances are counted for
 // the whole run the first time; each is written only when asked for, as its wide counts take
 // long to write in decimal.
 EMSCRIPTEN_KEEPALIVE std::int32_t vt_ko(std::int32_t move, std::int32_t generation,
@@ -338,15 +339,18 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_ko(std::int32_t move, std::int32_t generati
     const vantorel::GenerationDetails& of =
         details.Of(rby ? vantorel::Generation::RBY : vantorel::Generation::GSC);
     gOutput[0] = of.CriticalChance;
+    gOutput[1] = of.HitChance;
     gTextOut.clear();
     vantorel::cli::JsonWriter writer(gTextOut);
     if (!of.InGeneration)
         writer.String(vantorel::kNotInRBY);
+    else if (withCriticals == 2 && of.HitChance < 256)
+        vantorel::cli::AppendKoJson(of.WithCriticalsAndMisses, writer);
+    else if (withCriticals != 0)  // a move that cannot miss: the chances with critical hits
+        vantorel::cli::AppendKoJson(of.WithCriticals, writer);
     else
-        vantorel::cli::AppendKoJson(withCriticals != 0 ? of.WithCriticals
-                                                       : details.KoOf(rby ? vantorel::Column::RBY
-                                                                          : vantorel::Column::GSC),
-                                    writer);
+        vantorel::cli::AppendKoJson(
+            details.KoOf(rby ? vantorel::Column::RBY : vantorel::Column::GSC), writer);
     return kDone;
 }
 

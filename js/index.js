@@ -50,8 +50,9 @@ const listOf = {
   DefenderItem: lists.defenderItems, GameMode: ['CartGame', 'Stadium'], Rules: ['Classic', 'Cartridge'],
   FillMaxStats: ['attacker', 'defender', 'both'],
 };
-const flagKeys = ['Burned', 'DittoMetalPowder', 'Reflect', 'LightScreen', 'BadgeEffect', 'DefCurl'];
-const textKeys = ['AttackerSet', 'DefenderSet', 'Against'];
+const flagKeys = ['Burned', 'DittoMetalPowder', 'Reflect', 'LightScreen', 'BadgeEffect', 'DefCurl',
+  'LeechSeed', 'Sandstorm', 'Spikes', 'DefenderFirst'];
+const textKeys = ['AttackerSet', 'DefenderSet', 'Against', 'DefenderStatus'];
 // Per key: its index, the kind of its value and the indexes of its list's entries.
 const keySpecs = new Map(requestKeys.map((name, index) => [name, {
   index,
@@ -71,7 +72,7 @@ const sides = {
   },
   defender: {
     keys: { species: 'DefendPokemon', level: 'EnemyLevel', item: 'DefenderItem',
-      set: 'DefenderSet' },
+      currentHp: 'DefenderHPNow', status: 'DefenderStatus', set: 'DefenderSet' },
     stats: { hp: 'EnemyHP', defense: 'Defense', specialDefense: 'SpecialDefense',
       special: 'EnemySpecialRBY', attack: null, specialAttack: null, speed: null },
     stages: { defense: 'DefenseStage', specialDefense: 'SpecialDefenseStage' },
@@ -81,6 +82,7 @@ const conditions = {
   burned: 'Burned', reflect: 'Reflect', lightScreen: 'LightScreen', badge: 'BadgeEffect',
   defenseCurl: 'DefCurl', weather: 'Weather', rageBuilds: 'RageBuilds', repeat: 'Repeat',
   magnitude: 'Magnitude', turn: 'Turn', gameMode: 'GameMode', rules: 'Rules',
+  leechSeed: 'LeechSeed', sandstorm: 'Sandstorm', spikes: 'Spikes', defenderFirst: 'DefenderFirst',
 };
 const afterSets = { happiness: 'Happiness', dittoMetalPowder: 'DittoMetalPowder' };
 const afterSetsEntries = Object.entries(afterSets);
@@ -293,7 +295,9 @@ class GenerationResult {
   #generation;  // 0 RBY, 1 GSC
   #ko = null;
   #koWithCrits = null;
+  #koWithCritsAndMisses = null;
   #critChance;
+  #hitChance;
 
   constructor(result, move, generation, output, at) {
     this.#result = result;
@@ -305,11 +309,13 @@ class GenerationResult {
     this.crit = { min: output[at + 3], avg: output[at + 4], max: output[at + 5] };
   }
 
-  // The knock-out chances without or with critical hits, and the critical-hit chance.
-  #chances(withCrits) {
+  // The knock-out chances without critical hits (0), with them (1) or with them and misses
+  // (2), and the critical-hit and hit chances.
+  #chances(kind) {
     const instance = this.#result.engine();
-    instance.exports.vt_ko(this.#move, this.#generation, withCrits ? 1 : 0);
+    instance.exports.vt_ko(this.#move, this.#generation, kind);
     this.#critChance = instance.views().output[0];
+    this.#hitChance = instance.views().output[1];
     return koOf(JSON.parse(instance.textOut()));
   }
 
@@ -320,18 +326,28 @@ class GenerationResult {
   }
 
   ko() {
-    this.#ko ??= this.#chances(false);
+    this.#ko ??= this.#chances(0);
     return copyOf(this.#ko);
   }
 
   koWithCrits() {
-    this.#koWithCrits ??= this.#chances(true);
+    this.#koWithCrits ??= this.#chances(1);
     return copyOf(this.#koWithCrits);
+  }
+
+  koWithCritsAndMisses() {
+    this.#koWithCritsAndMisses ??= this.#chances(2);
+    return copyOf(this.#koWithCritsAndMisses);
   }
 
   critChance() {
     if (this.#critChance === undefined) this.ko();
     return { numerator: this.#critChance, denominator: 256 };
+  }
+
+  hitChance() {
+    if (this.#hitChance === undefined) this.ko();
+    return { numerator: this.#hitChance, denominator: 256 };
   }
 
   description() {

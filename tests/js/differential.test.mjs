@@ -66,6 +66,11 @@ function battleOf(rng, vantorel) {
   if (rng.chance(0.2)) battle.turn = rng.int(1, 3);
   if (rng.chance(0.25)) battle.gameMode = rng.pick(['CartGame', 'Stadium']);
   if (rng.chance(0.3)) battle.rules = rng.pick(['Classic', 'Cartridge']);
+  // Between uses: the defender's status and HP now, seeds, sandstorm, Spikes, who moves first.
+  if (rng.chance(0.2)) defender.status = rng.pick(['None', 'Poison', 'Toxic', 'Burn']);
+  if (rng.chance(0.1)) defender.currentHp = rng.int(0, 500);
+  for (const flag of ['leechSeed', 'sandstorm', 'spikes', 'defenderFirst'])
+    if (rng.chance(0.1)) battle[flag] = true;
   return battle;
 }
 
@@ -108,6 +113,14 @@ function compare(result, answer, label) {
         `${label}: ${generation} koWithCrits`);
       assert.deepEqual(got.critChance(), { numerator: details.CriticalChance.Numerator,
         denominator: details.CriticalChance.Denominator }, label);
+      // A move that cannot miss has no chances with misses of its own: those with critical hits.
+      assert.deepEqual(got.koWithCritsAndMisses(),
+        expectedKo(details.KOWithCriticalsAndMisses ?? details.KOWithCriticals),
+        `${label}: ${generation} koWithCritsAndMisses`);
+      if (details.HitChance !== undefined) {
+        assert.deepEqual(got.hitChance(), { numerator: details.HitChance.Numerator,
+          denominator: details.HitChance.Denominator }, label);
+      }
       assert.deepEqual(got.description(), [details.Normal.Line, details.Critical.Line], label);
     }
   });

@@ -49,14 +49,15 @@ const sideKeys = {
     set: 'AttackerSet', stats: { hp: 'HP', attack: 'Attack', specialAttack: 'SpecialAttack',
       special: 'SpecialRBY' }, stages: { attack: 'AttackStage', specialAttack: 'SpecialAttackStage' } },
   defender: { species: 'DefendPokemon', level: 'EnemyLevel', item: 'DefenderItem',
-    set: 'DefenderSet', stats: { hp: 'EnemyHP', defense: 'Defense',
+    currentHp: 'DefenderHPNow', status: 'DefenderStatus', set: 'DefenderSet', stats: { hp: 'EnemyHP', defense: 'Defense',
       specialDefense: 'SpecialDefense', special: 'EnemySpecialRBY' },
     stages: { defense: 'DefenseStage', specialDefense: 'SpecialDefenseStage' } },
 };
 const conditionKeys = { burned: 'Burned', reflect: 'Reflect', lightScreen: 'LightScreen',
   badge: 'BadgeEffect', defenseCurl: 'DefCurl', dittoMetalPowder: 'DittoMetalPowder',
   weather: 'Weather', happiness: 'Happiness', rageBuilds: 'RageBuilds', repeat: 'Repeat',
-  magnitude: 'Magnitude', turn: 'Turn', gameMode: 'GameMode', rules: 'Rules' };
+  magnitude: 'Magnitude', turn: 'Turn', gameMode: 'GameMode', rules: 'Rules',
+  leechSeed: 'LeechSeed', sandstorm: 'Sandstorm', spikes: 'Spikes', defenderFirst: 'DefenderFirst' };
 
 export function requestOf(battle) {
   const request = {};
