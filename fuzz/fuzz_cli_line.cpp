@@ -353,8 +353,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool isError = AnswerShape::Find(answer.Top(), "error") != nullptr;
     const bool isMessage = AnswerShape::Find(answer.Top(), "message") != nullptr;
     const bool isResults = AnswerShape::Find(answer.Top(), "RBYMinDamage") != nullptr;
-    // The table against many defenders answers its rows instead of one run's numbers.
-    const bool isTable = AnswerShape::Find(answer.Top(), "Against") != nullptr;
+    // The tables (against many defenders, against many attackers, team against team) answer
+    // their rows instead of one run's numbers.
+    const bool isTable = AnswerShape::Find(answer.Top(), "Against") != nullptr ||
+                         AnswerShape::Find(answer.Top(), "Attackers") != nullptr ||
+                         AnswerShape::Find(answer.Top(), "Matchup") != nullptr;
     Require(isError + isMessage + isResults + isTable == 1);
     Require(ok == !isError);
     if (isError) {

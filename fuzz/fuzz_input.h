@@ -26,7 +26,9 @@ public:
 
     // One length byte, then that many bytes (fewer when the input ends).
     std::string Text() {
-        const std::size_t length = std::min<std::size_t>(Byte(), bytes_.size());
+        // The length byte first: it shortens what is left.
+        const std::uint8_t wanted = Byte();
+        const std::size_t length = std::min<std::size_t>(wanted, bytes_.size());
         std::string text(reinterpret_cast<const char*>(bytes_.data()), length);
         bytes_ = bytes_.subspan(length);
         return text;

@@ -10,7 +10,7 @@
 
 namespace vantorel::fuzz {
 
-inline constexpr std::array<std::string_view, 27> kCalculationMessages = {
+inline constexpr std::array<std::string_view, 29> kCalculationMessages = {
     messages::kRequiredMissing,
     messages::kEnemyHPInvalid,
     messages::kNoAttackingPokemon,
@@ -38,6 +38,8 @@ inline constexpr std::array<std::string_view, 27> kCalculationMessages = {
     "Please enter a number from 1 to 3 for the Triple Kick Hit Turn.",
     "Please enter a number from -32768 to 32767 for Happiness.",
     "Please enter a number from -32769 to 32766 for # of Rage builds.",
+    "Please enter a number from 0 to 255 for Happiness.",  // the cartridge's byte
+    messages::kSandstormWithWeather,
 };
 
 inline constexpr std::array<std::string_view, 6> kMaxStatMessages = {
@@ -53,8 +55,25 @@ bool IsOneOf(std::string_view message, const std::array<std::string_view, N>& kn
     return false;
 }
 
+// "Please enter a number from 1 to N for the defender's HP before the first use.", N the
+// defender's HP (1 ... 32767).
+inline bool IsHPNowMessage(std::string_view message) {
+    constexpr std::string_view kHead = "Please enter a number from 1 to ";
+    constexpr std::string_view kTail = " for the defender's HP before the first use.";
+    if (!message.starts_with(kHead) || !message.ends_with(kTail)) return false;
+    const std::string_view number =
+        message.substr(kHead.size(), message.size() - kHead.size() - kTail.size());
+    if (number.empty() || number.size() > 5 || number.front() == '0') return false;
+    long value = 0;
+    for (const char c : number) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return value <= 32767;
+}
+
 inline bool IsCalculationMessage(std::string_view message) {
-    return IsOneOf(message, kCalculationMessages);
+    return IsOneOf(message, kCalculationMessages) || IsHPNowMessage(message);
 }
 
 inline bool IsMaxStatMessage(std::string_view message) {

@@ -187,6 +187,13 @@ AttackerTable AgainstEveryAttacker(const Form& form, AttackerSource source, std:
         table.Notes.clear();
         return table;
     }
+    if (table.Rows.empty() && form.Text(Field::DefendPokemon).empty()) {
+        // Nothing was run at all (every attacker left out), and there is no one to run against.
+        table.Refusal = Refusal{RefusalReason::NoDefendingPokemon, Field::DefendPokemon};
+        table.Caption.clear();
+        table.Notes.clear();
+        return table;
+    }
     table.Notes.insert(table.Notes.end(), refused.Notes().begin(), refused.Notes().end());
     RankRows(table.Rows);
     return table;

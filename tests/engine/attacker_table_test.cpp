@@ -229,6 +229,12 @@ TEST(AttackerTable, ErrorsAndRefusals) {
     EXPECT_TRUE(refused.Rows.empty());
     EXPECT_TRUE(refused.Notes.empty());
     EXPECT_TRUE(refused.Caption.empty());
+    // No defender, and no attacker of the team with a damaging move: refused, not an empty
+    // table against no one.
+    const AttackerTable nobody = AgainstEveryAttacker(Form(), AttackerSource::Team, "Raticate\n");
+    ASSERT_TRUE(nobody.Refusal);
+    EXPECT_EQ(nobody.Refusal->Reason, RefusalReason::NoDefendingPokemon);
+    EXPECT_TRUE(nobody.Caption.empty());
 }
 
 }  // namespace
