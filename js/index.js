@@ -91,10 +91,10 @@ const givenBySet = new Set(['species', 'level', 'stats', 'item']);
 
 // Each key's place in the battle, for the engine's refusals, which name a key.
 const fieldOfKey = new Map([['Skill', 'moves[0]'], ['Skill2', 'moves[1]']]);
-for (const [side, spec] of Object.entries(sides)) {
-  for (const [name, key] of Object.entries(spec.keys)) fieldOfKey.set(key, `${side}.${name}`);
+for (const [side, shape] of Object.entries(sides)) {
+  for (const [name, key] of Object.entries(shape.keys)) fieldOfKey.set(key, `${side}.${name}`);
   for (const group of ['stats', 'stages'])
-    for (const [name, key] of Object.entries(spec[group]))
+    for (const [name, key] of Object.entries(shape[group]))
       if (key) fieldOfKey.set(key, `${side}.${group}.${name}`);
 }
 for (const table of [conditions, afterSets])
@@ -164,7 +164,7 @@ class Request {
   }
 
   side(name, side, fill) {
-    const spec = sides[name];
+    const shape = sides[name];
     if (side === null || typeof side !== 'object' || Array.isArray(side))
       throw new VantorelError(`expected an object, got ${described(side)}`, name);
     const hasSet = side.set !== undefined;
@@ -174,11 +174,11 @@ class Request {
       if (hasSet && givenBySet.has(property))
         throw new VantorelError(`given beside ${name}.set, which gives it`, `${name}.${property}`);
       if (property === 'stats' || property === 'stages') {
-        this.group(value, spec[property], `${name}.${property}`);
-      } else if (Object.hasOwn(spec.keys, property)) {
-        this.value(spec.keys[property], value, fieldOfKey.get(spec.keys[property]));
+        this.group(value, shape[property], `${name}.${property}`);
+      } else if (Object.hasOwn(shape.keys, property)) {
+        this.value(shape.keys[property], value, fieldOfKey.get(shape.keys[property]));
       } else {
-        throw unknown(property, { ...spec.keys, stats: 0, stages: 0 }, name);
+        throw unknown(property, { ...shape.keys, stats: 0, stages: 0 }, name);
       }
     }
     if (!hasSet && side.level === undefined && name === 'attacker') this.value('Level', 100, null);
