@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/ko_counts.h"
-#include "engine/battle_inputs.h"
-#include "engine/battle_check.h"
-#include "engine/calculation_run.h"
+#include "engine/chances/ko_counts.h"
+#include "engine/run/battle_inputs.h"
+#include "engine/run/battle_check.h"
+#include "engine/run/calculation_run.h"
 #include "vantorel/form.h"
 #include "vantorel/ko_chance.h"
 #include "vantorel/run_result.h"

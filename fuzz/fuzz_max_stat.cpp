@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "data/species.h"
-#include "engine/max_stat.h"
-#include "engine/messages.h"
+#include "engine/form/max_stat.h"
+#include "engine/form/messages.h"
 #include "fuzz_input.h"
 
 namespace {

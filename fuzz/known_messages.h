@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/messages.h"
+#include "engine/form/messages.h"
 
 namespace vantorel::fuzz {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "data/species_types.h"
-#include "engine/hit_chance.h"
-#include "engine/ko_counts.h"
-#include "engine/turn_plan.h"
-#include "engine/use_chain.h"
+#include "engine/chances/hit_chance.h"
+#include "engine/chances/ko_counts.h"
+#include "engine/chances/turn_plan.h"
+#include "engine/chances/use_chain.h"
 #include "vantorel/ko_chance.h"
 #include "vantorel/report.h"
 

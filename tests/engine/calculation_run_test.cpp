@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/calculation_run.h"
+#include "engine/run/calculation_run.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/messages.h"
+#include "engine/form/messages.h"
 #include "run_fixture.h"
 
 namespace vantorel {

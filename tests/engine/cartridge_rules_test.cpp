@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/cartridge_pairs.h"
-#include "engine/cartridge_steps.h"
-#include "engine/max_stat.h"
-#include "engine/stat_pairs.h"
+#include "engine/formulas/cartridge_pairs.h"
+#include "engine/formulas/cartridge_steps.h"
+#include "engine/form/max_stat.h"
+#include "engine/formulas/stat_pairs.h"
 #include "run_fixture.h"
 #include "vantorel/details.h"
 #include "vantorel/form.h"

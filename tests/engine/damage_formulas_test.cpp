@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/damage_formulas.h"
+#include "engine/formulas/damage_formulas.h"
 
 #include <gtest/gtest.h>
 

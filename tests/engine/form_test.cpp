@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "engine/calculation_run.h"
-#include "engine/messages.h"
+#include "engine/run/calculation_run.h"
+#include "engine/form/messages.h"
 #include "run_fixture.h"
 #include "vantorel/report.h"
 

@@ -11,11 +11,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/damage_formulas.h"
-#include "engine/lenient_number.h"
-#include "engine/rounding.h"
-#include "engine/scale_stat_pair.h"
-#include "engine/stat_steps.h"
+#include "engine/formulas/damage_formulas.h"
+#include "engine/form/lenient_number.h"
+#include "engine/formulas/rounding.h"
+#include "engine/formulas/scale_stat_pair.h"
+#include "engine/formulas/stat_steps.h"
 
 namespace vantorel {
 namespace {

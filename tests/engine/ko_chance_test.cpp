@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Knock-out chances: hand-worked fractions, a brute-force count, the bounds and the texts.
 
-#include "engine/ko_counts.h"
+#include "engine/chances/ko_counts.h"
 #include "vantorel/ko_chance.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/lenient_number.h"
+#include "engine/form/lenient_number.h"
 
 #include <gtest/gtest.h>
 

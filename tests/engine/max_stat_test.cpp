@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/max_stat.h"
+#include "engine/form/max_stat.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/messages.h"
+#include "engine/form/messages.h"
 
 namespace vantorel {
 namespace {

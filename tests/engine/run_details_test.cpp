@@ -12,8 +12,8 @@
 #include "data/moves.h"
 #include "data/species.h"
 #include "data/weather.h"
-#include "engine/calculation_run.h"
-#include "engine/critical_chance.h"
+#include "engine/run/calculation_run.h"
+#include "engine/formulas/critical_chance.h"
 #include "run_fixture.h"
 #include "vantorel/report.h"
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/battle_inputs.h"
-#include "engine/battle_check.h"
-#include "engine/calculation_run.h"
-#include "engine/move_pass.h"
+#include "engine/run/battle_inputs.h"
+#include "engine/run/battle_check.h"
+#include "engine/run/calculation_run.h"
+#include "engine/formulas/move_pass.h"
 
 namespace vantorel::testing {
 

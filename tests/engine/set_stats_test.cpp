@@ -6,7 +6,7 @@
 
 #include "data/base_stats.h"
 #include "data/species.h"
-#include "engine/max_stat.h"
+#include "engine/form/max_stat.h"
 #include "vantorel/set.h"
 
 namespace vantorel {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/shortest_number.h"
+#include "engine/texts/shortest_number.h"
 
 #include <gtest/gtest.h>
 

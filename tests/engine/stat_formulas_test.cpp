@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/stat_formulas.h"
+#include "engine/formulas/stat_formulas.h"
 
 #include <gtest/gtest.h>
 

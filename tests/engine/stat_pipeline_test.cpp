@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "engine/damage_class.h"
-#include "engine/generation2_factors.h"
-#include "engine/scale_stat_pair.h"
-#include "engine/stage_multiplier.h"
-#include "engine/stat_pairs.h"
+#include "engine/formulas/damage_class.h"
+#include "engine/formulas/generation2_factors.h"
+#include "engine/formulas/scale_stat_pair.h"
+#include "engine/formulas/stage_multiplier.h"
+#include "engine/formulas/stat_pairs.h"
 #include "run_fixture.h"
 
 namespace vantorel {

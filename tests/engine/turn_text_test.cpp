@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/battle_check.h"
-#include "engine/calculation_run.h"
+#include "engine/run/battle_check.h"
+#include "engine/run/calculation_run.h"
 #include "run_fixture.h"
 #include "vantorel/report.h"
 

@@ -10,8 +10,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/ko_counts.h"
-#include "engine/use_chain.h"
+#include "engine/chances/ko_counts.h"
+#include "engine/chances/use_chain.h"
 #include "vantorel/ko_chance.h"
 #include "vantorel/report.h"
 

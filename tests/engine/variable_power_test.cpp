@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/variable_power.h"
+#include "engine/formulas/variable_power.h"
 
 #include <gtest/gtest.h>
 

@@ -26,10 +26,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/battle_inputs.h"
-#include "engine/calculation_run.h"
-#include "engine/form_inputs.h"
-#include "engine/max_stat.h"
+#include "engine/run/battle_inputs.h"
+#include "engine/run/calculation_run.h"
+#include "engine/form/form_inputs.h"
+#include "engine/form/max_stat.h"
 #include "fuzz/known_messages.h"
 #include "ui/mainform.h"
 #include "ui/updown.h"

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: MIT
+#include "engine/chances/turn_sums.h"
+
+#include <algorithm>
+
+namespace vantorel {
+
+namespace {
+
+std::uint64_t Power(std::uint64_t base, int n) {
+    std::uint64_t p = 1;
+    for (int i = 0; i < n; ++i) p *= base;
+    return p;
+}
+
+// n! / (j! m! (n - j - m)!), at most 10! / (3! 3! 4!) = 4200.
+std::uint64_t Multinomial(int n, int j, int m) {
+    std::uint64_t ways = 1;
+    for (int i = 1; i <= j; ++i)
+        ways = ways * static_cast<std::uint64_t>(n - i + 1) / static_cast<std::uint64_t>(i);
+    for (int i = 1; i <= m; ++i)
+        ways = ways * static_cast<std::uint64_t>(n - j - i + 1) / static_cast<std::uint64_t>(i);
+    return ways;
+}
+
+// From 1 on: beyond it the totals would pass the counts' width, and no HP is that high.
+constexpr std::int64_t kMostReach = std::int64_t{1} << 30;
+
+}  // namespace
+
+TurnSums::TurnSums(const Rolls& rolls, const Rolls& criticalRolls, std::int32_t hp,
+                   const TurnPlan& plan)
+    : plan_(plan), rolls_(rolls), criticalRolls_(criticalRolls), hp_(hp) {
+    // The steps alone, unclamped: the HP lost right after each use and at the turn's peak.
+    std::int64_t lost = hp - std::clamp(plan.StartHP, 1, hp);
+    for (const std::int32_t change : plan.Before()) lost -= change;
+    knockedOutBefore_ = lost >= hp;
+    std::int64_t most = 1;
+    for (int n = 1; n <= kExactHits; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        reachByUse_[i] = hp - lost;
+        std::int64_t peak = lost;
+        for (const std::int32_t change : plan.After(n)) peak = std::max(peak, lost -= change);
+        reach_[i] = hp - peak;
+        most = std::max({most, reach_[i], reachByUse_[i]});
+    }
+    reachHP_ = static_cast<std::int32_t>(std::min(most, kMostReach));
+    // Each roll clamped at the highest threshold reaches each threshold exactly when it does.
+    for (const auto& [column, from] : {std::pair{&normal_, &rolls}, {&critical_, &criticalRolls}}) {
+        for (std::size_t r = 0; r < kRollCount; ++r)
+            column->Clamped[r] = std::clamp((*from)[r], 0, reachHP_);
+        const auto [low, high] = std::minmax_element(column->Clamped.begin(), column->Clamped.end());
+        column->Least = *low;
+        column->Most = *high;
+    }
+}
+
+void TurnSums::Need(int normal, int critical) {
+    // Built once for every form: up to the most hits whose totals can fall short of a threshold
+    // (beyond them every total reaches it, and the bounds decide).
+    const auto most = [this](const Column& column) {
+        if (column.Least == 0) return kExactHits;
+        std::int64_t full = 0;
+        for (int n = 1; n <= kExactHits; ++n)
+            for (const std::int64_t reach : {reach_[static_cast<std::size_t>(n)], reachByUse_[static_cast<std::size_t>(n)]})
+                full = std::max(full, std::min<std::int64_t>((reach - 1) / column.Least, n));
+        return static_cast<int>(full);
+    };
+    for (const auto& [column, full] : {std::pair{&normal_, normal}, {&critical_, critical}}) {
+        if (full < 0 || (column->Sums && column->Sums->Full() >= full)) continue;
+        column->Sums.emplace(column->Clamped, reachHP_, std::max(full, most(*column)));
+    }
+}
+
+// visit(j, m, open): j critical and m normal hits; open 0 when they never reach `reach`, 2 when
+// they always do, 1 when the totals decide.
+template <typename Visit>
+void TurnSums::ForEachPair(SumsForm form, int hits, std::int64_t reach, Visit visit) const {
+    for (int j = 0; j <= hits; ++j) {
+        if (j > 0 && form.Critical == 0) break;
+        const int m = hits - j;
+        if (m > 0 && form.Normal == 0) continue;
+        const std::int64_t least = std::int64_t{critical_.Least} * j + std::int64_t{normal_.Least} * m;
+        const std::int64_t most = std::int64_t{critical_.Most} * j + std::int64_t{normal_.Most} * m;
+        visit(j, m, most < reach ? 0 : least >= reach ? 2 : 1);
+    }
+}
+
+const WideCount& TurnSums::HitWays(SumsForm form, std::int64_t reach, int hits) {
+    KeptWays* kept = nullptr;
+    for (KeptWays& k : kept_)
+        if (k.Reach == reach && k.Form == form) kept = &k;
+    if (kept == nullptr) {
+        kept_.push_back({reach, form, {}, {}});
+        kept = &kept_.back();
+    }
+    const auto h = static_cast<std::size_t>(hits);
+    if (kept->Counted[h]) return kept->Ways[h];
+    int normal = -1;
+    int critical = -1;
+    ForEachPair(form, hits, reach, [&](int j, int m, int open) {
+        if (open != 1) return;
+        normal = std::max(normal, m);
+        critical = std::max(critical, j);
+    });
+    // PairsReaching reads both columns' levels, the zero-hit level at least.
+    if (normal >= 0 || critical >= 0) Need(std::max(normal, 0), std::max(critical, 0));
+    WideCount& ways = kept->Ways[h];
+    ForEachPair(form, hits, reach, [&](int j, int m, int open) {
+        if (open == 0) return;
+        const std::uint64_t pairs =
+            open == 2 ? Power(kRollCount, j + m)
+                      : normal_.Sums->PairsReaching(*critical_.Sums, j, m,
+                                                    static_cast<std::int32_t>(reach));
+        if (pairs == 0) return;
+        // C(hits, j) orders, at most C(10, 5) = 252: the product stays below 2^61.
+        WideCount term(pairs * Multinomial(hits, j, 0));
+        for (int i = 0; i < j; ++i) term *= form.Critical * form.Hit;
+        for (int i = 0; i < m; ++i) term *= form.Normal * form.Hit;
+        ways += term;
+    });
+    kept->Counted[h] = true;
+    return ways;
+}
+
+WideCount TurnSums::CountReaching(SumsForm form, int n, std::int64_t reach) {
+    if (form.Miss == 0) return HitWays(form, reach, n);
+    // k hits among n uses, the rest missed: C(n, k) (miss weight)^(n - k) times the hits' ways.
+    const std::uint64_t missWeight = std::uint64_t{form.Normal + form.Critical} * kRollCount * form.Miss;
+    WideCount ways;
+    WideCount missed = 1;
+    for (int k = n; k >= 0; --k) {
+        const WideCount& hit = HitWays(form, reach, k);
+        if (!hit.IsZero()) ways += hit * missed * static_cast<std::uint32_t>(Multinomial(n, k, 0));
+        missed.MultiplyBy(missWeight);
+    }
+    return ways;
+}
+
+bool TurnSums::AddSteps(SumsForm form, int last, KoChance& ko) {
+    if (knockedOutBefore_ || reachHP_ >= kMostReach || last > kExactHits) return false;
+    std::int32_t least = hp_;
+    if (form.Normal != 0) least = std::min(least, std::min(normal_.Least, hp_));
+    if (form.Critical != 0) least = std::min(least, std::min(critical_.Least, hp_));
+    if (form.Miss != 0) least = 0;
+    // Along the path of uses of `least` each: no step may meet the full HP, and no turn's peak
+    // fall below the last's by more than a use takes, until that path knocks out (then every
+    // path has).
+    std::int64_t lost = hp_ - std::clamp(plan_.StartHP, 1, hp_);
+    std::int64_t leastLost = lost;
+    for (const std::int32_t change : plan_.Before()) {
+        if (change > 0 && leastLost < change) return false;
+        lost -= change;
+        leastLost -= change;
+    }
+    int allFrom = kExactHits + 1;
+    std::int64_t lastPeak = 0;
+    for (int n = 1; n <= last && allFrom > kExactHits; ++n) {
+        leastLost += least;
+        bool allOut = leastLost >= hp_;
+        std::int64_t peak = lost;
+        for (const std::int32_t change : plan_.After(n)) {
+            if (!allOut && change > 0 && leastLost < change) return false;
+            lost -= change;
+            leastLost -= change;
+            peak = std::max(peak, lost);
+            allOut = allOut || leastLost >= hp_;
+        }
+        if (!allOut && n > 1 && peak + least < lastPeak) return false;
+        lastPeak = peak;
+        if (allOut) allFrom = n;
+    }
+    WideCount outcomes = 1;
+    const std::uint64_t perUse =
+        std::uint64_t{form.Normal + form.Critical} * kRollCount * (form.Hit + form.Miss);
+    for (int n = 1; n <= last; ++n) {
+        outcomes.MultiplyBy(perUse);
+        if (n < ko.FirstHits) continue;
+        const auto i = static_cast<std::size_t>(n);
+        const WideCount knockedOut = n >= allFrom ? outcomes : CountReaching(form, n, reach_[i]);
+        // What the headline names: whether the steps after the last use knocked out an outcome
+        // the uses left standing (none knocks out before FirstHits).
+        const bool finalSteps = n == ko.FirstHits && reachByUse_[i] != reach_[i] &&
+                                CountReaching(form, n, reachByUse_[i]) != knockedOut;
+        ko.Steps.push_back({n, {knockedOut, outcomes}, finalSteps});
+    }
+    return true;
+}
+
+}  // namespace vantorel

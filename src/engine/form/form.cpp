@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+#include "vantorel/form.h"
+
+#include "engine/run/battle_check.h"
+#include "engine/run/calculation_run.h"
+#include "engine/form/form_inputs.h"
+#include "engine/form/lenient_number.h"
+#include "engine/form/max_stat.h"
+#include "engine/texts/shortest_number.h"
+
+namespace vantorel {
+namespace {
+
+constexpr std::array<Field, 7> kSpinnerFields = {
+    Field::AttackStage, Field::SpecialAttackStage, Field::DefenseStage, Field::SpecialDefenseStage,
+    Field::Repeat,      Field::Magnitude,          Field::Turn};
+
+bool IsSpinnerBox(Field field) {
+    const FieldKind kind = Info(field).Kind;
+    return kind == FieldKind::StageBox || kind == FieldKind::CounterBox;
+}
+
+}  // namespace
+
+Form::Form() {
+    Reset();
+}
+
+void Form::Reset() {
+    // Most initial texts are empty: clearing is much cheaper than assigning "" (one reset a line
+    // in vantorel-calc).
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const std::string_view initial = HoldsText(FieldAt(i)) ? AllFields()[i].InitialText : "";
+        if (initial.empty()) {
+            texts_[i].clear();
+        } else {
+            texts_[i].assign(initial);
+        }
+    }
+    ticked_.reset();
+    game_ = GameMode::CartGame;
+    result_.Clear();
+    results_ = DamageResults{};
+    rules_ = vantorel::Rules::Classic;
+    ForgetSet(Side::Attacker);
+    ForgetSet(Side::Defender);
+}
+
+void Form::Set(Field field, std::string_view text) {
+    if (!HoldsText(field)) return;
+    std::string& current = texts_[IndexOf(field)];
+    // Only a change forgets a set: front ends copy every control in before each command.
+    if ((attackerSet_ || defenderSet_) && current != text) ForgetSetsWriting(field);
+    current.assign(text);
+}
+
+void Form::SetTicked(Field field, bool ticked) {
+    if (Info(field).Kind != FieldKind::CheckBox) return;
+    if ((attackerSet_ || defenderSet_) && Ticked(field) != ticked) ForgetSetsWriting(field);
+    ticked_.set(IndexOf(field), ticked);
+}
+
+FieldSet Form::WriteTicked(Field field, bool ticked) {
+    SetTicked(field, ticked);
+    FieldSet written;
+    written.set(IndexOf(field));
+    return written;
+}
+
+FieldSet Form::Write(Field field, std::string_view text) {
+    Set(field, text);
+    FieldSet written;
+    written.set(IndexOf(field));
+    return written;
+}
+
+FormOutcome Form::MaxStat(Side side) {
+    const SideFields& fields = FieldsOf(side);
+    MaxStatOutcome outcome = vantorel::MaxStat(side, Text(fields.Species), Text(fields.Level), rules_);
+    if (outcome.Refusal) return {outcome.Refusal, {}};
+    const bool setItem = side == Side::Defender && defenderSetWrote_.test(IndexOf(Field::DefenderItem));
+    ForgetSet(side);
+    FormOutcome filled;
+    if (setItem) filled.Written.set(IndexOf(Field::DefenderItem));
+    filled.Written |= Write(fields.Level, outcome.Fill.LevelText);
+    for (std::size_t i = 0; i < fields.Stats.size(); ++i)
+        filled.Written |= Write(fields.Stats[i], outcome.Fill.StatTexts[i]);
+    return filled;
+}
+
+// The box holds a whole number that only this step and the reset write.
+FieldSet Form::Step(Field field, StepDirection direction) {
+    if (!IsSpinnerBox(field)) return {};
+    const FieldInfo& info = Info(field);
+    const double value = ReadLenient(Text(field));
+    const bool up = direction == StepDirection::Up;
+    const bool canMove = up ? value < info.High : value > info.Low;
+    if (!canMove) return {};
+    return Write(field, ShortestNumberText(value + (up ? 1 : -1)));
+}
+
+FieldSet Form::ResetAttacker() {
+    ForgetSet(Side::Attacker);
+    FieldSet written;
+    for (const Field box : MaxStatFields(Side::Attacker)) written |= Write(box, "");
+    return written;
+}
+
+FieldSet Form::ResetDefender() {
+    ForgetSet(Side::Defender);
+    FieldSet written;
+    for (const Field box : MaxStatFields(Side::Defender)) written |= Write(box, "");
+    // What acts on the defender between uses, its item among it.
+    for (const Field field : {Field::DefenderItem, Field::DefenderStatus, Field::DefenderHPNow})
+        written |= Write(field, Info(field).InitialText);
+    for (const Field field : {Field::LeechSeed, Field::Spikes, Field::DefenderFirst})
+        written |= WriteTicked(field, false);
+    return written;
+}
+
+FieldSet Form::ResetConditions() {
+    FieldSet written;
+    for (Field field : {Field::Happiness, Field::RageBuilds, Field::Item, Field::Weather})
+        written |= Write(field, Info(field).InitialText);
+    SetGame(GameMode::CartGame);
+    written.set(IndexOf(Field::GameMode));
+    for (Field field : {Field::Burned, Field::DittoMetalPowder, Field::Reflect, Field::LightScreen,
+                        Field::BadgeEffect, Field::DefCurl, Field::Sandstorm})
+        written |= WriteTicked(field, false);
+    written |= Write(Field::DefenderItem, Info(Field::DefenderItem).InitialText);
+    for (Field field : kSpinnerFields) written |= Write(field, Info(field).InitialText);
+    return written;
+}
+
+std::optional<Refusal> Form::Calculate() {
+    const BattleInputs inputs = ToBattleInputs(*this);
+    Battle battle;
+    if (std::optional<Refusal> refusal = CheckBattle(inputs, battle)) return refusal;
+    battle.Attacker.Set = attackerSet_.get();
+    battle.Defender.Set = defenderSet_.get();
+    if (std::optional<Refusal> refusal = RunBattle(battle, result_, &inputs)) return refusal;
+    result_.sets_ = {attackerSet_, defenderSet_};
+    result_.WriteRecord(results_);
+    return std::nullopt;
+}
+
+}  // namespace vantorel

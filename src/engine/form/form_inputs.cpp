@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "engine/form/form_inputs.h"
+
+namespace vantorel {
+namespace {
+
+constexpr std::size_t kCheckBoxCount = [] {
+    std::size_t n = 0;
+    for (const FieldInfo& info : AllFields()) n += info.Kind == FieldKind::CheckBox ? 1 : 0;
+    return n;
+}();
+
+constexpr std::array<Field, kCheckBoxCount> kCheckBoxes = [] {
+    std::array<Field, kCheckBoxCount> boxes{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        if (AllFields()[i].Kind == FieldKind::CheckBox) boxes[n++] = FieldAt(i);
+    return boxes;
+}();
+
+}  // namespace
+
+BattleInputs ToBattleInputs(const Form& form) {
+    BattleInputs inputs{BattleInputs::Unfilled{}};
+    // The form's text of a check box or the game choice is "", as BattleInputs has it.
+    for (std::size_t i = 0; i < kFieldCount; ++i) inputs.Texts[i] = form.Text(FieldAt(i));
+    for (const Field box : kCheckBoxes) inputs.SetTicked(box, form.Ticked(box));
+    inputs.Mode = form.Game();
+    inputs.Rules = form.Rules();
+    return inputs;
+}
+
+}  // namespace vantorel

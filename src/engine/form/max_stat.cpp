@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#include "engine/form/max_stat.h"
+
+#include <fast_float/fast_float.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+#include "data/base_stats.h"
+#include "engine/formulas/rounding.h"
+#include "engine/formulas/stat_formulas.h"
+#include "vantorel/set.h"
+
+namespace vantorel {
+namespace {
+
+constexpr std::int16_t kMaxStatDV = 15;
+constexpr std::int32_t kMaxStatExp = 65025;
+
+using StatFormulaFn = double (*)(std::string_view, std::int16_t, std::int16_t, std::int32_t);
+
+// In the order of the side's stats (SideFields::Stats).
+struct SideFormulas {
+    std::array<StatFormulaFn, 4> Formulas;
+    std::array<StatColumn, 4> Columns;  // the same stats, for the cartridge's formula
+};
+
+const SideFormulas& FormulasOf(Side side) {
+    static const SideFormulas kAttacker{
+        {&HPCalc, &AttCalc, &SpecAttCalc, &SpecCalc},
+        {StatColumn::HP, StatColumn::Attack, StatColumn::SpecialAttack, StatColumn::Special}};
+    static const SideFormulas kDefender{
+        {&HPCalc, &DefCalc, &SpecDefCalc, &SpecCalc},
+        {StatColumn::HP, StatColumn::Defense, StatColumn::SpecialDefense, StatColumn::Special}};
+    return side == Side::Attacker ? kAttacker : kDefender;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+enum class LevelReading { NotNumber, OutOfRange, InRange };
+
+struct ParsedLevel {
+    LevelReading Reading;
+    std::int16_t Level;
+};
+
+// A level is, as a whole text, spaces, an optional sign, digits, optionally a point and more
+// digits, spaces. Nothing else counts: no tabs, no exponent, no separators, no bare point.
+ParsedLevel ParseLevel(std::string_view text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {LevelReading::NotNumber, 0};
+    text.remove_prefix(first);
+    text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
+
+    std::string_view number = text;
+    if (number.front() == '+') number.remove_prefix(1);  // fast_float takes no plus sign
+    std::size_t pos = text.front() == '-' ? 1 : 0;
+    const std::size_t integerStart = pos;
+    while (pos < number.size() && IsDigit(number[pos])) ++pos;
+    const std::string_view integerDigits = number.substr(integerStart, pos - integerStart);
+    if (integerDigits.empty()) return {LevelReading::NotNumber, 0};
+    if (pos < number.size() && number[pos] == '.') {
+        const std::size_t fractionStart = ++pos;
+        while (pos < number.size() && IsDigit(number[pos])) ++pos;
+        if (pos == fractionStart) return {LevelReading::NotNumber, 0};
+    }
+    if (pos != number.size()) return {LevelReading::NotNumber, 0};
+
+    // fast_float is locale-independent, unlike strtod and stod; beyond every double it gives
+    // infinity, which is out of range, and a fraction too small for one rounds to level 0.
+    double value = 0;
+    const auto [end, error] =
+        fast_float::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc{} || end != number.data() + number.size())
+        return {LevelReading::NotNumber, 0};
+    const auto level = RoundedInt16(value);
+    if (!level) return {LevelReading::OutOfRange, 0};
+    return {LevelReading::InRange, *level};
+}
+
+}  // namespace
+
+MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view levelText,
+                       Rules rules) {
+    const SideFormulas& formulas = FormulasOf(side);
+    const SideFields& fields = FieldsOf(side);
+    MaxStatOutcome outcome;
+    const auto refuse = [&outcome](RefusalReason reason, Field field) {
+        outcome.Refusal = Refusal{reason, field};
+        return outcome;
+    };
+    if (species.empty()) {
+        return refuse(side == Side::Attacker ? RefusalReason::NoAttackingPokemon
+                                             : RefusalReason::NoDefendingPokemon,
+                      fields.Species);
+    }
+    const std::string_view level = levelText.empty() ? std::string_view("100") : levelText;
+    const ParsedLevel parsed = ParseLevel(level);
+    switch (parsed.Reading) {
+        case LevelReading::NotNumber:
+            return refuse(RefusalReason::LevelNotNumber, fields.Level);
+        case LevelReading::OutOfRange:
+            return refuse(RefusalReason::LevelOutOfRange, fields.Level);
+        case LevelReading::InRange:
+            break;
+    }
+    outcome.Fill.LevelText = std::string(level);
+    if (rules == Rules::Cartridge) {
+        for (std::size_t i = 0; i < formulas.Columns.size(); ++i) {
+            const std::int32_t base = BaseStat(species, formulas.Columns[i]);
+            const std::int32_t stat = i == 0 ? CartridgeHP(base, kMaxDV, kMaxStatExperience,
+                                                           parsed.Level)
+                                             : CartridgeStat(base, kMaxDV, kMaxStatExperience,
+                                                             parsed.Level);
+            outcome.Fill.StatTexts[i] = std::to_string(stat);
+        }
+        return outcome;
+    }
+    for (std::size_t i = 0; i < formulas.Formulas.size(); ++i) {
+        const double stat = formulas.Formulas[i](species, parsed.Level, kMaxStatDV, kMaxStatExp);
+        outcome.Fill.StatTexts[i] = std::to_string(FloorToInt64(stat));
+    }
+    return outcome;
+}
+
+}  // namespace vantorel
