@@ -256,7 +256,7 @@ function calculate() {
 
 // The table against every defender, filled on request, sorted by the engine's order of the
 // chosen column and filtered by defender or move.
-const sweep = { rows: [], headers: [], column: 4, descending: false };
+const sweep = { rows: [], headers: [], column: 0, descending: false };
 
 function renderSweep() {
   const make = (tag, text) => {
@@ -280,9 +280,8 @@ function renderSweep() {
     return cell;
   });
   byId('sweepTable').querySelector('thead tr').replaceChildren(...headers);
-  const filter = byId('sweepFilter').value.trim().toLowerCase();
-  const shown = sweep.rows.filter(({ cells }) => filter === '' ||
-    cells[0].toLowerCase().includes(filter) || cells[1].toLowerCase().includes(filter));
+  const kept = new Set(sweep.rows.length === 0 ? [] : engine.sweepFilter(byId('sweepFilter').value));
+  const shown = sweep.rows.filter(({ place }) => kept.has(place));
   const sign = sweep.descending ? -1 : 1;
   shown.sort((a, b) => sign * (a.ranks[sweep.column] - b.ranks[sweep.column]));
   sweep.shown = shown;
@@ -301,7 +300,7 @@ function fillSweep() {
     byId('sweepMessage').textContent = failed;
   } else {
     const rows = answer.rows.map((row, place) => ({ ...row, place }));
-    Object.assign(sweep, { rows, headers: answer.headers, column: 4, descending: false });
+    Object.assign(sweep, { rows, headers: answer.headers, column: answer.sortColumn, descending: false });
     byId('sweepMessage').textContent = [answer.caption, ...answer.notes].join('\n');
   }
   renderSweep();

@@ -35,6 +35,7 @@
 #include "vantorel/report.h"
 #include "vantorel/sweep.h"
 #include "vantorel/sweep_report.h"
+#include "vantorel/sweep_table.h"
 
 namespace {
 
@@ -333,52 +334,36 @@ val Calculate(const val& controls) {
 }
 
 // The table against every defender: the page's attacker against the roster ("roster") or the
-// team's text. {message} for the run's refusal, {error} for a team that does not read, else
-// the caption, the headers, the reader's notes and the rows in rank order, each with its six
-// cells and, per column, its place when sorted by that column.
+// team's text, as the engine answers it. {message} for the run's refusal, {error} for a team
+// that does not read, else the caption, the headers, the notes, the column the rows are ranked
+// by (sortColumn) and the rows in that order, each with its six cells and, per column, its
+// place when sorted by that column.
 // The latest table, kept for its Copy text and CSV in the order and filter the page shows.
-struct ShownSweep {
-    std::string Caption;
-    std::vector<vantorel::SweepRow> Rows;
-};
-
-ShownSweep& LastSweep() {
-    static ShownSweep last;
+vantorel::SweepTable& LastSweep() {
+    static vantorel::SweepTable last;
     return last;
 }
 
 val Sweep(const val& controls, const std::string& source, const std::string& team) {
-    vantorel::Form& form = CopyIntoForm(controls);
-    vantorel::SweepOutcome outcome;
+    vantorel::SweepTable& table = LastSweep();
+    table = vantorel::AgainstEveryDefender(
+        CopyIntoForm(controls),
+        source == "team" ? vantorel::TableSource::Team : vantorel::TableSource::Roster, team);
     val answer = val::object();
-    LastSweep() = {};
-    if (source == "team") {
-        const vantorel::TeamDefenders defenders = vantorel::ReadTeamDefenders(team);
-        if (!defenders.Error.empty()) {
-            answer.set("error", defenders.Error);
-            return answer;
-        }
-        outcome = vantorel::Sweep(form, defenders.Sets);
-        answer.set("caption", vantorel::TeamCaption(form, defenders.Sets.size()));
-        std::vector<std::string> notes = form.SetNotes(vantorel::Side::Attacker);
-        notes.insert(notes.end(), defenders.Notes.begin(), defenders.Notes.end());
-        answer.set("notes", ArrayOf(notes));
-    } else {
-        outcome = vantorel::Sweep(form, vantorel::RosterDefenders(form));
-        answer.set("caption", vantorel::RosterCaption(form, vantorel::RosterLevel(form)));
-        answer.set("notes", ArrayOf(form.SetNotes(vantorel::Side::Attacker)));
+    if (!table.Error.empty()) {
+        answer.set("error", table.Error);
+        table = {};
+        return answer;
     }
-    if (outcome.Refusal) return Message(*outcome.Refusal);
-    const std::size_t count = outcome.Rows.size();
-    // Place of each row when sorted by each column, so that the page sorts as the window does.
+    if (table.Refusal) {
+        const vantorel::Refusal refusal = *table.Refusal;
+        table = {};
+        return Message(refusal);
+    }
+    const std::size_t count = table.Rows.size();
     std::vector<std::array<std::size_t, vantorel::kSweepColumnCount>> places(count);
-    std::vector<std::size_t> order(count);
     for (std::size_t c = 0; c < vantorel::kSweepColumnCount; ++c) {
-        for (std::size_t i = 0; i < count; ++i) order[i] = i;
-        const vantorel::SweepKey key = vantorel::SweepKeyOf(c);
-        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return vantorel::SweepBefore(outcome.Rows[a], outcome.Rows[b], key);
-        });
+        const std::vector<std::size_t> order = vantorel::ColumnOrder(table, c);
         for (std::size_t place = 0; place < count; ++place) places[order[place]][c] = place;
     }
     val rows = val::array();
@@ -386,7 +371,7 @@ val Sweep(const val& controls, const std::string& source, const std::string& tea
         val cells = val::array();
         val ranks = val::array();
         for (std::size_t c = 0; c < vantorel::kSweepColumnCount; ++c) {
-            cells.call<void>("push", vantorel::SweepCellText(outcome.Rows[i], c));
+            cells.call<void>("push", vantorel::SweepCellText(table.Rows[i], c));
             ranks.call<void>("push", places[i][c]);
         }
         val row = val::object();
@@ -394,19 +379,30 @@ val Sweep(const val& controls, const std::string& source, const std::string& tea
         row.set("ranks", ranks);
         rows.call<void>("push", row);
     }
-    answer.set("headers", ArrayOf(vantorel::kSweepHeaders));
+    answer.set("caption", table.Caption);
+    answer.set("notes", ArrayOf(table.Notes));
+    answer.set("headers", ArrayOf(table.Headers));
+    answer.set("sortColumn", table.RankedColumn);
     answer.set("rows", rows);
-    const std::vector<const vantorel::SweepRow*> pointers = vantorel::RowPointers(outcome.Rows);
-    answer.set("csv", vantorel::SweepCsv(pointers));
-    LastSweep() = {answer["caption"].as<std::string>(), std::move(outcome.Rows)};
+    answer.set("csv", vantorel::SweepCsv(vantorel::RowPointers(table.Rows), table.Headers));
     return answer;
+}
+
+// The latest table's rows that `filter` keeps (the engine's filter: a defender or move that
+// contains it, trimmed, without regard to case), as places in the rank order Sweep answered.
+val SweepFilter(const std::string& filter) {
+    const vantorel::SweepTable& table = LastSweep();
+    val places = val::array();
+    for (std::size_t i = 0; i < table.Rows.size(); ++i)
+        if (vantorel::RowMatches(table.Rows[i], filter)) places.call<void>("push", i);
+    return places;
 }
 
 // The latest table's rows at `order` (places in the rank order Sweep answered, as the page shows
 // them; any other entry is passed over): {text} as the window's "Copy Table" puts on the
 // clipboard, {csv} as its "Save as CSV…" and vantorel-calc --csv write.
 val SweepExport(const val& order) {
-    const ShownSweep& last = LastSweep();
+    const vantorel::SweepTable& last = LastSweep();
     std::vector<const vantorel::SweepRow*> rows;
     const int length = order.isArray() ? order["length"].as<int>() : 0;
     rows.reserve(static_cast<std::size_t>(length));
@@ -419,8 +415,8 @@ val SweepExport(const val& order) {
             rows.push_back(&last.Rows[static_cast<std::size_t>(at)]);
     }
     val answer = val::object();
-    answer.set("text", vantorel::SweepTabText(last.Caption, rows));
-    answer.set("csv", vantorel::SweepCsv(rows));
+    answer.set("text", vantorel::SweepTabText(last.Caption, rows, last.Headers));
+    answer.set("csv", vantorel::SweepCsv(rows, last.Headers));
     return answer;
 }
 
@@ -526,6 +522,7 @@ vantorel::Form& PageFormFrom(const val& controls) {
 EMSCRIPTEN_BINDINGS(vantorel) {
     emscripten::function("sweep", &Sweep);
     emscripten::function("sweepExport", &SweepExport);
+    emscripten::function("sweepFilter", &SweepFilter);
     emscripten::function("setupOf", &SetupOf);
     emscripten::function("openSetup", &OpenSetup);
     emscripten::function("setText", &SetText);

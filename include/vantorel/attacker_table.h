@@ -16,23 +16,18 @@
 #include "vantorel/refusal.h"
 #include "vantorel/sweep.h"
 #include "vantorel/sweep_report.h"
+#include "vantorel/sweep_table.h"
 
 namespace vantorel {
 
-enum class AttackerSource : std::uint8_t { Roster, Team };
+using AttackerSource = TableSource;
 
 inline constexpr std::array<std::string_view, kSweepColumnCount> kAttackerHeaders = {
     "Attacker", "Move", "RBY", "RBY with crits", "GSC", "GSC with crits"};
 
-struct AttackerTable {
-    std::string Error;  // the team reader's ("line 4: IVs: 32 is above 31"); then nothing else
-    // When no pairing ran: the first refusal, as "Calculate Damage" would give it.
-    std::optional<vantorel::Refusal> Refusal;
-    std::string Caption;
-    // The reader's notes, the attackers left out, the moves left out and why.
-    std::vector<std::string> Notes;
-    std::vector<SweepRow> Rows;  // ranked by RankRows
-};
+// Its Notes: the reader's notes, the attackers left out, the moves left out and why; its
+// Headers kAttackerHeaders.
+using AttackerTable = SweepTable;
 
 // The roster's level: the attacker's level box when it holds a whole number from 1 to 100,
 // otherwise 100.
@@ -47,10 +42,10 @@ int AttackerRosterLevel(const Form& form);
 AttackerTable AgainstEveryAttacker(const Form& form, AttackerSource source,
                                    std::string_view team = {});
 
-// The rows as a view shows them: sorted by `key` (SweepBefore); with `bestOnly` only each
-// attacker's first row in that order; then those whose attacker or move contains `filter`
-// (trimmed, without regard to letter case).
-std::vector<const SweepRow*> ShownAttackerRows(const AttackerTable& table, SweepKey key,
-                                               bool bestOnly, std::string_view filter);
+// ShownRows by the column of `key`.
+inline std::vector<const SweepRow*> ShownAttackerRows(const AttackerTable& table, SweepKey key,
+                                                      bool bestOnly, std::string_view filter) {
+    return ShownRows(table, static_cast<std::size_t>(key), bestOnly, filter);
+}
 
 }  // namespace vantorel

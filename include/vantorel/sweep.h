@@ -14,19 +14,25 @@
 
 #include "vantorel/details.h"
 #include "vantorel/form.h"
+#include "vantorel/ids.h"
 #include "vantorel/ko_chance.h"
 #include "vantorel/refusal.h"
 
 namespace vantorel {
 
-// What the table puts on the defender's side for one defender: the boxes "Max Stat" or a set
-// writes there.
+// One defender of the table, as typed values: the stats "Max Stat" or a set gives it. Every
+// defender runs on the attacker's battle, checked once, with only its own side changed.
 struct SweepDefender {
-    std::string Species;
-    std::string LevelText;  // the defender's level box
-    std::string HP, Defense, SpecialDefense, SpecialRBY;
+    SpeciesId Species{0};
+    std::int16_t Level = 100;  // 1 ... 100
+    std::int16_t HP = 1;       // 1 ... and within the stat boxes' ranges
+    std::int16_t Defense = 1;
+    std::int16_t SpecialDefense = 1;
+    std::int16_t SpecialRBY = 1;
     bool DittoMetalPowder = false;
-    std::string Item = "None";  // the held item, as a set names it
+    // A set's own held item (kNoItem for one not known here); none: the form's, which is the
+    // between-uses choice.
+    std::optional<ItemId> Item;
 };
 
 // The roster's level: the defender's level box when it holds a whole number from 1 to 100,

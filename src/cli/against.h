@@ -3,28 +3,18 @@
 // The table against many defenders in vantorel-calc: the "Against" key of JSON Lines and the
 // --against and --against-team options.
 
-#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "cli/calc_options.h"
 #include "cli/calc_request.h"
-#include "vantorel/sweep.h"
+#include "cli/table_answer.h"
 
 namespace vantorel::cli {
 
-class JsonWriter;
-
 inline constexpr std::string_view kAgainstRoster = "all";
 
-struct AgainstOutcome {
-    std::optional<std::string> Error;    // the reader's, for a team that does not read
-    std::optional<std::string> Message;  // "Max Stat"'s or the run's refusal, as a run stops
-    bool AttackerFilled = false;         // "Max Stat" of the attacker ran first
-    std::string Caption;
-    std::vector<std::string> Notes;      // the team reader's
-    SweepOutcome Table;
-};
+using AgainstOutcome = TableOutcome;
 
 // The request's attacker ("Max Stat" first when asked; the defender's side is not read) against
 // the roster or the request's team.
@@ -34,10 +24,6 @@ AgainstOutcome RunAgainst(CalcRequest& request);
 // "MaxStats"}, or {"message": ...} as a stopped run answers. The error case is the caller's.
 void AppendAgainstJson(const AgainstOutcome& outcome, const CalcRequest& request,
                        std::string& out);
-
-// A row's cell of one generation: {"Minimum", "Maximum", "Text", "AfterLeftovers", "KO",
-// "KOWithCriticals"}, or "not in RBY".
-void AppendSweepGenerationJson(const SweepRow& row, Generation generation, JsonWriter& writer);
 
 // The ranked table as text, or as CSV; a refusal on standard error with status 1.
 CalcReport AgainstForTerminal(CalcRequest& request, bool csv);

@@ -3,21 +3,16 @@
 // The table against every attacker in vantorel-calc: the "Attackers" and "AttackersTeam" keys
 // of JSON Lines (with "BestOnly") and the --attackers, --attackers-team and --best-only options.
 
-#include <optional>
 #include <string>
 
 #include "cli/calc_options.h"
 #include "cli/calc_request.h"
+#include "cli/table_answer.h"
 #include "vantorel/attacker_table.h"
 
 namespace vantorel::cli {
 
-struct AttackersOutcome {
-    std::optional<std::string> Error;    // the reader's, for a team that does not read
-    std::optional<std::string> Message;  // "Max Stat"'s or the runs' refusal, as a run stops
-    bool DefenderFilled = false;         // "Max Stat" of the defender ran first
-    AttackerTable Table;
-};
+using AttackersOutcome = TableOutcome;
 
 // The request's defender ("Max Stat" first when asked; the attacker's boxes are not read but
 // for the roster's level) against the roster or the request's team.

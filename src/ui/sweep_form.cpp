@@ -4,10 +4,9 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,67 +19,74 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "ui/app_title.h"
-#include "ui/file_names.h"
 #include "ui/fit_screen.h"
-#include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/sweep_model.h"
+#include "ui/table_window.h"
 #include "vantorel/sweep_report.h"
 
 namespace vantorel::ui {
 
 namespace {
 
-constexpr int kGscColumn = 4;
-
-QPushButton* Button(const QString& text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
+const SweepWindowKind& DefenderKind() {
+    static const SweepWindowKind kind{
+        QStringLiteral("Sweep"),
+        QStringLiteral("Against Every Defender"),
+        QStringLiteral("Against every defender"),
+        QStringLiteral("Defender or move contains…"),
+        QStringLiteral("&Against:"),
+        QStringLiteral("Against"),
+        false,
+        0,
+        &AgainstEveryDefender};
+    return kind;
 }
 
 }  // namespace
 
 SweepForm::SweepForm(QWidget* owner, std::function<Form()> currentForm)
+    : SweepForm(owner, std::move(currentForm), DefenderKind()) {}
+
+SweepForm::SweepForm(QWidget* owner, std::function<Form()> currentForm,
+                     const SweepWindowKind& kind)
     : QDialog(owner, Qt::Window),
+      kind_(kind),
       currentForm_(std::move(currentForm)),
       model_(new SweepModel(this)),
       proxy_(new SweepProxy(this)),
-      table_(new QTableView(this)),
+      view_(new QTableView(this)),
       filter_(new QLineEdit(this)),
       source_(new QComboBox(this)),
       team_(new QPlainTextEdit(this)),
       message_(new QLabel(this)) {
-    setObjectName(QStringLiteral("SweepForm"));
+    const QString& name = kind.Name;
+    if (kind.BestOnly) best_ = new QCheckBox(QStringLiteral("&Best move only"), this);
+    setObjectName(name + QStringLiteral("Form"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle(QStringLiteral("Against Every Defender"));
+    setWindowTitle(kind.Title);
 
     proxy_->setSourceModel(model_);
-    table_->setObjectName(QStringLiteral("SweepTable"));
-    table_->setModel(proxy_);
-    table_->setAccessibleName(QStringLiteral("Against every defender"));
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setWordWrap(false);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    table_->horizontalHeader()->setStretchLastSection(true);
-    // The engine's ranking is the generation-2 column, ascending: the indicator says so.
-    table_->horizontalHeader()->setSortIndicator(kGscColumn, Qt::AscendingOrder);
-    table_->setSortingEnabled(true);
+    view_->setObjectName(name + QStringLiteral("Table"));
+    view_->setModel(proxy_);
+    view_->setAccessibleName(kind.TableName);
+    SetUpTable(*view_);
+    // The engine's ranking column, ascending: the indicator says so.
+    view_->horizontalHeader()->setSortIndicator(static_cast<int>(kRankedColumn),
+                                                Qt::AscendingOrder);
+    view_->setSortingEnabled(true);
 
-    filter_->setObjectName(QStringLiteral("SweepFilter"));
-    filter_->setPlaceholderText(QStringLiteral("Defender or move contains…"));
+    filter_->setObjectName(name + QStringLiteral("Filter"));
+    filter_->setPlaceholderText(kind.FilterHint);
     filter_->setAccessibleName(QStringLiteral("Filter"));
     filter_->setClearButtonEnabled(true);
     connect(filter_, &QLineEdit::textChanged, proxy_, &SweepProxy::SetFilterText);
 
-    source_->setObjectName(QStringLiteral("SweepSource"));
+    source_->setObjectName(name + QStringLiteral("Source"));
     source_->addItems({QStringLiteral("Roster"), QStringLiteral("Team")});
-    source_->setAccessibleName(QStringLiteral("Against"));
-    team_->setObjectName(QStringLiteral("SweepTeam"));
+    source_->setAccessibleName(kind.SourceName);
+    team_->setObjectName(name + QStringLiteral("Team"));
     team_->setAccessibleName(QStringLiteral("Team"));
     team_->setPlaceholderText(QStringLiteral("Paste a team in team-export form"));
     team_->setTabChangesFocus(true);
@@ -88,30 +94,42 @@ SweepForm::SweepForm(QWidget* owner, std::function<Form()> currentForm)
         UpdateTeamBox();
         Refresh();
     });
+    if (best_ != nullptr) {
+        best_->setObjectName(name + QStringLiteral("Best"));
+        connect(best_, &QCheckBox::toggled, this, &SweepForm::ShowRows);
+        // Each attacker's best move is the first-ranked by the column sorted on.
+        connect(view_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this] {
+            if (best_->isChecked()) ShowRows();
+        });
+    }
 
-    message_->setObjectName(QStringLiteral("SweepMessage"));
+    message_->setObjectName(name + QStringLiteral("Message"));
     // Named, so that a screen reader does not take the whole caption or message as its name.
     message_->setAccessibleName(QStringLiteral("Message"));
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    QPushButton* refresh = Button(QStringLiteral("&Refresh"), QStringLiteral("SweepRefresh"), this);
-    QPushButton* copy = Button(QStringLiteral("&Copy Table"), QStringLiteral("SweepCopy"), this);
+    QPushButton* refresh = TableButton(QStringLiteral("&Refresh"), name + QStringLiteral("Refresh"), this);
+    QPushButton* copy = TableButton(QStringLiteral("&Copy Table"), name + QStringLiteral("Copy"), this);
     QPushButton* save =
-        Button(QStringLiteral("&Save as CSV…"), QStringLiteral("SweepSaveCsv"), this);
+        TableButton(QStringLiteral("&Save as CSV…"), name + QStringLiteral("SaveCsv"), this);
     connect(refresh, &QPushButton::clicked, this, &SweepForm::Refresh);
     connect(copy, &QPushButton::clicked, this, &SweepForm::CopyToClipboard);
-    connect(save, &QPushButton::clicked, this, &SweepForm::SaveAsCsv);
+    connect(save, &QPushButton::clicked, this, [this] { SaveCsvAs(*this, CsvText()); });
 
-    auto* againstLabel = new QLabel(QStringLiteral("&Against:"), this);
-    againstLabel->setBuddy(source_);
+    auto* sourceLabel = new QLabel(kind.SourceLabel, this);
+    sourceLabel->setBuddy(source_);
     auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), this);
     filterLabel->setBuddy(filter_);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(againstLabel);
+    top->addWidget(sourceLabel);
     top->addWidget(source_);
     top->addSpacing(12);
+    if (best_ != nullptr) {
+        top->addWidget(best_);
+        top->addSpacing(12);
+    }
     top->addWidget(filterLabel);
     top->addWidget(filter_, 1);
     top->addWidget(refresh);
@@ -122,14 +140,14 @@ SweepForm::SweepForm(QWidget* owner, std::function<Form()> currentForm)
     layout->addLayout(top);
     layout->addWidget(team_);
     layout->addWidget(message_);
-    layout->addWidget(table_, 1);
+    layout->addWidget(view_, 1);
 
     // Ctrl+C copies the table as shown wherever the focus is but in a text box.
-    auto* copyAction = new QAction(QStringLiteral("Copy"), table_);
+    auto* copyAction = new QAction(QStringLiteral("Copy"), view_);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WidgetShortcut);
     connect(copyAction, &QAction::triggered, this, &SweepForm::CopyToClipboard);
-    table_->addAction(copyAction);
+    view_->addAction(copyAction);
 
     UpdateTeamBox();
     Refresh();
@@ -139,20 +157,22 @@ SweepForm::SweepForm(QWidget* owner, std::function<Form()> currentForm)
 // Wide enough to show every column of the first fill, as far as the screen allows; the table
 // scrolls beyond that.
 void SweepForm::FitWidthToColumns() {
-    int width = table_->verticalHeader()->sizeHint().width() +
-                table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
+    int width = 0;
     for (int column = 0; column < proxy_->columnCount(); ++column)
-        width += table_->columnWidth(column);
-    const QMargins margins = layout()->contentsMargins();
-    width += margins.left() + margins.right();
+        width += view_->columnWidth(column);
+    if (kind_.FixedMargin != 0) {
+        width += kind_.FixedMargin;
+    } else {
+        const QMargins margins = layout()->contentsMargins();
+        width += view_->verticalHeader()->sizeHint().width() +
+                 view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth() +
+                 margins.left() + margins.right();
+    }
     FitOnScreen(*this, QSize(std::max(width, 1100), 640));
 }
 
-// Escape in a filter box with text empties it; only an empty one lets Escape close the window.
 void SweepForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
-        filter_->hasFocus() && !filter_->text().isEmpty()) {
-        filter_->clear();
+    if (EscapeClearsFilter(*filter_, *event)) {
         event->accept();
         return;
     }
@@ -160,67 +180,50 @@ void SweepForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void SweepForm::UpdateTeamBox() {
-    const bool team = source_->currentIndex() == 1;
-    team_->setVisible(team);
+    team_->setVisible(source_->currentIndex() == 1);
     team_->setMaximumHeight(team_->fontMetrics().height() * 8);
 }
 
 void SweepForm::Refresh() {
-    const Form form = currentForm_();
-    caption_.clear();
+    const bool team = source_->currentIndex() == 1;
+    table_ = kind_.Run(currentForm_(), team ? TableSource::Team : TableSource::Roster,
+                       ToStdString(team_->toPlainText()));
     QString message;
-    SweepOutcome outcome;
-    // The attacker's set's notes say why a move of it is not in the table; the defenders'
-    // moves count for nothing here.
-    for (const std::string& note : form.SetNotes(Side::Attacker)) message += '\n' + ToQString(note);
-    if (source_->currentIndex() == 1) {
-        const TeamDefenders team = ReadTeamDefenders(ToStdString(team_->toPlainText()));
-        if (!team.Error.empty()) {
-            message = ToQString(team.Error);
-        } else {
-            outcome = Sweep(form, team.Sets);
-            caption_ = TeamCaption(form, team.Sets.size());
-            for (const std::string& note : team.Notes) message += '\n' + ToQString(note);
-        }
+    if (!table_.Error.empty()) {
+        message = ToQString(table_.Error);
+    } else if (table_.Refusal) {
+        message = ToQString(JoinedLines(RefusalMessage(*table_.Refusal), "\n"));
     } else {
-        outcome = Sweep(form, RosterDefenders(form));
-        caption_ = RosterCaption(form, RosterLevel(form));
-    }
-    if (outcome.Refusal) {
-        caption_.clear();
-        message = ToQString(JoinedLines(RefusalMessage(*outcome.Refusal), "\n"));
-    } else if (!caption_.empty()) {
-        message.prepend(ToQString(caption_));
+        message = ToQString(table_.Caption);
+        for (const std::string& note : table_.Notes) message += '\n' + ToQString(note);
     }
     message_->setText(message);
-    model_->SetRows(std::move(outcome.Rows));
-    table_->resizeColumnsToContents();
+    model_->SetHeaders(table_.Headers);
+    ShowRows();
+    view_->resizeColumnsToContents();
+}
+
+void SweepForm::ShowRows() {
+    if (best_ == nullptr || !best_->isChecked()) {
+        model_->SetRows(table_.Rows);
+        return;
+    }
+    std::vector<SweepRow> rows;
+    const auto column = static_cast<std::size_t>(view_->horizontalHeader()->sortIndicatorSection());
+    for (const SweepRow* row : ShownRows(table_, column, true, "")) rows.push_back(*row);
+    model_->SetRows(std::move(rows));
 }
 
 QString SweepForm::CopyText() const {
-    return ToQString(SweepTabText(caption_, proxy_->ShownRows()));
+    return ToQString(SweepTabText(table_.Caption, proxy_->ShownRows(), table_.Headers));
 }
 
 QString SweepForm::CsvText() const {
-    return ToQString(SweepCsv(proxy_->ShownRows()));
+    return ToQString(SweepCsv(proxy_->ShownRows(), table_.Headers));
 }
 
 void SweepForm::CopyToClipboard() const {
     QGuiApplication::clipboard()->setText(CopyText());
-}
-
-void SweepForm::SaveAsCsv() {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"), {},
-                                                      QStringLiteral("CSV files (*.csv)"));
-    if (path.isEmpty()) return;
-    path = WithDefaultSuffix(path, u"csv");
-    QFile file(path);
-    const QByteArray bytes = CsvText().toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size() || !file.flush()) {
-        ShowMessage(this, ToStdString(QStringLiteral("Could not save %1: %2")
-                                          .arg(path, file.errorString())));
-    }
 }
 
 }  // namespace vantorel::ui

@@ -3,6 +3,7 @@
 
 #include "ui/qt_text.h"
 #include "vantorel/sweep_report.h"
+#include "vantorel/sweep_table.h"
 
 namespace vantorel::ui {
 
@@ -38,7 +39,7 @@ const SweepModel& SweepProxy::Source() const {
 }
 
 void SweepProxy::SetFilterText(const QString& text) {
-    text_ = text.trimmed();
+    filter_ = ToStdString(text);
     invalidateRowsFilter();
 }
 
@@ -51,10 +52,7 @@ std::vector<const SweepRow*> SweepProxy::ShownRows() const {
 }
 
 bool SweepProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
-    if (text_.isEmpty()) return true;
-    const SweepRow& row = Source().Row(sourceRow);
-    return ToQString(row.Defender).contains(text_, Qt::CaseInsensitive) ||
-           ToQString(row.Move).contains(text_, Qt::CaseInsensitive);
+    return RowMatches(Source().Row(sourceRow), filter_);
 }
 
 bool SweepProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
+#include <string>
 #include <vector>
 
 #include "vantorel/sweep.h"
@@ -39,7 +40,7 @@ class SweepProxy : public QSortFilterProxyModel {
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
-    // Keeps the rows whose defender or move contains `text`, without regard to case.
+    // Keeps the rows the engine's filter keeps (RowMatches).
     void SetFilterText(const QString& text);
     // The rows as shown, in their order.
     std::vector<const SweepRow*> ShownRows() const;
@@ -50,7 +51,7 @@ protected:
 
 private:
     const SweepModel& Source() const;
-    QString text_;
+    std::string filter_;
 };
 
 }  // namespace vantorel::ui

@@ -56,13 +56,16 @@ Form SingleOf(const Form& form, const SweepRow& row) {
 // many defenders has it; the same cells (but RBY where the learnset decides).
 void ExpectTheOtherWay(const Form& form, const Form& single, const SweepRow& row) {
     SweepDefender defender;
-    defender.Species = form.Text(Field::DefendPokemon);
-    defender.LevelText = form.Text(Field::EnemyLevel);
-    defender.HP = form.Text(Field::EnemyHP);
-    defender.Defense = form.Text(Field::Defense);
-    defender.SpecialDefense = form.Text(Field::SpecialDefense);
-    defender.SpecialRBY = form.Text(Field::EnemySpecialRBY);
-    defender.Item = form.Text(Field::DefenderItem);
+    const auto box = [&form](Field field) {
+        return static_cast<std::int16_t>(std::stoi(form.Text(field)));
+    };
+    defender.Species = *FindSpecies(form.Text(Field::DefendPokemon));
+    defender.Level = box(Field::EnemyLevel);
+    defender.HP = box(Field::EnemyHP);
+    defender.Defense = box(Field::Defense);
+    defender.SpecialDefense = box(Field::SpecialDefense);
+    defender.SpecialRBY = box(Field::EnemySpecialRBY);
+    defender.Item = FindItem(form.Text(Field::DefenderItem));
     const SweepOutcome other = Sweep(single, {defender});
     ASSERT_EQ(other.Rows.size(), 1u);
     for (std::size_t column = 2; column < kSweepColumnCount; ++column) {

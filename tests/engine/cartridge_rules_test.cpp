@@ -316,12 +316,12 @@ TEST(CartridgeRules, HiddenPowerTakesTheAttackerSetsDVs) {
                   .Error,
               "");
     SweepDefender chansey;
-    chansey.Species = "Chansey";
-    chansey.LevelText = "100";
-    chansey.HP = "703";
-    chansey.Defense = "108";
-    chansey.SpecialDefense = "308";
-    chansey.SpecialRBY = "308";
+    chansey.Species = *FindSpecies("Chansey");
+    chansey.Level = 100;
+    chansey.HP = 703;
+    chansey.Defense = 108;
+    chansey.SpecialDefense = 308;
+    chansey.SpecialRBY = 308;
     const SweepOutcome table = Sweep(form, {chansey});
     ASSERT_FALSE(table.Refusal);
     const auto row = std::find_if(table.Rows.begin(), table.Rows.end(),

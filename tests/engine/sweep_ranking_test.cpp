@@ -58,16 +58,16 @@ TEST(SweepRanking, BeyondTenHitsTheHigherMinimumShareFirst) {
     EXPECT_FALSE(SweepBefore(snorlax, chansey, SweepKey::GSC));
 }
 
-SweepDefender Typed(std::string species, std::string hp, std::string defense,
-                    std::string item = "None") {
+SweepDefender Typed(std::string_view species, std::int16_t hp, std::int16_t defense,
+                    std::optional<ItemId> item = std::nullopt) {
     SweepDefender defender;
-    defender.Species = std::move(species);
-    defender.LevelText = "100";
-    defender.HP = std::move(hp);
-    defender.Defense = std::move(defense);
-    defender.SpecialDefense = "100";
-    defender.SpecialRBY = "100";
-    defender.Item = std::move(item);
+    defender.Species = *FindSpecies(species);
+    defender.Level = 100;
+    defender.HP = hp;
+    defender.Defense = defense;
+    defender.SpecialDefense = 100;
+    defender.SpecialRBY = 100;
+    defender.Item = item;
     return defender;
 }
 
@@ -80,7 +80,7 @@ SweepDefender Typed(std::string species, std::string hp, std::string defense,
 TEST(SweepRanking, BeyondTenHitsAGuaranteeBeforeAPossibility) {
     const Form pikachu = Attacker(Rules::Cartridge, "Pikachu", "100", "30", "30", "Tackle");
     const SweepOutcome outcome =
-        Sweep(pikachu, {Typed("Snorlax", "33", "240", "Leftovers"), Typed("Onix", "11", "999")});
+        Sweep(pikachu, {Typed("Snorlax", 33, 240, FindItem("Leftovers")), Typed("Onix", 11, 999)});
     ASSERT_FALSE(outcome.Refusal);
     ASSERT_EQ(Defenders(outcome), (std::vector<std::string>{"Onix", "Snorlax"}));
     const SweepRow& onix = outcome.Rows[0];

@@ -28,15 +28,15 @@ Form TaurosBodySlam() {
     return form;
 }
 
-SweepDefender Typed(std::string species, std::string hp, std::string defense,
-                    std::string specialDefense = "200", std::string special = "200") {
+SweepDefender Typed(std::string_view species, std::int16_t hp, std::int16_t defense,
+                    std::int16_t specialDefense = 200, std::int16_t special = 200) {
     SweepDefender defender;
-    defender.Species = std::move(species);
-    defender.LevelText = "100";
-    defender.HP = std::move(hp);
-    defender.Defense = std::move(defense);
-    defender.SpecialDefense = std::move(specialDefense);
-    defender.SpecialRBY = std::move(special);
+    defender.Species = *FindSpecies(species);
+    defender.Level = 100;
+    defender.HP = hp;
+    defender.Defense = defense;
+    defender.SpecialDefense = specialDefense;
+    defender.SpecialRBY = special;
     return defender;
 }
 
@@ -53,9 +53,9 @@ std::vector<std::string> Order(const SweepOutcome& outcome) {
 // nothing on Gengar. The two equal Snorlaxes keep their order.
 TEST(Sweep, RanksAHandMadeTeamByHitsThenChanceThenShare) {
     const std::vector<SweepDefender> team = {
-        Typed("Gengar", "323", "218"),  Typed("Snorlax", "400", "200"),
-        Typed("Lapras", "420", "200"),  Typed("Abra", "253", "113"),
-        Typed("Snorlax", "400", "200"), Typed("Snorlax", "390", "200"),
+        Typed("Gengar", 323, 218),  Typed("Snorlax", 400, 200),
+        Typed("Lapras", 420, 200),  Typed("Abra", 253, 113),
+        Typed("Snorlax", 400, 200), Typed("Snorlax", 390, 200),
     };
     const SweepOutcome outcome = Sweep(TaurosBodySlam(), team);
     ASSERT_FALSE(outcome.Refusal);
@@ -80,8 +80,8 @@ TEST(Sweep, SortsByEveryColumnWithTheListsOrderBetweenEquals) {
     Form form = TaurosBodySlam();
     form.Set(Field::Skill2, "Earthquake");
     const SweepOutcome outcome =
-        Sweep(form, {Typed("Snorlax", "400", "200"), Typed("Abra", "253", "113"),
-                     Typed("Chikorita", "300", "150")});
+        Sweep(form, {Typed("Snorlax", 400, 200), Typed("Abra", 253, 113),
+                     Typed("Chikorita", 300, 150)});
     ASSERT_EQ(outcome.Rows.size(), 6u);
     std::vector<SweepRow> rows = outcome.Rows;
     const auto sorted = [&rows](SweepKey key) {
@@ -119,18 +119,27 @@ TEST(Sweep, RosterLevelIsTheDefendersLevelBoxFrom1To100ElseLevel100) {
         EXPECT_EQ(RosterLevel(form), c.Level) << '"' << c.Text << '"';
         const std::vector<SweepDefender> roster = RosterDefenders(form);
         ASSERT_EQ(roster.size(), SpeciesNames().size());
-        // Each entry is what "Max Stat" writes for that species at that level.
-        for (const std::size_t at : {std::size_t{0}, std::size_t{142}, std::size_t{250}}) {
-            Form alone;
-            alone.Set(Field::DefendPokemon, SpeciesNames()[at]);
-            alone.Set(Field::EnemyLevel, std::to_string(c.Level));
-            alone.MaxStat(Side::Defender);
-            EXPECT_EQ(roster[at].Species, SpeciesNames()[at]);
-            EXPECT_EQ(roster[at].LevelText, std::to_string(c.Level));
-            EXPECT_EQ(roster[at].HP, alone.Text(Field::EnemyHP)) << c.Text;
-            EXPECT_EQ(roster[at].Defense, alone.Text(Field::Defense));
-            EXPECT_EQ(roster[at].SpecialDefense, alone.Text(Field::SpecialDefense));
-            EXPECT_EQ(roster[at].SpecialRBY, alone.Text(Field::EnemySpecialRBY));
+        for (const SweepDefender& defender : roster) EXPECT_EQ(defender.Level, c.Level);
+        // "Max Stat" worked by hand: floor(((base + 15) x 2 + 63) x level / 100) + 5, the HP
+        // + level + 10 instead of 5. Bulbasaur (45 HP, 49 Def, 65 Spc), Snorlax (160, 65, 110
+        // Sp. Def, 65 Spc), Celebi (100 each, but no generation-1 Special: base 0).
+        const struct {
+            int Level;
+            std::size_t At;
+            std::int16_t HP, Defense, SpecialDefense, Special;
+        } expected[] = {{100, 0, 293, 196, 228, 228}, {100, 142, 523, 228, 318, 228},
+                        {100, 250, 403, 298, 298, 98}, {50, 0, 151, 100, 116, 116},
+                        {50, 142, 266, 116, 161, 116},  {50, 250, 206, 151, 151, 51},
+                        {1, 0, 12, 6, 7, 7},             {1, 142, 15, 7, 8, 7},
+                        {1, 250, 13, 7, 7, 5}};
+        for (const auto& e : expected) {
+            if (e.Level != c.Level) continue;
+            const SweepDefender& defender = roster[e.At];
+            EXPECT_EQ(SpeciesName(defender.Species), SpeciesNames()[e.At]);
+            EXPECT_EQ(defender.HP, e.HP) << c.Text << " " << e.At;
+            EXPECT_EQ(defender.Defense, e.Defense) << c.Text << " " << e.At;
+            EXPECT_EQ(defender.SpecialDefense, e.SpecialDefense) << c.Text << " " << e.At;
+            EXPECT_EQ(defender.SpecialRBY, e.Special) << c.Text << " " << e.At;
         }
     }
 }
@@ -142,10 +151,10 @@ TEST(Sweep, BetweenUsesApplyToEachDefender) {
     form.Set(Field::DefenderStatus, "Poison");
     form.Set(Field::DefenderHPNow, "1");
     form.Set(Field::DefenderItem, "Leftovers");
-    SweepDefender zapdos = Typed("Zapdos", "383", "185");
-    zapdos.Item = "Bright Powder";
-    const SweepOutcome outcome = Sweep(form, {Typed("Snorlax", "400", "200"),
-                                              Typed("Weezing", "333", "276"), zapdos});
+    SweepDefender zapdos = Typed("Zapdos", 383, 185);
+    zapdos.Item = FindItem("Bright Powder");
+    const SweepOutcome outcome = Sweep(form, {Typed("Snorlax", 400, 200),
+                                              Typed("Weezing", 333, 276), zapdos});
     ASSERT_EQ(outcome.Rows.size(), 3u);
     for (const SweepRow& row : outcome.Rows) {
         const TurnPlan& gsc = row.Of(Generation::GSC).Turns;
@@ -167,7 +176,8 @@ TEST(Sweep, DittoMetalPowderGoesToDittoOnly) {
     form.SetTicked(Field::DittoMetalPowder, true);
     const std::vector<SweepDefender> roster = RosterDefenders(form);
     for (const SweepDefender& defender : roster)
-        EXPECT_EQ(defender.DittoMetalPowder, defender.Species == "Ditto") << defender.Species;
+        EXPECT_EQ(defender.DittoMetalPowder, SpeciesName(defender.Species) == "Ditto")
+            << SpeciesName(defender.Species);
     form.SetTicked(Field::DittoMetalPowder, false);
     for (const SweepDefender& defender : RosterDefenders(form))
         EXPECT_FALSE(defender.DittoMetalPowder);
@@ -227,7 +237,7 @@ TEST(Sweep, RefusesTheAttackerAsCalculateDamageDoes) {
         change(Field::AttackStage, "7"),    change(Field::Happiness, "40000"),
         change(Field::Skill, "Frustration"), change(Field::RageBuilds, "40000"),
     };
-    const std::vector<SweepDefender> team = {Typed("Snorlax", "400", "200")};
+    const std::vector<SweepDefender> team = {Typed("Snorlax", 400, 200)};
     for (const Form& form : forms) {
         Form window = form;
         window.Set(Field::DefendPokemon, "Snorlax");
@@ -346,8 +356,8 @@ TEST(Sweep, EachRowIsItsPairingsOwnCalculation) {
 TEST(SweepReport, CellsCopyTextAndCsv) {
     Form form = TaurosBodySlam();
     form.Set(Field::Skill2, "Earthquake");
-    const SweepOutcome outcome = Sweep(form, {Typed("Snorlax", "400", "200"),
-                                              Typed("Mr. \"Mime\", Jr", "253", "113")});
+    const SweepOutcome outcome =
+        Sweep(form, {Typed("Snorlax", 400, 200), Typed("Mr. Mime", 253, 113)});
     ASSERT_EQ(outcome.Rows.size(), 4u);
     const SweepRow& row = *std::find_if(outcome.Rows.begin(), outcome.Rows.end(),
                                         [](const SweepRow& r) {
@@ -363,7 +373,11 @@ TEST(SweepReport, CellsCopyTextAndCsv) {
               "Tauros's Body Slam & Earthquake vs. every species at level 50 (Max Stat)");
     EXPECT_EQ(TeamCaption(form, 1), "Tauros's Body Slam & Earthquake vs. the team (1 set)");
 
-    const std::vector<const SweepRow*> rows = RowPointers(outcome.Rows);
+    // A name with quotes and a comma, as a CSV cell must quote it.
+    std::vector<SweepRow> quoted = outcome.Rows;
+    for (SweepRow& r : quoted)
+        if (r.Defender == "Mr. Mime") r.Defender = "Mr. \"Mime\", Jr";
+    const std::vector<const SweepRow*> rows = RowPointers(quoted);
     const std::string tab = SweepTabText("Caption", rows);
     EXPECT_EQ(tab.substr(0, tab.find('\n', tab.find('\n') + 1) + 1),
               "Caption\nDefender\tMove\tRBY\tRBY with crits\tGSC\tGSC with crits\n");
@@ -405,19 +419,19 @@ TEST(SweepTeam, EachSetIsADefenderWithItsOwnStatsLevelAndItem) {
         const Set& set = reading.Sets[i].Set;
         const SetStats stats = StatsOf(set);
         const SweepDefender& defender = team.Sets[i];
-        EXPECT_EQ(defender.Species, set.Species);
-        EXPECT_EQ(defender.LevelText, std::to_string(set.Level));
-        EXPECT_EQ(defender.HP, std::to_string(stats.HP));
-        EXPECT_EQ(defender.Defense, std::to_string(stats.Defense));
-        EXPECT_EQ(defender.SpecialDefense, std::to_string(stats.SpecialDefense));
-        EXPECT_EQ(defender.SpecialRBY, std::to_string(stats.Special));
+        EXPECT_EQ(SpeciesName(defender.Species), set.Species);
+        EXPECT_EQ(defender.Level, set.Level);
+        EXPECT_EQ(defender.HP, stats.HP);
+        EXPECT_EQ(defender.Defense, stats.Defense);
+        EXPECT_EQ(defender.SpecialDefense, stats.SpecialDefense);
+        EXPECT_EQ(defender.SpecialRBY, stats.Special);
     }
     // Zapdos: DV 13 Defense, no stat experience in Special, at level 80.
-    EXPECT_EQ(team.Sets[1].LevelText, "80");
-    EXPECT_EQ(team.Sets[1].SpecialRBY, std::to_string(CartridgeStat(125, 15, 0, 80)));
-    EXPECT_EQ(team.Sets[1].Defense, std::to_string(CartridgeStat(85, 13, 63504, 80)));
-    EXPECT_EQ(team.Sets[0].Item, "Leftovers");
-    EXPECT_EQ(team.Sets[1].Item, "None");
+    EXPECT_EQ(team.Sets[1].Level, 80);
+    EXPECT_EQ(team.Sets[1].SpecialRBY, CartridgeStat(125, 15, 0, 80));
+    EXPECT_EQ(team.Sets[1].Defense, CartridgeStat(85, 13, 63504, 80));
+    EXPECT_EQ(team.Sets[0].Item, FindItem("Leftovers"));
+    EXPECT_EQ(team.Sets[1].Item, std::nullopt);  // the form's
     EXPECT_FALSE(team.Sets[0].DittoMetalPowder);
     EXPECT_TRUE(team.Sets[2].DittoMetalPowder);
 
@@ -456,8 +470,8 @@ TEST(SweepReport, CaptionsSayWhenTheCartridgesRulesWereUsed) {
     classic.SetRules(Rules::Classic);
     const std::vector<SweepDefender> classicRoster = RosterDefenders(classic);
     const std::size_t mewtwo = 149;
-    ASSERT_EQ(cartridge[mewtwo].Species, "Mewtwo");
-    EXPECT_EQ(cartridge[mewtwo].Defense, std::to_string(CartridgeStat(90, 15, 65535, 99)));
+    ASSERT_EQ(SpeciesName(cartridge[mewtwo].Species), "Mewtwo");
+    EXPECT_EQ(cartridge[mewtwo].Defense, CartridgeStat(90, 15, 65535, 99));
     EXPECT_NE(cartridge[mewtwo].SpecialRBY, classicRoster[mewtwo].SpecialRBY);
 }
 
@@ -526,7 +540,7 @@ TEST(Sweep, AMultiHitMovesRangeIsOneUses) {
     form.Set(Field::AttackPokemon, "Nidoking");
     form.MaxStat(Side::Attacker);
     form.Set(Field::Skill, "Double Kick");
-    const SweepOutcome outcome = Sweep(form, {Typed("Snorlax", "400", "200")});
+    const SweepOutcome outcome = Sweep(form, {Typed("Snorlax", 400, 200)});
     ASSERT_EQ(outcome.Rows.size(), 1u);
     Form single = form;
     single.Set(Field::DefendPokemon, "Snorlax");

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 
 #include "data/learnsets.h"
 #include "data/species.h"
@@ -145,26 +144,6 @@ void RunTeam(const Form& form, std::string_view text, AttackerTable& table, Refu
                     " vs. " + DefenderText(form);
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-    if (part.size() > text.size()) return false;
-    for (std::size_t at = 0; at + part.size() <= text.size(); ++at) {
-        std::size_t i = 0;
-        while (i < part.size() && Lower(text[at + i]) == Lower(part[i])) ++i;
-        if (i == part.size()) return true;
-    }
-    return false;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
 int AttackerRosterLevel(const Form& form) {
@@ -174,6 +153,7 @@ int AttackerRosterLevel(const Form& form) {
 
 AttackerTable AgainstEveryAttacker(const Form& form, AttackerSource source, std::string_view team) {
     AttackerTable table;
+    table.Headers = kAttackerHeaders;
     RefusedMoves refused;
     if (source == AttackerSource::Roster)
         RunRoster(form, table, refused);
@@ -197,27 +177,6 @@ AttackerTable AgainstEveryAttacker(const Form& form, AttackerSource source, std:
     table.Notes.insert(table.Notes.end(), refused.Notes().begin(), refused.Notes().end());
     RankRows(table.Rows);
     return table;
-}
-
-std::vector<const SweepRow*> ShownAttackerRows(const AttackerTable& table, SweepKey key,
-                                               bool bestOnly, std::string_view filter) {
-    std::vector<const SweepRow*> rows = RowPointers(table.Rows);
-    std::stable_sort(rows.begin(), rows.end(), [key](const SweepRow* a, const SweepRow* b) {
-        return SweepBefore(*a, *b, key);
-    });
-    if (bestOnly) {
-        std::set<std::size_t> seen;
-        std::erase_if(rows,
-                      [&seen](const SweepRow* row) { return !seen.insert(row->Order).second; });
-    }
-    const std::string_view part = Trimmed(filter);
-    if (!part.empty()) {
-        std::erase_if(rows, [part](const SweepRow* row) {
-            return !ContainsIgnoringCase(row->Defender, part) &&
-                   !ContainsIgnoringCase(row->Move, part);
-        });
-    }
-    return rows;
 }
 
 }  // namespace vantorel

@@ -11,6 +11,7 @@
 #include "engine/run/calculation_run.h"
 #include "engine/form/form_inputs.h"
 #include "engine/form/lenient_number.h"
+#include "engine/form/max_stat.h"
 #include "engine/tables/sweep_rows.h"
 #include "vantorel/set.h"
 
@@ -20,52 +21,46 @@ namespace {
 
 constexpr int kRosterDefaultLevel = 100;
 
-// `item` is the form's own (the between-uses choice): a set's item wins over it. Each defender
-// starts full: the HP before the first use is the single run's.
-void PutDefender(Form& form, const SweepDefender& defender, std::string_view item) {
-    form.Set(Field::DefendPokemon, defender.Species);
-    form.Set(Field::EnemyLevel, defender.LevelText);
-    form.Set(Field::EnemyHP, defender.HP);
-    form.Set(Field::Defense, defender.Defense);
-    form.Set(Field::SpecialDefense, defender.SpecialDefense);
-    form.Set(Field::EnemySpecialRBY, defender.SpecialRBY);
-    form.SetTicked(Field::DittoMetalPowder, defender.DittoMetalPowder);
-    form.Set(Field::DefenderItem,
-             defender.Item.empty() || defender.Item == "None" ? item : std::string_view(defender.Item));
-    form.Set(Field::DefenderHPNow, "");
+// One run of up to two moves, checked once as "Calculate Damage" checks the form: its defender's
+// boxes hold "Max Stat" of the first defender's species, which no check refuses, and every
+// defender then replaces that side with its own. `Inputs` reads `Pairing`'s texts (the names
+// of an unlisted species or move).
+struct CheckedRun {
+    Form Pairing;
+    BattleInputs Inputs;
+    Battle Checked;
+};
+
+std::optional<Refusal> CheckRun(const Form& form, const SweepDefender& first,
+                                std::string_view move, std::string_view move2,
+                                CheckedRun& run) {
+    run.Pairing = form;
+    Form& pairing = run.Pairing;
+    pairing.Set(Field::DefendPokemon, SpeciesName(first.Species));
+    pairing.Set(Field::EnemyLevel, std::to_string(first.Level));
+    pairing.MaxStat(Side::Defender);  // cannot refuse: a species and a level 1 ... 100
+    pairing.Set(Field::DefenderHPNow, "");  // each defender starts full
+    pairing.Set(Field::Skill, move);
+    pairing.Set(Field::Skill2, move2);
+    run.Inputs = ToBattleInputs(pairing);
+    return CheckBattle(run.Inputs, run.Checked);
 }
 
-// A box "Max Stat" or a set wrote: a plain whole number of the field's range.
-std::optional<std::int16_t> WrittenStat(std::string_view text, Field field) {
-    const std::optional<std::int64_t> value = ReadPlainWholeNumber(text);
-    if (!value || *value < Info(field).Low || *value > Info(field).High) return std::nullopt;
-    return static_cast<std::int16_t>(*value);
-}
-
-// The defender's side of the battle from its boxes, read once; nullopt for boxes the run would
-// refuse or whose species it would have to keep as text (then the pairing runs as the window
-// runs it).
-std::optional<BattleSide> DefenderSide(const SweepDefender& defender, const BattleSide& checked,
-                                       ItemId formItem) {
-    const std::optional<SpeciesId> species = FindSpecies(defender.Species);
-    const auto hp = WrittenStat(defender.HP, Field::EnemyHP);
-    const auto defense = WrittenStat(defender.Defense, Field::Defense);
-    const auto specialDefense = WrittenStat(defender.SpecialDefense, Field::SpecialDefense);
-    const auto special = WrittenStat(defender.SpecialRBY, Field::EnemySpecialRBY);
-    if (!species || !hp || *hp == 0 || !defense || !specialDefense || !special) return std::nullopt;
-    BattleSide side = checked;  // the stages are the form's
-    side.Species = *species;
-    side.Level = DefenderLevel(defender.LevelText);
-    side.HP = *hp;
-    side.Physical = *defense;
-    side.Special = *specialDefense;
-    side.SpecialRBY = *special;
-    // A set's own item wins over the form's (the between-uses choice).
-    side.Item = defender.Item.empty() || defender.Item == "None"
-                    ? formItem
-                    : FindItem(defender.Item).value_or(kNoItem);
+// The checked battle with `defender` on the defender's side; the stages and the between-uses
+// choices stay the form's, and a set's own item wins over the form's.
+Battle WithDefender(const Battle& checked, const SweepDefender& defender) {
+    Battle battle = checked;
+    BattleSide& side = battle.Defender;
+    side.Species = defender.Species;
+    side.Level = defender.Level;
+    side.HP = defender.HP;
+    side.Physical = defender.Defense;
+    side.Special = defender.SpecialDefense;
+    side.SpecialRBY = defender.SpecialRBY;
+    side.Item = defender.Item.value_or(checked.Defender.Item);
     side.Set = nullptr;
-    return side;
+    battle.Conditions.DittoMetalPowder = defender.DittoMetalPowder;
+    return battle;
 }
 
 SweepGeneration GenerationCell(const MoveDetails& move, Generation generation,
@@ -172,25 +167,28 @@ int RosterLevel(const Form& form) {
 }
 
 std::vector<SweepDefender> RosterDefenders(const Form& form) {
-    const std::string level = std::to_string(RosterLevel(form));
+    const int level = RosterLevel(form);
+    const std::string levelText = std::to_string(level);
     const bool dittoMetalPowder = form.Ticked(Field::DittoMetalPowder);
-    // "Max Stat" of the form itself, so that the form's own rules choose the formula.
-    Form scratch = form;
     std::vector<SweepDefender> defenders;
     defenders.reserve(kSpeciesCount);
-    for (const std::string_view species : SpeciesRoster()) {
-        scratch.Set(Field::DefendPokemon, species);
-        scratch.Set(Field::EnemyLevel, level);
-        scratch.MaxStat(Side::Defender);  // cannot refuse: a species and a level 1 ... 100
-        SweepDefender defender;
-        defender.Species.assign(species);
-        defender.LevelText = level;
-        defender.HP = scratch.Text(Field::EnemyHP);
-        defender.Defense = scratch.Text(Field::Defense);
-        defender.SpecialDefense = scratch.Text(Field::SpecialDefense);
-        defender.SpecialRBY = scratch.Text(Field::EnemySpecialRBY);
-        defender.DittoMetalPowder = dittoMetalPowder && species == "Ditto";
-        defenders.push_back(std::move(defender));
+    for (std::size_t i = 0; i < kSpeciesCount; ++i) {
+        const SpeciesId species{static_cast<std::uint8_t>(i)};
+        // "Max Stat" as the form's own button gives it, so that its rules choose the formula:
+        // whole numbers within the boxes' ranges for a species and a level 1 ... 100.
+        const MaxStatOutcome max =
+            MaxStat(Side::Defender, SpeciesName(species), levelText, form.Rules());
+        const auto stat = [&max](std::size_t box) {
+            return static_cast<std::int16_t>(ReadPlainWholeNumber(max.Fill.StatTexts[box]).value_or(1));
+        };
+        SweepDefender& defender = defenders.emplace_back();
+        defender.Species = species;
+        defender.Level = static_cast<std::int16_t>(level);
+        defender.HP = stat(0);
+        defender.Defense = stat(1);
+        defender.SpecialDefense = stat(2);
+        defender.SpecialRBY = stat(3);
+        defender.DittoMetalPowder = dittoMetalPowder && SpeciesName(species) == "Ditto";
     }
     return defenders;
 }
@@ -211,63 +209,46 @@ std::vector<std::string> SweepMoves(const Form& form) {
 SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders) {
     SweepOutcome outcome;
     const std::vector<std::string> moves = SweepMoves(form);
-    Form pairing = form;
     // A run takes two moves; the moves go in pairs, in their order.
     std::vector<std::pair<std::string_view, std::string_view>> runs;
     for (std::size_t i = 0; i < moves.size(); i += 2)
         runs.emplace_back(moves[i], i + 1 < moves.size() ? std::string_view(moves[i + 1]) : "");
     if (runs.empty()) runs.emplace_back("", "");  // refused below as the window refuses it
 
-    // Each pair of moves is checked once, with the first defender's boxes, as the window
-    // checks it; every defender after that changes only the defender's side of the battle.
-    // Setting the moves forgets the attacker's set on `pairing`, but every move is the set's,
-    // and so are the DVs of its Hidden Power.
+    // Each pair of moves is checked once, when the first defender comes to it, as the window
+    // checks it; every defender changes only the defender's side of that battle. Setting the
+    // moves forgets the attacker's set on the pairing, but every move is the set's, and so are
+    // the DVs of its Hidden Power.
     const Set* attackerSet = form.SideSet(Side::Attacker);
-    std::vector<std::optional<Battle>> checked(runs.size());
+    std::vector<CheckedRun> checked;
+    checked.reserve(runs.size());  // no move: the inputs read the pairings' texts
     RunResult run;
     outcome.Rows.reserve(defenders.size() * moves.size());
-    const std::string item = form.Text(Field::DefenderItem);
-    const ItemId formItem = FindItem(item).value_or(kNoItem);
     for (std::size_t d = 0; d < defenders.size(); ++d) {
         const SweepDefender& defender = defenders[d];
         for (std::size_t r = 0; r < runs.size(); ++r) {
             std::optional<Refusal> refusal;
-            std::optional<BattleSide> typed;
-            if (checked[r]) typed = DefenderSide(defender, checked[r]->Defender, formItem);
-            if (typed) {
-                Battle battle = *checked[r];
-                battle.Defender = std::move(*typed);
-                battle.Conditions.DittoMetalPowder = defender.DittoMetalPowder;
-                refusal = RunBattle(battle, run);
-            } else {
-                // The defender's boxes are well formed, so a refusal is the attacker's or the
-                // conditions' (or a damage beyond 32 bits), and stops the table as it stops a
-                // run.
-                PutDefender(pairing, defender, item);
-                pairing.Set(Field::Skill, runs[r].first);
-                pairing.Set(Field::Skill2, runs[r].second);
-                const BattleInputs inputs = ToBattleInputs(pairing);
-                Battle battle;
-                refusal = CheckBattle(inputs, battle);
-                battle.Attacker.Set = attackerSet;
-                if (!refusal) {
-                    refusal = RunBattle(battle, run, &inputs);
-                    if (d == 0) checked[r] = battle;
-                }
+            if (d == 0) {
+                refusal = CheckRun(form, defender, runs[r].first, runs[r].second,
+                                   checked.emplace_back());
+                checked.back().Checked.Attacker.Set = attackerSet;
             }
+            // A refusal after the check is a damage beyond 32 bits, and stops the table as it
+            // stops a run.
+            if (!refusal)
+                refusal = RunBattle(WithDefender(checked[r].Checked, defender), run,
+                                    &checked[r].Inputs);
             if (refusal) {
                 outcome.Refusal = refusal;
                 outcome.Rows.clear();
                 return outcome;
             }
-            const SweepRowSide side{
-                d, defender.Species,
-                static_cast<int>(ReadPlainWholeNumber(defender.LevelText).value_or(0))};
+            const std::string_view species = SpeciesName(defender.Species);
             // Generation 1 knows the pairing only when it knows both species.
-            const bool generation1 = IsGeneration1Species(run.AttackPokemon()) &&
-                                     IsGeneration1Species(defender.Species);
-            AppendSweepRows(run, side, outcome.Rows.size() - d * moves.size(), generation1,
-                            outcome.Rows);
+            const bool generation1 =
+                IsGeneration1Species(run.AttackPokemon()) && IsGeneration1Species(species);
+            AppendSweepRows(run, {d, species, defender.Level},
+                            outcome.Rows.size() - d * moves.size(), generation1, outcome.Rows);
         }
     }
     RankRows(outcome.Rows);

@@ -9,17 +9,19 @@ namespace vantorel {
 
 namespace {
 
+// A set's stats are whole numbers within the stat boxes' ranges at its level 1 ... 100.
 SweepDefender DefenderOf(const Set& set) {
     const SetStats stats = StatsOf(set);
     SweepDefender defender;
-    defender.Species = set.Species;
-    defender.LevelText = std::to_string(set.Level);
-    defender.HP = std::to_string(stats.HP);
-    defender.Defense = std::to_string(stats.Defense);
-    defender.SpecialDefense = std::to_string(stats.SpecialDefense);
-    defender.SpecialRBY = std::to_string(stats.Special);
+    defender.Species = FindSpecies(set.Species).value_or(SpeciesId{0});
+    defender.Level = static_cast<std::int16_t>(set.Level);
+    defender.HP = static_cast<std::int16_t>(stats.HP);
+    defender.Defense = static_cast<std::int16_t>(stats.Defense);
+    defender.SpecialDefense = static_cast<std::int16_t>(stats.SpecialDefense);
+    defender.SpecialRBY = static_cast<std::int16_t>(stats.Special);
     defender.DittoMetalPowder = RaisesDefenses(set.Item, set.Species);
-    defender.Item = set.Item.empty() ? "None" : set.Item;
+    // No item, or "None": the form's; one not known here: none.
+    if (!set.Item.empty() && set.Item != "None") defender.Item = FindItem(set.Item).value_or(kNoItem);
     return defender;
 }
 
