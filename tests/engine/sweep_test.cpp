@@ -309,6 +309,88 @@ void ExpectSameHeadline(const KoChance& table, const KoChance& details) {
     }
 }
 
+// Rows against fixed numbers. Worked by hand: Tauros (Attack 298) on Snorlax (Defense 228, HP
+// 523) in generation 1 scales both stats above 255 by 4, 74 and 57: floor(42 x 85 x 74 / 57) =
+// 4635, / 50 = 92, + 2 = 94, x 1.5 = 141 at the highest roll, floor(141 x 217 / 255) = 119 at
+// the lowest; four of the 39 rolls reach 523 in 980,143 of 39^4 = 2,313,441 draws, five always.
+// Abra (HP 253) takes 212-250: two always, one never. The rest are fixed numbers recorded from
+// the program, so that any change to them shows (a multi-hit move, the conditions between uses,
+// a type that stops the move).
+TEST(Sweep, RowsHoldFixedNumbers) {
+    struct Expected {
+        std::string_view Defender, Move;
+        Generation In;
+        std::int64_t Minimum, Maximum;
+        std::string_view Headline;
+        std::string_view Numerator, Denominator;  // the headline's chance
+        std::string_view WithCriticals;
+    };
+    const struct {
+        std::string_view Attacker, Move, Move2;
+        bool PoisonInSandstorm;
+        std::vector<Expected> Rows;
+    } tables[] = {
+        {"Tauros", "Body Slam", "Earthquake", false,
+         {{"Snorlax", "Body Slam", Generation::RBY, 119, 141, "42.3% chance to 4HKO", "980143",
+           "2313441", "1.6% chance to 2HKO"},
+          {"Snorlax", "Body Slam", Generation::GSC, 119, 141, "42.3% chance to 4HKO", "980143",
+           "2313441", "0.1% chance to 2HKO"},
+          {"Abra", "Body Slam", Generation::RBY, 212, 250, "guaranteed 2HKO", "1521", "1521",
+           "21.4% chance to OHKO"},
+          {"Gengar", "Earthquake", Generation::GSC, 199, 234, "guaranteed 2HKO", "1521", "1521",
+           "6.6% chance to OHKO"},
+          {"Skarmory", "Earthquake", Generation::GSC, 0, 0, "does no damage", "", "",
+           "does no damage"}}},
+        {"Nidoking", "Double Kick", "Fury Attack", false,
+         {{"Snorlax", "Double Kick", Generation::RBY, 108, 128, "guaranteed 5HKO", "90224199",
+           "90224199", "7.1% chance to 3HKO"},
+          {"Snorlax", "Fury Attack", Generation::RBY, 28, 85, "< 0.1% chance to 7HKO",
+           "600619975182", "287794280118878208", "< 0.1% chance to 4HKO"}}},
+        {"Mewtwo", "Psychic", "", true,
+         {{"Chansey", "Psychic", Generation::RBY, 130, 153, "99.6% chance to 4HKO", "2305570",
+           "2313441", "27.4% chance to 3HKO"},
+          {"Chansey", "Psychic", Generation::GSC, 130, 153, "guaranteed 3HKO", "59319", "59319",
+           "12.8% chance to 2HKO"}}},
+    };
+    for (const auto& t : tables) {
+        Form form;
+        form.Set(Field::AttackPokemon, t.Attacker);
+        form.MaxStat(Side::Attacker);
+        form.Set(Field::Skill, t.Move);
+        form.Set(Field::Skill2, t.Move2);
+        if (t.PoisonInSandstorm) {
+            form.Set(Field::DefenderStatus, "Poison");
+            form.SetTicked(Field::Sandstorm, true);
+        }
+        const SweepOutcome outcome = Sweep(form, RosterDefenders(form));
+        ASSERT_FALSE(outcome.Refusal) << t.Attacker;
+        for (const Expected& e : t.Rows) {
+            const auto row = std::find_if(outcome.Rows.begin(), outcome.Rows.end(),
+                                          [&e](const SweepRow& r) {
+                                              return r.Defender == e.Defender && r.Move == e.Move;
+                                          });
+            ASSERT_NE(row, outcome.Rows.end()) << e.Defender << " " << e.Move;
+            const SweepGeneration& cell = row->Of(e.In);
+            const std::string what = std::string(e.Defender) + " " + std::string(e.Move);
+            EXPECT_EQ(cell.Minimum, e.Minimum) << what;
+            EXPECT_EQ(cell.Maximum, e.Maximum) << what;
+            EXPECT_EQ(KoHeadline(cell.Ko), e.Headline) << what;
+            EXPECT_EQ(KoHeadline(cell.KoWithCriticals), e.WithCriticals) << what;
+            const auto step = std::find_if(cell.Ko.Steps.begin(), cell.Ko.Steps.end(),
+                                           [&cell](const KoStep& s) { return s.Hits == cell.Ko.FirstHits; });
+            if (e.Numerator.empty()) {
+                EXPECT_EQ(step, cell.Ko.Steps.end()) << what;
+                continue;
+            }
+            ASSERT_NE(step, cell.Ko.Steps.end()) << what;
+            EXPECT_EQ(step->Chance.Numerator.ToString(), e.Numerator) << what;
+            EXPECT_EQ(step->Chance.Denominator.ToString(), e.Denominator) << what;
+        }
+    }
+}
+
+// The table runs each defender on the attacker's typed battle, checked once; a single
+// "Calculate Damage" reads every text of its pairing: the same numbers either way.
 // A row holds the numbers of one "Calculate Damage" of its pairing, the defender "Max Stat"
 // at the roster's level, with the same form.
 TEST(Sweep, EachRowIsItsPairingsOwnCalculation) {
