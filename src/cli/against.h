@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "cli/calc_options.h"
-#include "cli/calc_request.h"
+#include "vantorel/setup/calc_request.h"
 #include "cli/table_answer.h"
 
 namespace vantorel::cli {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "cli/calc_options.h"
-#include "cli/calc_request.h"
+#include "vantorel/setup/calc_request.h"
 #include "vantorel/sweep_table.h"
 
 namespace vantorel::cli {
