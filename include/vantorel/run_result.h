@@ -28,6 +28,7 @@
 namespace vantorel {
 
 struct BattleInputs;
+class KoMemo;
 
 class RunResult {
 public:
@@ -70,6 +71,9 @@ public:
     // a multi-hit move's chain is much shorter so), without the chance with misses: for tables
     // of many runs. Not kept.
     RunDetails HeadlineDetails() const;
+    // The same for a table of many runs, whose pairings of the same rolls and HP share their
+    // counts through `memo` (engine/tables/ko_memo.h).
+    RunDetails HeadlineDetails(KoMemo& memo) const;
 
     // Rewrites `record` as a completed run rewrites the results window's record: the first
     // move's numbers, EnemyHP and the four names; the second move's numbers only when one was
@@ -87,7 +91,7 @@ private:
         float GSCPower = 0;         // its generation-2 power before the item
     };
 
-    RunDetails CountDetails(KoDepth depth = KoDepth::Ladder) const;
+    RunDetails CountDetails(KoDepth depth = KoDepth::Ladder, KoMemo* memo = nullptr) const;
 
     // The texts of what the battle holds as unlisted (ids.h), by the order of the names.
     std::string_view Unlisted(std::size_t name) const { return unlisted_[name]; }

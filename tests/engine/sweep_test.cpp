@@ -640,3 +640,30 @@ TEST(Sweep, AMultiHitMovesRangeIsOneUses) {
 
 }  // namespace
 }  // namespace vantorel
+
+namespace vantorel {
+namespace {
+
+// Defenders of the same HP and stats share their counts only where nothing else differs:
+// Mewtwo's Psychic deals Snorlax and Golem the same, but the sandstorm hurts only Snorlax.
+TEST(Sweep, EqualRollsAndHPShareNothingThatDiffersBetweenUses) {
+    Form form;
+    form.Set(Field::AttackPokemon, "Mewtwo");
+    form.MaxStat(Side::Attacker);
+    form.Set(Field::Skill, "Psychic");
+    form.SetTicked(Field::Sandstorm, true);
+    const SweepOutcome outcome =
+        Sweep(form, {Typed("Snorlax", 400, 200), Typed("Golem", 400, 200), Typed("Snorlax", 400, 200)});
+    ASSERT_EQ(outcome.Rows.size(), 3u);
+    const auto cell = [&outcome](std::size_t order) {
+        return SweepCellText(*std::find_if(outcome.Rows.begin(), outcome.Rows.end(),
+                                           [order](const SweepRow& r) { return r.Order == order; }),
+                             4);
+    };
+    EXPECT_EQ(cell(0), "199-234 (49.7 - 58.5%) -- guaranteed 2HKO after sandstorm damage");
+    EXPECT_EQ(cell(1), "199-234 (49.7 - 58.5%) -- 99.6% chance to 2HKO");
+    EXPECT_EQ(cell(2), cell(0));
+}
+
+}  // namespace
+}  // namespace vantorel

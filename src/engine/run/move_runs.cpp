@@ -31,14 +31,14 @@ std::optional<vantorel::Refusal> RunPairing(const Form& pairing, const Set* atta
 
 void RunMoves(Form& pairing, const Set* attackerSet, const std::vector<std::string>& moves,
               const SweepRowSide& side, bool generation1, std::vector<SweepRow>& rows,
-              RefusedMoves& refused) {
+              RefusedMoves& refused, KoMemo* memo) {
     RunResult run;
     for (std::size_t i = 0; i < moves.size(); i += 2) {
         const bool pair = i + 1 < moves.size();
         pairing.Set(Field::Skill, moves[i]);
         pairing.Set(Field::Skill2, pair ? std::string_view(moves[i + 1]) : "");
         if (!RunPairing(pairing, attackerSet, run)) {
-            AppendSweepRows(run, side, i, generation1, rows);
+            AppendSweepRows(run, side, i, generation1, rows, memo);
             continue;
         }
         // One of the two (or a condition both need) is refused: each alone.
@@ -48,7 +48,7 @@ void RunMoves(Form& pairing, const Set* attackerSet, const std::vector<std::stri
             if (const std::optional<Refusal> refusal = RunPairing(pairing, attackerSet, run))
                 refused.Add(moves[m], *refusal);
             else
-                AppendSweepRows(run, side, m, generation1, rows);
+                AppendSweepRows(run, side, m, generation1, rows, memo);
         }
     }
 }

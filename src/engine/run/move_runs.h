@@ -37,10 +37,11 @@ std::optional<vantorel::Refusal> RunPairing(const Form& pairing,
                                             const Set* attackerSet,
                                             RunResult& run);
 
-// Each of `moves` (list names) on the pairing's sides, appending a row per move that ran.
+// Each of `moves` (list names) on the pairing's sides, appending a row per move that ran; with
+// `memo`, the table's runs share their counts.
 void RunMoves(Form& pairing, const Set* attackerSet,
               const std::vector<std::string>& moves, const SweepRowSide& side, bool generation1,
-              std::vector<SweepRow>& rows, RefusedMoves& refused);
+              std::vector<SweepRow>& rows, RefusedMoves& refused, KoMemo* memo = nullptr);
 
 // The moves of a set the move list has, in its order.
 std::vector<std::string> ListMoves(const std::vector<std::string>& moves);

@@ -10,6 +10,7 @@
 #include "engine/chances/hit_chance.h"
 #include "engine/formulas/move_pass.h"
 #include "engine/chances/turn_plan.h"
+#include "engine/tables/ko_memo.h"
 
 namespace vantorel {
 
@@ -90,7 +91,11 @@ RunDetails RunResult::HeadlineDetails() const {
     return CountDetails(KoDepth::Headline);
 }
 
-RunDetails RunResult::CountDetails(KoDepth depth) const {
+RunDetails RunResult::HeadlineDetails(KoMemo& memo) const {
+    return CountDetails(KoDepth::Headline, &memo);
+}
+
+RunDetails RunResult::CountDetails(KoDepth depth, KoMemo* memo) const {
     const TypePair rbyTypes = SpeciesTypes(battle_.Defender.Species);
     const TypePair gscTypes = Gen2Types(battle_.Defender.Species, rbyTypes);
     const bool lowersAccuracy = EffectOf(battle_.Defender.Item).Rule == ItemRule::LowersAccuracy;
@@ -131,8 +136,13 @@ RunDetails RunResult::CountDetails(KoDepth depth) const {
             g.HitChance = HitChance(name, generation, battle_.Conditions.Weather, lowersAccuracy);
             // The tables show no chance with misses: their headlines leave it out.
             const std::int32_t hit = depth == KoDepth::Headline ? 256 : g.HitChance;
-            GenerationKo ko = counter.Chances(out.ColumnRolls[normal], out.ColumnRolls[critical],
-                                              chance, EnemyHP(), g.Use, depth, {&g.Turns, hit});
+            const TurnCount turns{&g.Turns, hit};
+            GenerationKo ko =
+                memo != nullptr
+                    ? memo->Chances(counter, out.ColumnRolls[normal], out.ColumnRolls[critical],
+                                    chance, EnemyHP(), g.Use, depth, turns)
+                    : counter.Chances(out.ColumnRolls[normal], out.ColumnRolls[critical], chance,
+                                      EnemyHP(), g.Use, depth, turns);
             out.Ko[normal] = std::move(ko.Normal);
             out.Ko[critical] = std::move(ko.Critical);
             g.WithCriticals = std::move(ko.WithCriticals);

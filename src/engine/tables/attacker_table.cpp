@@ -8,6 +8,7 @@
 #include "data/species.h"
 #include "engine/form/lenient_number.h"
 #include "engine/run/move_runs.h"
+#include "engine/tables/ko_memo.h"
 #include "vantorel/rules.h"
 #include "vantorel/set.h"
 
@@ -31,7 +32,8 @@ bool IsHiddenPower(std::string_view move) {
 // before the random factor in both generation-2 columns, against the same defender) has that
 // one's chances: they are copied rather than counted again, as a species learns all sixteen.
 void RunLearnset(Form& pairing, const std::vector<std::string>& moves, const SweepRowSide& side,
-                 bool generation1, std::vector<SweepRow>& rows, RefusedMoves& refused) {
+                 bool generation1, std::vector<SweepRow>& rows, RefusedMoves& refused,
+                 KoMemo& memo) {
     std::vector<std::string> others;
     std::vector<std::size_t> placeOf;
     for (std::size_t m = 0; m < moves.size(); ++m) {
@@ -40,7 +42,7 @@ void RunLearnset(Form& pairing, const std::vector<std::string>& moves, const Swe
         placeOf.push_back(m);
     }
     const std::size_t first = rows.size();
-    RunMoves(pairing, nullptr, others, side, generation1, rows, refused);
+    RunMoves(pairing, nullptr, others, side, generation1, rows, refused, &memo);
     for (std::size_t r = first; r < rows.size(); ++r)
         rows[r].MoveIndex = placeOf[rows[r].MoveIndex];
 
@@ -65,7 +67,7 @@ void RunLearnset(Form& pairing, const std::vector<std::string>& moves, const Swe
             return c.Normal == normal && c.Critical == critical;
         });
         if (same == counted.end()) {
-            AppendSweepRows(run, side, m, generation1, rows);
+            AppendSweepRows(run, side, m, generation1, rows, &memo);
             counted.push_back({normal, critical, rows.size() - 1});
             continue;
         }
@@ -81,6 +83,7 @@ void RunRoster(const Form& form, AttackerTable& table, RefusedMoves& refused) {
     const std::string levelText = std::to_string(level);
     const bool defenderInGeneration1 = IsGeneration1Species(form.Text(Field::DefendPokemon));
     Form pairing = form;
+    KoMemo memo;  // one defender: attackers whose moves deal the same share their counts
     std::vector<std::string> moves;
     for (std::size_t i = 0; i < kSpeciesCount; ++i) {
         const SpeciesId id{static_cast<std::uint8_t>(i)};
@@ -99,7 +102,7 @@ void RunRoster(const Form& form, AttackerTable& table, RefusedMoves& refused) {
         pairing.Set(Field::Item, "None");
         const std::size_t first = table.Rows.size();
         const bool generation1 = defenderInGeneration1 && IsGeneration1Species(species);
-        RunLearnset(pairing, moves, {i, species, level}, generation1, table.Rows, refused);
+        RunLearnset(pairing, moves, {i, species, level}, generation1, table.Rows, refused, memo);
         // Generation 1 knows only what the species learns there.
         for (std::size_t r = first; r < table.Rows.size(); ++r) {
             SweepGeneration& rby =
@@ -122,6 +125,7 @@ void RunTeam(const Form& form, std::string_view text, AttackerTable& table, Refu
     }
     const bool defenderInGeneration1 = IsGeneration1Species(form.Text(Field::DefendPokemon));
     Form pairing = form;
+    KoMemo memo;
     for (std::size_t i = 0; i < reading.Sets.size(); ++i) {
         SetReading& set = reading.Sets[i];
         for (std::string& note : set.Notes) table.Notes.push_back(std::move(note));
@@ -136,8 +140,8 @@ void RunTeam(const Form& form, std::string_view text, AttackerTable& table, Refu
         pairing.Set(Field::CurrentHP, pairing.Text(Field::HP));
         for (const std::string& note : applied.Notes) table.Notes.push_back(note);
         const bool generation1 = defenderInGeneration1 && IsGeneration1Species(set.Set.Species);
-        RunMoves(pairing, &set.Set, moves,
-                 {i, set.Set.Species, set.Set.Level}, generation1, table.Rows, refused);
+        RunMoves(pairing, &set.Set, moves, {i, set.Set.Species, set.Set.Level}, generation1,
+                 table.Rows, refused, &memo);
     }
     const std::size_t sets = reading.Sets.size();
     table.Caption = "The team (" + std::to_string(sets) + (sets == 1 ? " set)" : " sets)") +

@@ -12,6 +12,7 @@
 #include "engine/form/form_inputs.h"
 #include "engine/form/lenient_number.h"
 #include "engine/form/max_stat.h"
+#include "engine/tables/ko_memo.h"
 #include "engine/tables/sweep_rows.h"
 #include "vantorel/set.h"
 
@@ -138,9 +139,9 @@ int CompareKo(const SweepRow& a, const SweepRow& b, Generation generation, bool 
 }  // namespace
 
 void AppendSweepRows(const RunResult& run, const SweepRowSide& side, std::size_t firstMoveIndex,
-                     bool generation1, std::vector<SweepRow>& rows) {
+                     bool generation1, std::vector<SweepRow>& rows, KoMemo* memo) {
     // The tables show headlines only: counting no further keeps multi-hit moves quick.
-    const RunDetails details = run.HeadlineDetails();
+    const RunDetails details = memo != nullptr ? run.HeadlineDetails(*memo) : run.HeadlineDetails();
     for (std::size_t m = 0; m < run.MoveCount(); ++m) {
         SweepRow row;
         row.Order = side.Order;
@@ -223,6 +224,7 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
     std::vector<CheckedRun> checked;
     checked.reserve(runs.size());  // no move: the inputs read the pairings' texts
     RunResult run;
+    KoMemo memo;
     outcome.Rows.reserve(defenders.size() * moves.size());
     for (std::size_t d = 0; d < defenders.size(); ++d) {
         const SweepDefender& defender = defenders[d];
@@ -248,7 +250,8 @@ SweepOutcome Sweep(const Form& form, const std::vector<SweepDefender>& defenders
             const bool generation1 =
                 IsGeneration1Species(run.AttackPokemon()) && IsGeneration1Species(species);
             AppendSweepRows(run, {d, species, defender.Level},
-                            outcome.Rows.size() - d * moves.size(), generation1, outcome.Rows);
+                            outcome.Rows.size() - d * moves.size(), generation1, outcome.Rows,
+                            &memo);
         }
     }
     RankRows(outcome.Rows);

@@ -13,6 +13,8 @@
 
 namespace vantorel {
 
+class KoMemo;
+
 // What the row's first column names: the defender of a table against many defenders, the
 // attacker of one against many attackers.
 struct SweepRowSide {
@@ -24,7 +26,8 @@ struct SweepRowSide {
 // One row per move of `run`, the first with MoveIndex `firstMoveIndex`. `generation1` is false
 // when the pairing has nothing in generation 1 (a side's species, or the move there); a move
 // without a generation-1 power is "not in RBY" either way.
+// With `memo`, the table's runs share their counts.
 void AppendSweepRows(const RunResult& run, const SweepRowSide& side, std::size_t firstMoveIndex,
-                     bool generation1, std::vector<SweepRow>& rows);
+                     bool generation1, std::vector<SweepRow>& rows, KoMemo* memo = nullptr);
 
 }  // namespace vantorel
