@@ -9,6 +9,8 @@
 
 #include "vantorel/form.h"
 #include "vantorel/sweep.h"
+#include "vantorel/sweep_report.h"
+#include "vantorel/sweep_table.h"
 
 namespace {
 
@@ -79,5 +81,32 @@ void BM_SweepRosterPoisonSandstorm(benchmark::State& state) {
 BENCHMARK(BM_SweepRosterPoisonSandstorm)
     ->DenseRange(0, kAttackers.size() - 1)
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// What the page's "Fill the table" asks of the engine natively: Tauros's Body Slam and
+// Earthquake against the roster, every cell's text and each column's order
+// (tests/web/measure_sweep.mjs measures the page).
+void BM_PageSweep(benchmark::State& state) {
+    vantorel::Form form;
+    form.Set(vantorel::Field::AttackPokemon, "Tauros");
+    form.MaxStat(vantorel::Side::Attacker);
+    form.Set(vantorel::Field::Skill, "Body Slam");
+    form.Set(vantorel::Field::Skill2, "Earthquake");
+    for (auto _ : state) {
+        const vantorel::SweepTable table =
+            vantorel::AgainstEveryDefender(form, vantorel::TableSource::Roster);
+        std::size_t size = 0;
+        for (std::size_t c = 0; c < vantorel::kSweepColumnCount; ++c) {
+            size += vantorel::ColumnOrder(table, c).size();
+            for (const vantorel::SweepRow& row : table.Rows)
+                size += vantorel::SweepCellText(row, c).size();
+        }
+        benchmark::DoNotOptimize(size);
+    }
+}
+BENCHMARK(BM_PageSweep)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include "vantorel/setup/calc_request.h"
 #include "vantorel/setup/input_keys.h"
+#include "vantorel/setup/json_writer.h"
 #include "vantorel/setup/setup.h"
 #include "ui/damageform_layout.h"
 #include "ui/mainform_commands.h"
@@ -366,26 +367,43 @@ val Sweep(const val& controls, const std::string& source, const std::string& tea
         const std::vector<std::size_t> order = vantorel::ColumnOrder(table, c);
         for (std::size_t place = 0; place < count; ++place) places[order[place]][c] = place;
     }
-    val rows = val::array();
-    for (std::size_t i = 0; i < count; ++i) {
-        val cells = val::array();
-        val ranks = val::array();
-        for (std::size_t c = 0; c < vantorel::kSweepColumnCount; ++c) {
-            cells.call<void>("push", vantorel::SweepCellText(table.Rows[i], c));
-            ranks.call<void>("push", places[i][c]);
+    // One JSON text parsed by the browser: thousands of cells handed over one call at a time
+    // took several times the table's own time.
+    std::string json;
+    {
+        vantorel::cli::JsonWriter writer(json);  // leaves `json` whole when it goes
+        writer.BeginObject();
+        writer.Member("caption", table.Caption);
+        const auto strings = [&writer](std::string_view key, const auto& texts) {
+            writer.Key(key);
+            writer.BeginArray();
+            for (const auto& text : texts) writer.String(text);
+            writer.EndArray();
+        };
+        strings("notes", table.Notes);
+        strings("headers", table.Headers);
+        writer.Member("sortColumn", static_cast<std::int64_t>(table.RankedColumn));
+        writer.Key("rows");
+        writer.BeginArray();
+        for (std::size_t i = 0; i < count; ++i) {
+            writer.BeginObject();
+            writer.Key("cells");
+            writer.BeginArray();
+            for (std::size_t c = 0; c < vantorel::kSweepColumnCount; ++c)
+                writer.String(vantorel::SweepCellText(table.Rows[i], c));
+            writer.EndArray();
+            writer.Key("ranks");
+            writer.BeginArray();
+            for (std::size_t c = 0; c < vantorel::kSweepColumnCount; ++c)
+                writer.Integer(static_cast<std::int64_t>(places[i][c]));
+            writer.EndArray();
+            writer.EndObject();
         }
-        val row = val::object();
-        row.set("cells", cells);
-        row.set("ranks", ranks);
-        rows.call<void>("push", row);
+        writer.EndArray();
+        writer.Member("csv", vantorel::SweepCsv(vantorel::RowPointers(table.Rows), table.Headers));
+        writer.EndObject();
     }
-    answer.set("caption", table.Caption);
-    answer.set("notes", ArrayOf(table.Notes));
-    answer.set("headers", ArrayOf(table.Headers));
-    answer.set("sortColumn", table.RankedColumn);
-    answer.set("rows", rows);
-    answer.set("csv", vantorel::SweepCsv(vantorel::RowPointers(table.Rows), table.Headers));
-    return answer;
+    return val::global("JSON").call<val>("parse", json);
 }
 
 // The latest table's rows that `filter` keeps (the engine's filter: a defender or move that
