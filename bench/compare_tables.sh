@@ -106,6 +106,15 @@ lines=(
 
 status=0
 same=0
+compare() {  # the case's name; compares $work/a with $work/b
+    if cmp -s "$work/a" "$work/b"; then
+        same=$((same + 1))
+    else
+        status=1
+        echo "different: $1"
+        diff "$work/a" "$work/b" | head -8
+    fi
+}
 run() {  # program, then the case's words; prints stdout, stderr and the status
     local program=$1
     shift
@@ -134,23 +143,11 @@ for case in "${cases[@]}"; do
     done
     run "$old" "${args[@]}" >"$work/a"
     run "$new" "${args[@]}" >"$work/b"
-    if cmp -s "$work/a" "$work/b"; then
-        same=$((same + 1))
-    else
-        status=1
-        echo "different: $case"
-        diff "$work/a" "$work/b" | head -8
-    fi
+    compare "$case"
 done
 printf '%s\n' "${lines[@]}" >"$work/lines.jsonl"
 "$old" --jsonl <"$work/lines.jsonl" >"$work/a" 2>&1
 "$new" --jsonl <"$work/lines.jsonl" >"$work/b" 2>&1
-if cmp -s "$work/a" "$work/b"; then
-    same=$((same + 1))
-else
-    status=1
-    echo "different: JSON Lines"
-    diff "$work/a" "$work/b" | head -8
-fi
+compare "JSON Lines"
 echo "tables: $((${#cases[@]} + 1)) cases, $same the same"
 exit $status

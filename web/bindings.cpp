@@ -338,7 +338,7 @@ val Calculate(const val& controls) {
 // team's text, as the engine answers it. {message} for the run's refusal, {error} for a team
 // that does not read, else the caption, the headers, the notes, the column the rows are ranked
 // by (sortColumn) and the rows in that order, each with its six cells and, per column, its
-// place when sorted by that column.
+// place when sorted by that column. The rows' CSV is sweepExport's, of the rows as shown.
 // The latest table, kept for its Copy text and CSV in the order and filter the page shows.
 vantorel::SweepTable& LastSweep() {
     static vantorel::SweepTable last;
@@ -400,7 +400,6 @@ val Sweep(const val& controls, const std::string& source, const std::string& tea
             writer.EndObject();
         }
         writer.EndArray();
-        writer.Member("csv", vantorel::SweepCsv(vantorel::RowPointers(table.Rows), table.Headers));
         writer.EndObject();
     }
     return val::global("JSON").call<val>("parse", json);

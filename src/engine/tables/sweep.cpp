@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <numeric>
 
 #include "data/moves.h"
 #include "data/species.h"
@@ -285,9 +286,16 @@ bool SweepBefore(const SweepRow& a, const SweepRow& b, SweepKey key) {
 }
 
 void RankRows(std::vector<SweepRow>& rows) {
-    std::sort(rows.begin(), rows.end(), [](const SweepRow& a, const SweepRow& b) {
-        return SweepBefore(a, b, SweepKey::GSC);
+    // Places sorted, then each row moved once: a row is large (its chances' wide counts).
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&rows](std::size_t a, std::size_t b) {
+        return SweepBefore(rows[a], rows[b], SweepKey::GSC);
     });
+    std::vector<SweepRow> ranked;
+    ranked.reserve(rows.size());
+    for (const std::size_t place : order) ranked.push_back(std::move(rows[place]));
+    rows = std::move(ranked);
 }
 
 }  // namespace vantorel
