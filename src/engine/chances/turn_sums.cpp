@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/chances/use_thresholds.h"
+
 namespace vantorel {
 
 namespace {
@@ -31,19 +33,11 @@ constexpr std::int64_t kMostReach = std::int64_t{1} << 30;
 TurnSums::TurnSums(const Rolls& rolls, const Rolls& criticalRolls, std::int32_t hp,
                    const TurnPlan& plan)
     : plan_(plan), rolls_(rolls), criticalRolls_(criticalRolls), hp_(hp) {
-    // The steps alone, unclamped: the HP lost right after each use and at the turn's peak.
-    std::int64_t lost = hp - std::clamp(plan.StartHP, 1, hp);
-    for (const std::int32_t change : plan.Before()) lost -= change;
-    knockedOutBefore_ = lost >= hp;
-    std::int64_t most = 1;
-    for (int n = 1; n <= kExactHits; ++n) {
-        const auto i = static_cast<std::size_t>(n);
-        reachByUse_[i] = hp - lost;
-        std::int64_t peak = lost;
-        for (const std::int32_t change : plan.After(n)) peak = std::max(peak, lost -= change);
-        reach_[i] = hp - peak;
-        most = std::max({most, reach_[i], reachByUse_[i]});
-    }
+    const UseThresholds thresholds = ThresholdsOf(plan, hp);
+    knockedOutBefore_ = thresholds.KnockedOutBefore;
+    reach_ = thresholds.Reach;
+    reachByUse_ = thresholds.ReachByUse;
+    const std::int64_t most = thresholds.Most;
     reachHP_ = static_cast<std::int32_t>(std::min(most, kMostReach));
     // Each roll clamped at the highest threshold reaches each threshold exactly when it does.
     for (const auto& [column, from] : {std::pair{&normal_, &rolls}, {&critical_, &criticalRolls}}) {
@@ -143,33 +137,9 @@ bool TurnSums::AddSteps(SumsForm form, int last, KoChance& ko) {
     if (form.Normal != 0) least = std::min(least, std::min(normal_.Least, hp_));
     if (form.Critical != 0) least = std::min(least, std::min(critical_.Least, hp_));
     if (form.Miss != 0) least = 0;
-    // Along the path of uses of `least` each: no step may meet the full HP, and no turn's peak
-    // fall below the last's by more than a use takes, until that path knocks out (then every
-    // path has).
-    std::int64_t lost = hp_ - std::clamp(plan_.StartHP, 1, hp_);
-    std::int64_t leastLost = lost;
-    for (const std::int32_t change : plan_.Before()) {
-        if (change > 0 && leastLost < change) return false;
-        lost -= change;
-        leastLost -= change;
-    }
-    int allFrom = kExactHits + 1;
-    std::int64_t lastPeak = 0;
-    for (int n = 1; n <= last && allFrom > kExactHits; ++n) {
-        leastLost += least;
-        bool allOut = leastLost >= hp_;
-        std::int64_t peak = lost;
-        for (const std::int32_t change : plan_.After(n)) {
-            if (!allOut && change > 0 && leastLost < change) return false;
-            lost -= change;
-            leastLost -= change;
-            peak = std::max(peak, lost);
-            allOut = allOut || leastLost >= hp_;
-        }
-        if (!allOut && n > 1 && peak + least < lastPeak) return false;
-        lastPeak = peak;
-        if (allOut) allFrom = n;
-    }
+    const std::optional<int> holds = ThresholdsHold(plan_, hp_, least, last);
+    if (!holds) return false;
+    const int allFrom = *holds;
     WideCount outcomes = 1;
     const std::uint64_t perUse =
         std::uint64_t{form.Normal + form.Critical} * kRollCount * (form.Hit + form.Miss);
