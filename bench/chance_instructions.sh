@@ -14,7 +14,7 @@ out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 for name in "${names[@]}"; do
     case "$name" in
-        BM_Ko*) loop='*CountKnockOuts*' once='KnockOutCounter::Chances' ;;
+        BM_Ko*) loop='*BM_Ko*' once='KnockOutCounter::Chances' ;;
         *) loop='*RunDetails*' once='RunResult::CountDetails' ;;
     esac
     valgrind --tool=callgrind --dump-instr=no --toggle-collect="$loop" \

@@ -6,6 +6,10 @@
 #include <optional>
 #include <vector>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace vantorel {
 
 namespace {
@@ -17,13 +21,11 @@ constexpr std::size_t kBlock = 16;
 // Beyond this the digits of every total would take more memory than the chain.
 constexpr std::int64_t kMostReach = std::int64_t{1} << 20;
 
-// out[i] = the sum over the strikes of from[i - damage] x weight: sixteen totals at a time stay
-// in registers. Each product is below 2^32 x weight, and the weights sum below 2^31.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void Gather(const Digit* from, const std::int32_t* damages, const Digit* weights,
-            std::size_t strikes, std::size_t width, Sum* out) {
+// out[i] = the sum over the strikes of from[i - damage] x weight, for i below width rounded up
+// to a block: sixteen totals at a time stay in registers. Each product is below 2^32 x weight,
+// and the weights sum below 2^31.
+void GatherPlain(const Digit* from, const std::int32_t* damages, const Digit* weights,
+                 std::size_t strikes, std::size_t width, Sum* out) {
     for (std::size_t i = 0; i < width; i += kBlock) {
         Sum sums[kBlock] = {};
         for (std::size_t d = 0; d < strikes; ++d) {
@@ -33,6 +35,42 @@ void Gather(const Digit* from, const std::int32_t* damages, const Digit* weights
         }
         for (std::size_t k = 0; k < kBlock; ++k) out[i + k] = sums[k];
     }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same four totals to an instruction: the compilers leave the widening products scalar.
+__attribute__((target("avx2"))) void GatherAvx2(const Digit* from, const std::int32_t* damages,
+                                                const Digit* weights, std::size_t strikes,
+                                                std::size_t width, Sum* out) {
+    for (std::size_t i = 0; i < width; i += kBlock) {
+        __m256i s0 = _mm256_setzero_si256();
+        __m256i s1 = _mm256_setzero_si256();
+        __m256i s2 = _mm256_setzero_si256();
+        __m256i s3 = _mm256_setzero_si256();
+        for (std::size_t d = 0; d < strikes; ++d) {
+            const Digit* at = from + static_cast<std::ptrdiff_t>(i) - damages[d];
+            const __m256i w = _mm256_set1_epi64x(static_cast<long long>(weights[d]));
+            const __m128i* four = reinterpret_cast<const __m128i*>(at);
+            s0 = _mm256_add_epi64(s0, _mm256_mul_epu32(_mm256_cvtepu32_epi64(_mm_loadu_si128(four)), w));
+            s1 = _mm256_add_epi64(s1, _mm256_mul_epu32(_mm256_cvtepu32_epi64(_mm_loadu_si128(four + 1)), w));
+            s2 = _mm256_add_epi64(s2, _mm256_mul_epu32(_mm256_cvtepu32_epi64(_mm_loadu_si128(four + 2)), w));
+            s3 = _mm256_add_epi64(s3, _mm256_mul_epu32(_mm256_cvtepu32_epi64(_mm_loadu_si128(four + 3)), w));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), s0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 4), s1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8), s2);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 12), s3);
+    }
+}
+#endif
+
+void Gather(const Digit* from, const std::int32_t* damages, const Digit* weights,
+            std::size_t strikes, std::size_t width, Sum* out) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) return GatherAvx2(from, damages, weights, strikes, width, out);
+#endif
+    GatherPlain(from, damages, weights, strikes, width, out);
 }
 
 // The whole number sum over k of sums[k] x 2^(32 k).
@@ -115,26 +153,36 @@ private:
             std::vector<Digit>& from = digits_[static_cast<std::size_t>(s - 1) % 2];
             std::vector<Digit>& to = digits_[level % 2];
             const std::int32_t nextLow = low + least;
-            const std::int32_t nextHigh = high + most;  // beyond reach - 1: knocked out
-            const auto width = static_cast<std::size_t>(nextHigh - nextLow + 1);
-            for (std::size_t k = 0; k < digits; ++k)
-                Gather(from.data() + k * row_ + base_ + static_cast<std::size_t>(nextLow),
-                       damages_.data(), weights_.data(), damages_.size(), width,
-                       accumulated_.data() + k * accRow);
-            // The totals that reach `reach` join the knocked-out ones.
-            if (nextHigh >= reach) {
-                const std::size_t first = static_cast<std::size_t>(std::max(reach, nextLow) - nextLow);
+            const std::int32_t nextHigh = std::min(high + most, reach - 1);
+            // The totals that reach `reach` join the knocked-out ones: for each damage, the
+            // standing totals from reach - damage on, by sums from the top.
+            if (high + most >= reach) {
+                std::fill(sums.begin(), sums.end(), Sum{0});
+                const std::int32_t bottom = std::max(low, reach - most);
                 for (std::size_t k = 0; k < digits; ++k) {
+                    const Digit* row = from.data() + k * row_ + base_;
+                    Sum* suffix = accumulated_.data() + k * accRow;  // free until the strike
                     Sum sum = 0;
-                    const Sum* row = accumulated_.data() + k * accRow;
-                    for (std::size_t i = first; i < width; ++i) sum += row[i];
-                    sums[k] = sum;
+                    for (std::int32_t x = high; x >= bottom; --x)
+                        suffix[x - bottom] = sum += row[x];
+                    for (std::size_t d = damages_.size(); d-- > 0;) {
+                        const std::int32_t first = std::max(reach - damages_[d], bottom);
+                        if (first > high) break;
+                        sums[k] += suffix[first - bottom] * weights_[d];
+                    }
                 }
                 knockedOut += FromDigitSums(sums, digits);
             }
+            if (nextLow <= nextHigh) {
+                const auto width = static_cast<std::size_t>(nextHigh - nextLow + 1);
+                for (std::size_t k = 0; k < digits; ++k)
+                    Gather(from.data() + k * row_ + base_ + static_cast<std::size_t>(nextLow),
+                           damages_.data(), weights_.data(), damages_.size(), width,
+                           accumulated_.data() + k * accRow);
+            }
             const std::size_t nextDigits = std::min(DigitsFor(power), mostDigits);
             low = nextLow;
-            high = std::min(nextHigh, reach - 1);
+            high = nextHigh;
             if (low <= high) {
                 const auto standing = static_cast<std::size_t>(high - low + 1);
                 // Carries from digit to digit, all totals at once.
