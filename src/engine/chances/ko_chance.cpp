@@ -546,12 +546,17 @@ GenerationKo KnockOutCounter::Chances(const Rolls& rolls, const Rolls& criticalR
                                       const TurnCount& turns) {
     if (hp <= 0) return {};
     const std::uint32_t c = CriticalWeight(criticalChance);
-    const TurnPlan plan = PlanOf(turns, rule, hp);
+    // The plan given is used as it is; only Leftovers' recovery of the rule makes one.
+    const TurnPlan own = HasTurns(turns) ? TurnPlan{} : PlanOf(turns, rule, hp);
+    const TurnPlan& plan = HasTurns(turns) ? *turns.Plan : own;
     const bool misses = HitWeight(turns.HitChance) < 256;
     // Kept for the other generation when it has the same rolls and steps.
     const auto sums = [&]() -> TurnSums& {
-        if (!kept_->Sums || !kept_->Sums->Holds(rolls, criticalRolls, hp, plan))
-            kept_->Sums.emplace(rolls, criticalRolls, hp, plan);
+        if (!kept_->Sums || !kept_->Sums->Holds(rolls, criticalRolls, hp, plan)) {
+            TurnSums next(rolls, criticalRolls, hp, plan);
+            if (kept_->Sums) next.Adopt(std::move(*kept_->Sums));
+            kept_->Sums.emplace(std::move(next));
+        }
         return *kept_->Sums;
     };
     // Without steps between uses the plain counts serve, and misses follow from them.

@@ -49,16 +49,24 @@ TurnSums::TurnSums(const Rolls& rolls, const Rolls& criticalRolls, std::int32_t 
     }
 }
 
+void TurnSums::Adopt(TurnSums&& other) {
+    if (other.reachHP_ != reachHP_) return;
+    for (const auto& [mine, theirs] : {std::pair{&normal_, &other.normal_}, {&critical_, &other.critical_}})
+        if (!mine->Sums && theirs->Sums && theirs->Clamped == mine->Clamped)
+            mine->Sums = std::move(theirs->Sums);
+}
+
 void TurnSums::Need(int normal, int critical) {
     // Built once for every form: up to the most hits whose totals can fall short of a threshold
-    // (beyond them every total reaches it, and the bounds decide).
+    // (beyond them every total reaches it, and the bounds decide), within the uses counted.
     const auto most = [this](const Column& column) {
-        if (column.Least == 0) return kExactHits;
+        // One column's own hits need the totals of one hit fewer.
+        if (column.Least == 0) return counting_ - 1;
         std::int64_t full = 0;
-        for (int n = 1; n <= kExactHits; ++n)
+        for (int n = 1; n <= counting_; ++n)
             for (const std::int64_t reach : {reach_[static_cast<std::size_t>(n)], reachByUse_[static_cast<std::size_t>(n)]})
                 full = std::max(full, std::min<std::int64_t>((reach - 1) / column.Least, n));
-        return static_cast<int>(full);
+        return static_cast<int>(std::min<std::int64_t>(full, counting_ - 1));
     };
     for (const auto& [column, full] : {std::pair{&normal_, normal}, {&critical_, critical}}) {
         if (full < 0 || (column->Sums && column->Sums->Full() >= full)) continue;
@@ -80,26 +88,20 @@ void TurnSums::ForEachPair(SumsForm form, int hits, std::int64_t reach, Visit vi
     }
 }
 
-const WideCount& TurnSums::HitWays(SumsForm form, std::int64_t reach, int hits) {
-    KeptWays* kept = nullptr;
-    for (KeptWays& k : kept_)
-        if (k.Reach == reach && k.Form == form) kept = &k;
-    if (kept == nullptr) {
-        kept_.push_back({reach, form, {}, {}});
-        kept = &kept_.back();
-    }
-    const auto h = static_cast<std::size_t>(hits);
-    if (kept->Counted[h]) return kept->Ways[h];
+WideCount TurnSums::HitWays(SumsForm form, std::int64_t reach, int hits) {
+    for (const KeptWays& k : kept_)
+        if (k.Reach == reach && k.Form == form && k.Hits == hits) return k.Ways;
     int normal = -1;
     int critical = -1;
     ForEachPair(form, hits, reach, [&](int j, int m, int open) {
         if (open != 1) return;
-        normal = std::max(normal, m);
-        critical = std::max(critical, j);
+        // Hits of one column alone reach from the totals of one hit fewer.
+        normal = std::max(normal, j == 0 ? m - 1 : m);
+        critical = std::max(critical, m == 0 ? j - 1 : j);
     });
     // PairsReaching reads both columns' levels, the zero-hit level at least.
     if (normal >= 0 || critical >= 0) Need(std::max(normal, 0), std::max(critical, 0));
-    WideCount& ways = kept->Ways[h];
+    WideCount ways;
     ForEachPair(form, hits, reach, [&](int j, int m, int open) {
         if (open == 0) return;
         const std::uint64_t pairs =
@@ -113,7 +115,7 @@ const WideCount& TurnSums::HitWays(SumsForm form, std::int64_t reach, int hits) 
         for (int i = 0; i < m; ++i) term *= form.Normal * form.Hit;
         ways += term;
     });
-    kept->Counted[h] = true;
+    kept_.push_back({reach, form, hits, ways});
     return ways;
 }
 
@@ -124,7 +126,7 @@ WideCount TurnSums::CountReaching(SumsForm form, int n, std::int64_t reach) {
     WideCount ways;
     WideCount missed = 1;
     for (int k = n; k >= 0; --k) {
-        const WideCount& hit = HitWays(form, reach, k);
+        const WideCount hit = HitWays(form, reach, k);
         if (!hit.IsZero()) ways += hit * missed * static_cast<std::uint32_t>(Multinomial(n, k, 0));
         missed.MultiplyBy(missWeight);
     }
@@ -139,6 +141,7 @@ bool TurnSums::AddSteps(SumsForm form, int last, KoChance& ko) {
     if (form.Miss != 0) least = 0;
     const std::optional<int> holds = ThresholdsHold(plan_, hp_, least, last);
     if (!holds) return false;
+    counting_ = last;
     const int allFrom = *holds;
     WideCount outcomes = 1;
     const std::uint64_t perUse =

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "engine/chances/use_thresholds.h"
 
+#include "engine/chances/turn_plan.h"
+
 #include <algorithm>
+#include <vector>
 
 namespace vantorel {
 
@@ -11,11 +14,15 @@ UseThresholds ThresholdsOf(const TurnPlan& plan, std::int32_t hp) {
     std::int64_t lost = hp - std::clamp(plan.StartHP, 1, hp);
     for (const std::int32_t change : plan.Before()) lost -= change;
     t.KnockedOutBefore = lost >= hp;
+    // Kept by each thread: most counts run this for each form.
+    thread_local std::vector<std::int32_t> after;
+    const bool grows = StepsGrow(plan);
     for (int n = 1; n <= kExactHits; ++n) {
         const auto i = static_cast<std::size_t>(n);
         t.ReachByUse[i] = hp - lost;
         std::int64_t peak = lost;
-        for (const std::int32_t change : plan.After(n)) peak = std::max(peak, lost -= change);
+        if (n == 1 || grows) plan.AfterInto(n, after);
+        for (const std::int32_t change : after) peak = std::max(peak, lost -= change);
         t.Reach[i] = hp - peak;
         t.Most = std::max({t.Most, t.Reach[i], t.ReachByUse[i]});
     }
@@ -36,11 +43,15 @@ std::optional<int> ThresholdsHold(const TurnPlan& plan, std::int32_t hp, std::in
     }
     int allFrom = kExactHits + 1;
     std::int64_t lastPeak = 0;
+    // Kept by each thread: most counts run this for each form.
+    thread_local std::vector<std::int32_t> after;
+    const bool grows = StepsGrow(plan);
     for (int n = 1; n <= last && allFrom > kExactHits; ++n) {
         leastLost += least;
         bool allOut = leastLost >= hp;
         std::int64_t peak = lost;
-        for (const std::int32_t change : plan.After(n)) {
+        if (n == 1 || grows) plan.AfterInto(n, after);
+        for (const std::int32_t change : after) {
             if (!allOut && change > 0 && leastLost < change) return std::nullopt;
             lost -= change;
             leastLost -= change;
