@@ -410,14 +410,25 @@ std::optional<KoChance> MissesFromHits(const KoChance& hits, KoChance ko, const 
     const int last = LastCountedHits(ko, depth);
     if (last == 0) return ko;
     if (hits.Kind != KoKind::Chances || hits.FirstHits != ko.FirstHits) return std::nullopt;
-    // counts[k] = hit^k x the count of k uses that hit; missed[j] = (miss x use)^j.
+    // A single strike's outcomes fit 40 bits: scaled by 64-bit factors, not whole products.
+    const std::uint64_t small = use.BitLength() <= 40 ? static_cast<std::uint64_t>(use.ToDouble()) : 0;
+    const auto times = [small](WideCount& value, const WideCount& factor, std::uint64_t by) {
+        if (small != 0)
+            value.MultiplyBy(by);
+        else
+            value = value * factor;
+    };
+    WideCount missed = use;
+    missed *= miss;
+    WideCount outcomes = use;
+    outcomes *= hit + miss;
+    // counts[k] = hit^k x the count of k uses that hit.
     std::array<WideCount, kExactHits + 1> counts;
-    std::array<WideCount, kExactHits + 1> missed;
     WideCount all = 1;  // use^k
     std::size_t step = 0;
     for (int k = 1; k <= last; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        all = all * use;
+        times(all, use, small);
         if (k < hits.FirstHits) continue;
         if (step < hits.Steps.size() && hits.Steps[step].Hits == k) {
             if (hits.Steps[step].Chance.Denominator != all) return std::nullopt;
@@ -434,20 +445,18 @@ std::optional<KoChance> MissesFromHits(const KoChance& hits, KoChance ko, const 
             counts[i] *= factor;
         }
     }
-    missed[0] = 1;
-    for (std::size_t j = 1; j + static_cast<std::size_t>(ko.FirstHits) <= static_cast<std::size_t>(last); ++j)
-        missed[j] = missed[j - 1] * use * miss;
-    WideCount outcomes = use;
-    outcomes *= hit + miss;
     all = 1;
     for (int n = 1; n <= last; ++n) {
-        all = all * outcomes;
+        times(all, outcomes, small * (hit + miss));
         if (n < ko.FirstHits) continue;
+        // counts[k] becomes hit^k x count(k) x (miss x use)^(n - k), for each k below n.
         WideCount ways = counts[static_cast<std::size_t>(n)];
         std::uint32_t binomial = 1;  // C(n, k), at most C(10, 5)
         for (int k = n - 1; k >= ko.FirstHits; --k) {
             binomial = binomial * static_cast<std::uint32_t>(k + 1) / static_cast<std::uint32_t>(n - k);
-            ways += counts[static_cast<std::size_t>(k)] * missed[static_cast<std::size_t>(n - k)] * binomial;
+            WideCount& term = counts[static_cast<std::size_t>(k)];
+            times(term, missed, small * miss);
+            ways += term * binomial;
         }
         ko.Steps.push_back({n, {ways, all}, false});
     }
