@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/chances/strike_sums.h"
 
+#include "engine/run/scratch_buffer.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -14,7 +16,8 @@ namespace vantorel {
 
 namespace {
 
-using Digit = std::uint32_t;
+// A digit below 2^32, kept in 64 bits: the products take its lane as it is.
+using Digit = std::uint64_t;
 using Sum = std::uint64_t;
 
 constexpr std::size_t kBlock = 16;
@@ -38,7 +41,8 @@ void GatherPlain(const Digit* from, const std::int32_t* damages, const Digit* we
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// The same four totals to an instruction: the compilers leave the widening products scalar.
+// The same four totals to an instruction (each digit in the low half of its lane): the
+// compilers leave these products scalar.
 __attribute__((target("avx2"))) void GatherAvx2(const Digit* from, const std::int32_t* damages,
                                                 const Digit* weights, std::size_t strikes,
                                                 std::size_t width, Sum* out) {
@@ -50,11 +54,11 @@ __attribute__((target("avx2"))) void GatherAvx2(const Digit* from, const std::in
         for (std::size_t d = 0; d < strikes; ++d) {
             const Digit* at = from + static_cast<std::ptrdiff_t>(i) - damages[d];
             const __m256i w = _mm256_set1_epi64x(static_cast<long long>(weights[d]));
-            const __m128i* four = reinterpret_cast<const __m128i*>(at);
-            s0 = _mm256_add_epi64(s0, _mm256_mul_epu32(_mm256_cvtepu32_epi64(_mm_loadu_si128(four)), w));
-            s1 = _mm256_add_epi64(s1, _mm256_mul_epu32(_mm256_cvtepu32_epi64(_mm_loadu_si128(four + 1)), w));
-            s2 = _mm256_add_epi64(s2, _mm256_mul_epu32(_mm256_cvtepu32_epi64(_mm_loadu_si128(four + 2)), w));
-            s3 = _mm256_add_epi64(s3, _mm256_mul_epu32(_mm256_cvtepu32_epi64(_mm_loadu_si128(four + 3)), w));
+            const __m256i* four = reinterpret_cast<const __m256i*>(at);
+            s0 = _mm256_add_epi64(s0, _mm256_mul_epu32(_mm256_loadu_si256(four), w));
+            s1 = _mm256_add_epi64(s1, _mm256_mul_epu32(_mm256_loadu_si256(four + 1), w));
+            s2 = _mm256_add_epi64(s2, _mm256_mul_epu32(_mm256_loadu_si256(four + 2), w));
+            s3 = _mm256_add_epi64(s3, _mm256_mul_epu32(_mm256_loadu_si256(four + 3), w));
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), s0);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 4), s1);
@@ -114,11 +118,14 @@ public:
         WideCount power = 1;
         for (int s = 0; s < standing; ++s) power.MultiplyBy(total_);
         const std::size_t mostDigits = DigitsFor(power) + 1;
-        digits_[0].assign(mostDigits * row_, 0);
-        digits_[1].assign(mostDigits * row_, 0);
-        std::vector<Sum> sums(static_cast<std::size_t>(reach) + span + kBlock + kBlock);
-        accumulated_.assign(mostDigits * sums.size(), 0);
-        Run(reach, levels, mostDigits, sums.size());
+        // Each row's totals and the zeros around them are written before they are read, but
+        // for the single outcome of no strike.
+        const std::size_t accRow = static_cast<std::size_t>(reach) + span + 2 * kBlock;
+        digits_[0].emplace(mostDigits * row_);
+        digits_[1].emplace(mostDigits * row_);
+        accumulated_.emplace(mostDigits * accRow);
+        std::fill(digits_[0]->Data(), digits_[0]->Data() + row_, Digit{0});
+        Run(reach, levels, mostDigits, accRow);
     }
 
     const WideCount& Reaching(int level, std::size_t i) const {
@@ -136,7 +143,7 @@ private:
         std::size_t digits = 1;
         std::int32_t low = 0;
         std::int32_t high = 0;  // standing totals low ... high; empty when low > high
-        digits_[0][base_] = 1;
+        digits_[0]->Data()[base_] = 1;
         WideCount knockedOut;
         WideCount power = 1;  // total^S
         std::vector<Sum> sums(mostDigits + 1);
@@ -150,8 +157,8 @@ private:
                 for (std::size_t i = 0; i < t; ++i) reaching_[level * t + i] = knockedOut;
                 continue;
             }
-            std::vector<Digit>& from = digits_[static_cast<std::size_t>(s - 1) % 2];
-            std::vector<Digit>& to = digits_[level % 2];
+            ScratchBuffer& from = *digits_[static_cast<std::size_t>(s - 1) % 2];
+            ScratchBuffer& to = *digits_[level % 2];
             const std::int32_t nextLow = low + least;
             const std::int32_t nextHigh = std::min(high + most, reach - 1);
             // The totals that reach `reach` join the knocked-out ones: for each damage, the
@@ -160,8 +167,8 @@ private:
                 std::fill(sums.begin(), sums.end(), Sum{0});
                 const std::int32_t bottom = std::max(low, reach - most);
                 for (std::size_t k = 0; k < digits; ++k) {
-                    const Digit* row = from.data() + k * row_ + base_;
-                    Sum* suffix = accumulated_.data() + k * accRow;  // free until the strike
+                    const Digit* row = from.Data() + k * row_ + base_;
+                    Sum* suffix = accumulated_->Data() + k * accRow;  // free until the strike
                     Sum sum = 0;
                     for (std::int32_t x = high; x >= bottom; --x)
                         suffix[x - bottom] = sum += row[x];
@@ -176,9 +183,9 @@ private:
             if (nextLow <= nextHigh) {
                 const auto width = static_cast<std::size_t>(nextHigh - nextLow + 1);
                 for (std::size_t k = 0; k < digits; ++k)
-                    Gather(from.data() + k * row_ + base_ + static_cast<std::size_t>(nextLow),
+                    Gather(from.Data() + k * row_ + base_ + static_cast<std::size_t>(nextLow),
                            damages_.data(), weights_.data(), damages_.size(), width,
-                           accumulated_.data() + k * accRow);
+                           accumulated_->Data() + k * accRow);
             }
             const std::size_t nextDigits = std::min(DigitsFor(power), mostDigits);
             low = nextLow;
@@ -189,15 +196,15 @@ private:
                 std::vector<Sum>& carry = carry_;
                 carry.assign(standing, 0);
                 for (std::size_t k = 0; k < nextDigits; ++k) {
-                    Digit* out = to.data() + k * row_ + base_ + static_cast<std::size_t>(low);
-                    const Sum* in = accumulated_.data() + k * accRow;
+                    Digit* out = to.Data() + k * row_ + base_ + static_cast<std::size_t>(low);
+                    const Sum* in = accumulated_->Data() + k * accRow;
                     for (std::size_t i = 0; i < standing; ++i) {
                         const Sum v = (k < digits ? in[i] : 0) + carry[i];
-                        out[i] = static_cast<Digit>(v);
+                        out[i] = v & 0xFFFFFFFFu;
                         carry[i] = v >> 32;
                     }
                     // Zeros around the totals for the next strike's reads.
-                    Digit* row = to.data() + k * row_ + base_;
+                    Digit* row = to.Data() + k * row_ + base_;
                     std::fill(row + low - span, row + low, Digit{0});
                     std::fill(row + high + 1, row + high + 1 + span + kBlock, Digit{0});
                 }
@@ -211,7 +218,7 @@ private:
                 const std::int32_t bottom = std::max(thresholds_[i], low);
                 if (low <= high && bottom <= top) {
                     for (std::size_t k = 0; k < digits; ++k) {
-                        const Digit* row = to.data() + k * row_ + base_;
+                        const Digit* row = to.Data() + k * row_ + base_;
                         Sum sum = 0;
                         for (std::int32_t x = bottom; x <= top; ++x) sum += row[x];
                         sums[k] += sum;
@@ -231,8 +238,8 @@ private:
     std::uint64_t total_ = 0;
     std::size_t base_ = 0;
     std::size_t row_ = 0;
-    std::vector<Digit> digits_[2];
-    std::vector<Sum> accumulated_;
+    std::optional<ScratchBuffer> digits_[2];
+    std::optional<ScratchBuffer> accumulated_;
     std::vector<Sum> carry_;
 };
 
