@@ -15,6 +15,7 @@
 #include "engine/chances/hit_chance.h"
 #include "engine/chances/ko_counts.h"
 #include "engine/chances/turn_plan.h"
+#include "engine/chances/strike_sums.h"
 #include "engine/chances/use_chain.h"
 #include "vantorel/ko_chance.h"
 #include "vantorel/report.h"
@@ -626,6 +627,43 @@ TEST(BetweenUses, StrikeSumsAgreeWithTheChain) {
                           step.Hits == form->FirstHits && counts.KnockedOut[i] != counts.KnockedOutByUse[i])
                     << "trial " << trial;
             }
+        }
+    }
+}
+
+// The sums of strikes four at a time (where the processor has AVX2) and one at a time answer
+// alike, to the digit.
+TEST(BetweenUses, StrikeSumsAnswerAlikeWithAndWithoutVectors) {
+    std::mt19937 random(2628);
+    for (int trial = 0; trial < 30; ++trial) {
+        Rolls rolls{};
+        Rolls criticalRolls{};
+        const std::int32_t base = static_cast<std::int32_t>(5 + random() % 40);
+        for (std::size_t i = 0; i < 39; ++i) {
+            rolls[i] = base + static_cast<std::int32_t>(i * (random() % 4) / 6);
+            criticalRolls[i] = 2 * rolls[i];
+        }
+        const std::int32_t hp = static_cast<std::int32_t>(100 + random() % 900);
+        const UseRule rule{random() % 3 == 0 ? Strikes::Two : Strikes::TwoToFive, random() % 2 == 0,
+                           random() % 2 == 0 ? LeftoversRecovery(hp) : 0};
+        const std::int32_t c = static_cast<std::int32_t>(random() % 257);
+        const std::int32_t hit = random() % 2 == 0 ? 256 : 230;
+        const auto chances = [&](bool vectors) {
+            AllowVectorSums(vectors);
+            GenerationKo ko = KnockOutChances(rolls, criticalRolls, c, static_cast<std::int16_t>(hp),
+                                              rule, KoDepth::Ladder, {nullptr, hit});
+            AllowVectorSums(true);
+            return ko;
+        };
+        const GenerationKo with = chances(true);
+        const GenerationKo without = chances(false);
+        for (const auto& [a, b] : {std::pair{&with.Normal, &without.Normal}, {&with.Critical, &without.Critical},
+                                   {&with.WithCriticals, &without.WithCriticals},
+                                   {&with.WithCriticalsAndMisses, &without.WithCriticalsAndMisses}}) {
+            ASSERT_EQ(a->Steps.size(), b->Steps.size()) << "trial " << trial;
+            for (std::size_t i = 0; i < a->Steps.size(); ++i)
+                EXPECT_EQ(a->Steps[i].Chance.Numerator.ToString(), b->Steps[i].Chance.Numerator.ToString())
+                    << "trial " << trial;
         }
     }
 }

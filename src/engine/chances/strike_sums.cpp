@@ -4,6 +4,7 @@
 #include "engine/run/scratch_buffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -68,11 +69,14 @@ __attribute__((target("avx2"))) void GatherAvx2(const Digit* from, const std::in
 }
 #endif
 
+std::atomic<bool> vectorsAllowed{true};
+
 void Gather(const Digit* from, const std::int32_t* damages, const Digit* weights,
             std::size_t strikes, std::size_t width, Sum* out) {
 #if defined(__x86_64__) && defined(__GNUC__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) return GatherAvx2(from, damages, weights, strikes, width, out);
+    if (avx2 && vectorsAllowed.load(std::memory_order_relaxed))
+        return GatherAvx2(from, damages, weights, strikes, width, out);
 #endif
     GatherPlain(from, damages, weights, strikes, width, out);
 }
@@ -251,6 +255,8 @@ std::uint32_t Binomial(int n, int k) {
 }
 
 }  // namespace
+
+void AllowVectorSums(bool allowed) { vectorsAllowed.store(allowed, std::memory_order_relaxed); }
 
 bool AddStrikeSteps(const UseChain& chain, const UseThresholds& thresholds, int allFrom, int last,
                     KoChance& ko) {

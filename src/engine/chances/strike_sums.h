@@ -21,4 +21,8 @@ namespace vantorel {
 bool AddStrikeSteps(const UseChain& chain, const UseThresholds& thresholds, int allFrom, int last,
                     KoChance& ko);
 
+// The products go four at a time where the processor has AVX2 (asked at run time), else one at
+// a time, with the same answers. Tests turn the first off to count both ways on one machine.
+void AllowVectorSums(bool allowed);
+
 }  // namespace vantorel
