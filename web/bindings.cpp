@@ -21,6 +21,7 @@
 
 #include "vantorel/setup/calc_request.h"
 #include "vantorel/setup/input_keys.h"
+#include "vantorel/setup/member_value.h"
 #include "vantorel/setup/setup.h"
 #include "ui/damageform_layout.h"
 #include "ui/mainform_commands.h"
@@ -430,30 +431,41 @@ std::string SetupOf(const val& controls) {
     return vantorel::cli::WriteSetup(CopyIntoForm(controls), vantorel::cli::SetupLayout::OneLine);
 }
 
-// One member of a setup object, given to the request as vantorel-calc's reader gives it.
+// One member of a setup object, given to the request by the readers' own code.
 bool SetMember(vantorel::cli::CalcRequest& request, const std::string& name, const val& value,
                std::string& error) {
-    using vantorel::cli::CalcRequest;
-    const std::optional<vantorel::cli::InputKey> key = vantorel::cli::FindInputKey(name);
-    if (!key) {
-        error = CalcRequest::UnknownKeyError(name);
-        return false;
-    }
+    using vantorel::cli::JsonType;
+    const std::optional<vantorel::cli::InputKey> key = vantorel::cli::MemberKey(name, error);
+    if (!key) return false;
     const std::string type = value.typeOf().as<std::string>();
-    if (type == "string") return request.SetText(*key, value.as<std::string>(), error);
-    if (type == "boolean") return request.SetFlag(*key, value.as<bool>(), error);
-    if (type == "number") {
+    std::string text;
+    std::vector<std::string> strings;
+    vantorel::cli::MemberValue given{JsonType::Object, {}, false, nullptr};
+    if (type == "string") {
+        text = value.as<std::string>();
+        given = {JsonType::String, text, false, nullptr};
+    } else if (type == "boolean") {
+        given = {JsonType::Boolean, {}, value.as<bool>(), nullptr};
+    } else if (type == "number") {
         // The browser writes a number as its shortest decimal text, as the reader does.
         if (!val::global("Number").call<bool>("isFinite", value)) {
             error = "number too large";
             return false;
         }
-        return request.SetNumber(*key, val::global("String")(value).as<std::string>(), error);
+        text = val::global("String")(value).as<std::string>();
+        given = {JsonType::Number, text, false, nullptr};
+    } else if (value.isNull()) {
+        given = {JsonType::Null, {}, false, nullptr};
+    } else if (value.instanceof(val::global("Array"))) {
+        const std::size_t length = value["length"].as<std::size_t>();
+        bool allStrings = true;
+        for (std::size_t i = 0; i < length && allStrings; ++i) {
+            allStrings = value[i].isString();
+            if (allStrings) strings.push_back(value[i].as<std::string>());
+        }
+        given = {JsonType::Array, {}, false, allStrings ? &strings : nullptr};
     }
-    error = CalcRequest::WrongTypeError(
-        *key, value.isNull() ? "null"
-                             : (value.instanceof(val::global("Array")) ? "an array" : "an object"));
-    return false;
+    return vantorel::cli::GiveMember(request, *key, given, error);
 }
 
 // A setup object (the browser has parsed its JSON) into the page's form: {message} when it
