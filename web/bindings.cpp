@@ -168,40 +168,6 @@ val Lists() {
     return lists;
 }
 
-std::string_view KindName(vantorel::ui::ControlKind kind) {
-    using enum vantorel::ui::ControlKind;
-    switch (kind) {
-        case Label: return "Label";
-        case TextBox: return "TextBox";
-        case StepBox: return "StepBox";
-        case ChooseList: return "ChooseList";
-        case Button: return "Button";
-        case CheckBox: return "CheckBox";
-        case OptionButton: return "OptionButton";
-        case Spinner: return "Spinner";
-        case Frame: return "Frame";
-    }
-    return "";
-}
-
-// The window's controls with their captions and initial texts, in building order.
-val Layout() {
-    val rows = val::array();
-    for (const vantorel::ui::ControlTable& table : vantorel::ui::MainformLayout()) {
-        for (const vantorel::ui::ControlRow& control : table.Controls) {
-            val row = val::object();
-            row.set("parent", Key(table.Parent));
-            row.set("name", Key(control.Name));
-            row.set("kind", Key(KindName(control.Kind)));
-            row.set("text", Key(control.Text));
-            rows.call<void>("push", row);
-        }
-    }
-    return rows;
-}
-
-val TabOrder() { return ArrayOf(vantorel::ui::MainformTabOrder()); }
-
 val Spinners() {
     val spinners = val::array();
     for (const vantorel::ui::SpinnerBinding& binding : vantorel::ui::MainformSpinners()) {
@@ -397,8 +363,6 @@ val Sweep(const val& controls, const std::string& source, const std::string& tea
     }
     answer.set("headers", ArrayOf(vantorel::kSweepHeaders));
     answer.set("rows", rows);
-    const std::vector<const vantorel::SweepRow*> pointers = vantorel::RowPointers(outcome.Rows);
-    answer.set("csv", vantorel::SweepCsv(pointers));
     LastSweep() = {answer["caption"].as<std::string>(), std::move(outcome.Rows)};
     return answer;
 }
@@ -543,8 +507,6 @@ EMSCRIPTEN_BINDINGS(vantorel) {
     emscripten::function("setText", &SetText);
     emscripten::function("applySet", &ApplySet);
     emscripten::function("lists", &Lists);
-    emscripten::function("layout", &Layout);
-    emscripten::function("tabOrder", &TabOrder);
     emscripten::function("spinners", &Spinners);
     emscripten::function("notice", &Notice);
     emscripten::function("step", &Step);
