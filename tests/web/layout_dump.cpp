@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/mainform_layout.h"
+#include "vantorel/ui/mainform_layout.h"
 #include "vantorel/setup/json_writer.h"
 
 namespace {
