@@ -19,12 +19,15 @@
 #include <vector>
 
 #include "cli/against.h"
+#include "cli/attackers.h"
 #include "cli/calc_request.h"
 #include "cli/details_json.h"
 #include "cli/input_keys.h"
 #include "cli/json_writer.h"
+#include "cli/matchup_answer.h"
 #include "vantorel/form.h"
 #include "vantorel/lists.h"
+#include "vantorel/matchup.h"
 #include "vantorel/names.h"
 #include "vantorel/refusal.h"
 #include "vantorel/report.h"
@@ -118,6 +121,9 @@ std::string_view NumberText(double number, std::array<char, 32>& buffer) {
     return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
 }
 
+// The two teams of a "Matchup" entry pair, in their order.
+std::vector<std::string> gTeams;
+
 bool Apply(std::size_t at, std::string& error) {
     const Entry& entry = gEntries[at];
     CalcRequest& request = Request();
@@ -126,6 +132,11 @@ bool Apply(std::size_t at, std::string& error) {
         return false;
     }
     const InputKey key{static_cast<std::uint8_t>(entry.Key)};
+    if (key == vantorel::cli::kMatchup && entry.Type == ValueType::Text) {
+        gTeams.emplace_back(std::string_view(gTextIn).substr(static_cast<std::size_t>(entry.A),
+                                                             static_cast<std::size_t>(entry.B)));
+        return gTeams.size() < 2 || request.SetTeams(key, gTeams, error);
+    }
     switch (entry.Type) {
         case ValueType::Number: {
             std::array<char, 32> buffer{};
@@ -173,6 +184,7 @@ std::int32_t Refused(const vantorel::Refusal& refusal) {
 std::int32_t ReadRequest(std::int32_t first, std::int32_t count) {
     CalcRequest& request = Request();
     request.Reset();
+    gTeams.clear();
     std::string error;
     if (count < first || static_cast<std::size_t>(count) > kMaxEntries)
         return Error(-1, "too many entries");
@@ -377,6 +389,40 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_against(std::int32_t first, std::int32_t co
     if (outcome.Table.Refusal) return Refused(*outcome.Table.Refusal);
     gTextOut.clear();
     vantorel::cli::AppendAgainstJson(outcome, request, gTextOut);
+    return kDone;
+}
+
+// The request's defender against the roster (its "Attackers": "all") or a team (its
+// "AttackersTeam"): vantorel-calc's answer to those keys.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_attackers(std::int32_t first, std::int32_t count) {
+    if (const std::int32_t status = ReadRequest(first, count); status != kDone) return status;
+    CalcRequest& request = Request();
+    // The defender's "Max Stat" first, for its refusal's field; the run repeats it unchanged.
+    using vantorel::cli::MaxStatSides;
+    if (request.FillMaxStats() == MaxStatSides::Defender)
+        if (auto refusal = request.Controls().MaxStat(vantorel::Side::Defender).Refusal)
+            return Refused(*refusal);
+    const vantorel::cli::AttackersOutcome outcome = vantorel::cli::RunAttackers(request);
+    if (outcome.Error) return Error(-2, *outcome.Error);
+    if (outcome.Table.Refusal) return Refused(*outcome.Table.Refusal);
+    if (outcome.Message) return Error(-1, *outcome.Message);
+    gTextOut.clear();
+    vantorel::cli::AppendAttackersJson(outcome, request, gTextOut);
+    return kDone;
+}
+
+// The request's two teams ("Matchup") against each other under its conditions:
+// vantorel-calc's answer to that key.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_matchup(std::int32_t first, std::int32_t count) {
+    if (const std::int32_t status = ReadRequest(first, count); status != kDone) return status;
+    CalcRequest& request = Request();
+    const std::vector<std::string>& teams = request.Matchup();
+    if (teams.size() != 2) return Error(-1, "two teams are needed");
+    const vantorel::Matchup matchup = vantorel::TeamAgainstTeam(request.Controls(), teams[0], teams[1]);
+    if (!matchup.Error.empty()) return Error(-2, matchup.Error);
+    if (matchup.Refusal) return Refused(*matchup.Refusal);
+    gTextOut.clear();
+    vantorel::cli::AppendMatchupJson(matchup, gTextOut);
     return kDone;
 }
 
