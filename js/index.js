@@ -6,7 +6,6 @@
 // first asked for.
 import { instantiate } from './instance.js';
 import { lists, requestKeys } from './lists.js';
-import wasm from './vantorel-wasm.js';
 
 export { lists };
 export const version = '@VERSION@';
@@ -26,7 +25,7 @@ let engine = null;
 let loading = null;
 
 export function load() {
-  if (!loading) loading = instantiate(wasm).then((instance) => { engine = instance; });
+  if (!loading) loading = instantiate().then((instance) => { engine = instance; });
   return loading;
 }
 

@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: MIT
-// Writes the npm package's folder from the built engine: the WebAssembly inlined as base64, the
+// Writes the npm package's folder from the built engine: the WebAssembly beside the module, the
 // lists read from the engine itself (for `lists` and the declarations' name unions), the
 // package.json with the project's version, the module, its declarations, README and licence.
 //   node make-package.mjs <vantorel.wasm> <package folder> <version> <LICENSE>
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const [wasmPath, out, version, licence] = process.argv.slice(2);
 const here = dirname(fileURLToPath(import.meta.url));
 mkdirSync(out, { recursive: true });
 
-const base64 = readFileSync(wasmPath).toString('base64');
-writeFileSync(join(out, 'vantorel-wasm.js'),
-  `// SPDX-License-Identifier: MIT\n// The engine, WebAssembly in base64.\nexport default '${base64}';\n`);
+copyFileSync(wasmPath, join(out, 'vantorel.wasm'));
 copyFileSync(join(here, 'instance.js'), join(out, 'instance.js'));
 
 const { instantiate } = await import(join(out, 'instance.js'));
-const engine = await instantiate(base64);
+const engine = await instantiate(pathToFileURL(join(out, 'vantorel.wasm')));
 const list = (which) => {
   engine.exports.vt_list(which);
   return engine.textOut().split('\n');
