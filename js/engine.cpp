@@ -8,6 +8,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -36,36 +37,14 @@
 #include "vantorel/sweep.h"
 #include "vantorel/sweep_report.h"
 #include "vantorel/version.h"
+#include "buffers.h"
+#include "request_entries.h"
 
 namespace {
 
 using vantorel::cli::CalcRequest;
 using vantorel::cli::InputKey;
-
-enum class ValueType : std::int32_t { Number = 0, ListEntry = 1, Text = 2, Flag = 3 };
-
-// One request entry: the key's index in the request's key table, how its value is given, and
-// the value: Number in kNumbers[entry]; ListEntry the index into the key's list; Text an offset
-// and a length in the text buffer; Flag 0 or 1.
-struct Entry {
-    std::int32_t Key;
-    ValueType Type;
-    std::int32_t A;
-    std::int32_t B;
-};
-
-constexpr std::size_t kMaxEntries = 64;
-// Rolls of one move: four columns of 39.
-constexpr std::size_t kOutputInts = 4 * vantorel::kRollCount;
-
-std::array<Entry, kMaxEntries> gEntries;
-std::array<double, kMaxEntries> gNumbers;
-std::array<std::int32_t, kOutputInts> gOutput;
-std::string gTextIn;   // texts of the entries, as the JavaScript wrote them
-std::string gTextOut;  // messages and JSON answers
-
-// What a call answers.
-enum Status : std::int32_t { kDone = 0, kError = 1, kRefused = 2 };
+using namespace vantorel::npm;
 
 CalcRequest& Request() {
     static CalcRequest request;
@@ -124,17 +103,22 @@ std::string_view NumberText(double number, std::array<char, 32>& buffer) {
 // The two teams of a "Matchup" entry pair, in their order.
 std::vector<std::string> gTeams;
 
-bool Apply(std::size_t at, std::string& error) {
+}  // namespace
+
+bool vantorel::npm::ApplyEntry(CalcRequest& request, std::size_t at, std::string& error) {
     const Entry& entry = gEntries[at];
-    CalcRequest& request = Request();
+    // A setup's member of a name no request has.
+    if (entry.Key == -1 && entry.Type == ValueType::Text) {
+        error = CalcRequest::UnknownKeyError(EntryText(entry));
+        return false;
+    }
     if (entry.Key < 0 || static_cast<std::size_t>(entry.Key) >= vantorel::cli::kInputKeyCount) {
         error = "no such key";
         return false;
     }
     const InputKey key{static_cast<std::uint8_t>(entry.Key)};
     if (key == vantorel::cli::kMatchup && entry.Type == ValueType::Text) {
-        gTeams.emplace_back(std::string_view(gTextIn).substr(static_cast<std::size_t>(entry.A),
-                                                             static_cast<std::size_t>(entry.B)));
+        gTeams.emplace_back(EntryText(entry));
         return gTeams.size() < 2 || request.SetTeams(key, gTeams, error);
     }
     switch (entry.Type) {
@@ -156,16 +140,34 @@ bool Apply(std::size_t at, std::string& error) {
             return request.SetText(key, list[static_cast<std::size_t>(entry.A)], error);
         }
         case ValueType::Text:
-            return request.SetText(
-                key, std::string_view(gTextIn).substr(static_cast<std::size_t>(entry.A),
-                                                      static_cast<std::size_t>(entry.B)),
-                error);
+            return request.SetText(key, EntryText(entry), error);
         case ValueType::Flag:
             return request.SetFlag(key, entry.A != 0, error);
+        case ValueType::NumberText:
+            return request.SetNumber(key, EntryText(entry), error);
+        case ValueType::WrongType: {
+            if (entry.A == 3) {  // a number beyond a double
+                error = "number too large";
+                return false;
+            }
+            static constexpr std::array<std::string_view, 3> kTypes = {"null", "an array",
+                                                                       "an object"};
+            error = CalcRequest::WrongTypeError(
+                key, kTypes[static_cast<std::size_t>(std::clamp(entry.A, 0, 2))]);
+            return false;
+        }
     }
     error = "no such value type";
     return false;
 }
+
+std::int32_t vantorel::npm::Refused(const vantorel::Refusal& refusal) {
+    gOutput[0] = refusal.Field ? static_cast<std::int32_t>(vantorel::IndexOf(*refusal.Field)) : -1;
+    gTextOut = vantorel::RefusalMessage(refusal);
+    return kRefused;
+}
+
+namespace {
 
 std::int32_t Error(std::int32_t entry, std::string message) {
     gOutput[0] = entry;
@@ -173,11 +175,6 @@ std::int32_t Error(std::int32_t entry, std::string message) {
     return kError;
 }
 
-std::int32_t Refused(const vantorel::Refusal& refusal) {
-    gOutput[0] = refusal.Field ? static_cast<std::int32_t>(vantorel::IndexOf(*refusal.Field)) : -1;
-    gTextOut = vantorel::RefusalMessage(refusal);
-    return kRefused;
-}
 
 // The request from the entries: the first `first` of them, then the sets applied, then the
 // rest (the moves, which choose among a set's moves). kDone, or an error naming its entry.
@@ -190,7 +187,7 @@ std::int32_t ReadRequest(std::int32_t first, std::int32_t count) {
         return Error(-1, "too many entries");
     for (std::int32_t i = 0; i < count; ++i) {
         if (i == first && !request.ApplySets(error)) return Error(-1, error);
-        if (!Apply(static_cast<std::size_t>(i), error)) return Error(i, error);
+        if (!ApplyEntry(request, static_cast<std::size_t>(i), error)) return Error(i, error);
     }
     if (count == first && !request.ApplySets(error)) return Error(-1, error);
     return kDone;
@@ -282,7 +279,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_version() {
 }
 
 // A list, its entries one a line: 0 species, 1 moves, 2 the attacker's held items, 3 weather,
-// 4 the request's keys, 5 the items a set (or the defender) may hold.
+// 4 the request's keys, 5 the items a set (or the defender) may hold, 6 the defender's statuses.
 EMSCRIPTEN_KEEPALIVE std::int32_t vt_list(std::int32_t which) {
     switch (which) {
         case 0: WriteNames(vantorel::SpeciesNames()); break;
@@ -297,6 +294,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_list(std::int32_t which) {
             break;
         }
         case 5: WriteNames(ListOf(vantorel::cli::ValueKind::DefenderItem)); break;
+        case 6: WriteNames(vantorel::DefenderStatusNames()); break;
         default: gTextOut.clear(); return kError;
     }
     return kDone;

@@ -4,35 +4,13 @@
 // number is the command line's; the engine runs it in WebAssembly and the answer comes back as
 // plain numbers, with the details (every roll, exact knock-out chances, texts) worked out when
 // first asked for.
-import { instantiate } from './instance.js';
+import { described, engine, ready, unknown, VantorelError } from './core.js';
 import { lists, requestKeys } from './lists.js';
 
+export { load, VantorelError } from './core.js';
+export { Form, formFields } from './form.js';
 export { lists };
 export const version = '@VERSION@';
-
-// A battle the engine refuses, or a value it cannot take. `field` names the input as the battle
-// spells it ("attacker.stats.hp", "moves[1]", "weather"), or is null when no one input is at
-// fault.
-export class VantorelError extends Error {
-  constructor(message, field = null) {
-    super(message);
-    this.name = 'VantorelError';
-    this.field = field;
-  }
-}
-
-let engine = null;
-let loading = null;
-
-export function load() {
-  if (!loading) loading = instantiate().then((instance) => { engine = instance; });
-  return loading;
-}
-
-function ready() {
-  if (!engine) throw new Error('vantorel: call `await load()` before anything else');
-  return engine.views();
-}
 
 // ---- The request: each input of a battle and the request key it is -----------------------
 
@@ -99,20 +77,6 @@ for (const [side, shape] of Object.entries(sideShapes)) {
 }
 for (const table of [conditions, afterSets])
   for (const [name, key] of Object.entries(table)) fieldOfKey.set(key, name);
-
-function described(value) {
-  if (value === null) return 'null';
-  if (Array.isArray(value)) return 'an array';
-  if (typeof value === 'number') return Number.isFinite(value) ? String(value) : 'a number';
-  if (typeof value === 'boolean') return String(value);
-  return typeof value === 'string' ? 'a string' : 'an object';
-}
-
-function unknown(name, known, where) {
-  const names = Object.keys(known).map((n) => JSON.stringify(n)).join(', ');
-  return new VantorelError(`unknown property ${JSON.stringify(name)}; known: ${names}`,
-    where ? `${where}.${name}` : name);
-}
 
 // The entries of one request, gathered here and then written into the engine's buffers.
 class Request {

@@ -22,7 +22,10 @@ const list = (which) => {
 };
 const lists = {
   species: list(0), moves: list(1), items: list(2), weather: list(3), defenderItems: list(5),
+  statuses: list(6),
 };
+engine.exports.vt_form_fields();
+const formFields = JSON.parse(engine.textOut());
 const keys = list(4);
 writeFileSync(join(out, 'lists.js'), `// SPDX-License-Identifier: MIT
 // The engine's lists, in their order, and the request's keys, read from the engine when the
@@ -31,6 +34,8 @@ export const lists = Object.freeze(${JSON.stringify(
     Object.fromEntries(Object.entries(lists).map(([name, names]) => [name, names])), null, 1)});
 for (const names of Object.values(lists)) Object.freeze(names);
 export const requestKeys = ${JSON.stringify(keys)};
+// The form's fields, in the engine's order (Form).
+export const formFields = Object.freeze(${JSON.stringify(formFields)}.map(Object.freeze));
 `);
 
 const union = (names) => names.map((name) => `\n  | ${JSON.stringify(name)}`).join('');
@@ -40,10 +45,12 @@ const declarations = readFileSync(join(here, 'index.d.ts.in'), 'utf8')
   .replace('@MOVES@', union(lists.moves))
   .replace('@ITEMS@', union(lists.items))
   .replace('@DEFENDER_ITEMS@', union(lists.defenderItems))
-  .replace('@WEATHER@', union(lists.weather));
+  .replace('@WEATHER@', union(lists.weather))
+  .replace('@FIELD_KEYS@', union(formFields.map((field) => field.key)));
 writeFileSync(join(out, 'index.d.ts'), declarations);
 writeFileSync(join(out, 'index.js'),
   readFileSync(join(here, 'index.js'), 'utf8').replace('@VERSION@', version));
+for (const file of ['core.js', 'form.js']) copyFileSync(join(here, file), join(out, file));
 writeFileSync(join(out, 'package.json'),
   readFileSync(join(here, 'package.json.in'), 'utf8').replace('@VERSION@', version));
 copyFileSync(join(here, 'README.md'), join(out, 'README.md'));
