@@ -6,7 +6,7 @@ set(VANTOREL_PACKAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
 function(vantorel_add_package_engine target)
     set(dir ${VANTOREL_PACKAGE_DIR})
     # The calls of engine.cpp (battles, tables, sets) and form_engine.cpp (the window's form),
-    # with the parts of vantorel-calc that they share: its request and setups (vantorel_request),
+    # with the parts of vantorel-calc that they share: its request and setups (vantorel_setup),
     # its answers as JSON (the details and the tables).
     add_executable(${target} ${dir}/engine.cpp ${dir}/form_engine.cpp
         ${PROJECT_SOURCE_DIR}/src/cli/details_json.cpp
@@ -15,7 +15,8 @@ function(vantorel_add_package_engine target)
         ${PROJECT_SOURCE_DIR}/src/cli/matchup_answer.cpp
         ${PROJECT_SOURCE_DIR}/src/cli/calc_options.cpp
         ${PROJECT_SOURCE_DIR}/src/cli/results_table.cpp)
-    target_link_libraries(${target} PRIVATE vantorel_request vantorel_version)
+    target_link_libraries(${target} PRIVATE vantorel_setup vantorel_version)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${dir})
     vantorel_target_options(${target})
     set_target_properties(${target} PROPERTIES OUTPUT_NAME vantorel SUFFIX .wasm)
     # Only a standalone .wasm: the package instantiates it itself, in Node and in browsers alike,

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "buffers.h"
-#include "cli/calc_request.h"
-#include "cli/json_writer.h"
-#include "cli/setup.h"
+#include "vantorel/setup/calc_request.h"
+#include "vantorel/setup/json_writer.h"
+#include "vantorel/setup/setup.h"
 #include "request_entries.h"
 #include "vantorel/attacker_table.h"
 #include "vantorel/fields.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cli/calc_request.h"
+#include "vantorel/setup/calc_request.h"
 #include "vantorel/refusal.h"
 
 namespace vantorel::npm {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/json_writer.h"
+#include "vantorel/setup/json_writer.h"
 #include "ui/damageform_layout.h"
 #include "ui/mainform_commands.h"
 #include "ui/mainform_layout.h"
