@@ -26,7 +26,7 @@ test('before load() every call says to load first; load() answers one promise', 
 
 test('the tarball holds the module, its declarations, README and licence, and says so', () => {
   const installed = join(project, 'node_modules/vantorel');
-  assert.deepEqual(readdirSync(installed).sort(), ['LICENSE', 'README.md', 'index.d.ts',
+  assert.deepEqual(readdirSync(installed).sort(), ['LICENSE', 'README.md', 'core.js', 'form.js', 'index.d.ts',
     'index.js', 'instance.js', 'lists.js', 'package.json', 'vantorel.wasm']);
   const manifest = JSON.parse(readFileSync(join(installed, 'package.json'), 'utf8'));
   assert.equal(manifest.version, vantorel.version);
