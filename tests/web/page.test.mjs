@@ -1,22 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The page as a user drives it: choose, type, click, press keys, read.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { join, resolve } from 'node:path';
 import { describe, test } from 'node:test';
-import { enterMewtwoAgainstChansey, sharedBrowser, siteDir } from './browser.mjs';
+import { enterMewtwoAgainstChansey, sharedBrowser, windowLayout } from './browser.mjs';
 import { askCalc, expectedView, requestOf } from './calc.mjs';
 
 const shared = sharedBrowser();
-
-// The window's layout table and tab order, from a program built beside the site for these tests
-// (VANTOREL_LAYOUT): the page's module carries neither.
-const layoutPath = resolve(process.env.VANTOREL_LAYOUT ?? join(siteDir, '..', 'vantorel_layout_dump.js'));
-const windowTables = (() => {
-  const run = spawnSync(process.execPath, [layoutPath], { encoding: 'utf8' });
-  assert.equal(run.status, 0, `${layoutPath}: ${run.stderr}`);
-  return JSON.parse(run.stdout);
-})();
 
 const value = (page, id) => page.$eval(`#${id}`, (element) =>
   element.type === 'checkbox' || element.type === 'radio' ? element.checked : element.value);
@@ -96,7 +85,7 @@ describe('the freshly loaded page', () => {
         for (const control of document.querySelectorAll('#inputs input, #inputs select'))
           if (control.labels.length === 0) wrong.push(`${control.id} has no label`);
         return wrong;
-      }, windowTables.layout);
+      }, windowLayout.layout);
       assert.deepEqual(mismatches, []);
       assert.ok(shared.site.requests.every((path) => !path.includes('..')));
       const loaded = await page.evaluate(() =>
@@ -125,7 +114,7 @@ describe('the freshly loaded page', () => {
       elements.sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
       return { order: elements.map((element) => element.id),
         positive: [...document.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0).length };
-    }, windowTables.tabOrder);
+    }, windowLayout.tabOrder);
     assert.equal(positive, 0, 'no positive tabindex');
     // The page's own additions beside the window's controls (the "Set" and "Between uses"
     // boxes) are passed over.
