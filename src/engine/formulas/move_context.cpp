@@ -46,6 +46,9 @@ BattleContext MakeBattleContext(const Battle& setup) {
     battle.Gen2Defender = Gen2Types(d.Species, battle.Defender);
     battle.BadgEff = setup.Conditions.BadgeEffect ? 9.0f / 8.0f : 8.0f / 8.0f;
     battle.RageEff = static_cast<std::int16_t>(RoundHalfEven(1 + setup.Conditions.RageBuilds));
+    battle.LevelFactor = LevelFactor(a.Level);
+    battle.Badge = setup.Conditions.BadgeEffect ? KnowFactor(battle.BadgEff) : kTimesOne;
+    battle.Rage = battle.RageEff == 1 ? kTimesOne : KnowFactor(static_cast<float>(battle.RageEff));
 
     // Each stat at its stage, by the table's exact fractions (the same numbers as its floats).
     const StageFraction attackStage = StageRatio(a.PhysicalStage);

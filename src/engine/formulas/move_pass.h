@@ -25,6 +25,11 @@ struct BattleContext {
     TypePair Gen2Defender;
     float BadgEff;
     std::int16_t RageEff;
+    // The same three factors of every pass worked out once: the attacker's level factor, the
+    // badge and Rage factors in eighths.
+    Damage LevelFactor;
+    KnownFactor Badge;
+    KnownFactor Rage;
     float Gen1AttackMultiplier;  // with the Rage bonus, at most 4
     float Gen2AttackMultiplier;  // without it
     // The attacker's item, by its rule (data/items.h).
