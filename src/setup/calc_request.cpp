@@ -362,7 +362,6 @@ std::string CalcRequest::UnknownKeyError(std::string_view name) {
 
 bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
     static constexpr std::array<Side, 2> kSides = {Side::Attacker, Side::Defender};
-    static constexpr std::array<std::string_view, 2> kSideNames = {"attacker", "defender"};
     static constexpr std::array<InputKey, 2> kKeys = {kAttackerSet, kDefenderSet};
     const auto nameOf = [&naming](InputKey key) {
         return std::string(naming.AsOption[Index(key)] ? KeyInfo(key).Option : KeyInfo(key).Name);
@@ -381,7 +380,8 @@ bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
         const bool maxStat = fill_ == MaxStatSides::Both ||
                              fill_ == (i == 0 ? MaxStatSides::Attacker : MaxStatSides::Defender);
         if (maxStat) {
-            error = nameOf(kFillMaxStats) + ": given, but the " + std::string(kSideNames[i]) +
+            error = nameOf(kFillMaxStats) + ": given, but the " +
+                    std::string(FieldsOf(kSides[i]).Name) +
                     "'s set writes the boxes of its \"Max Stat\" (" + setName + ")";
             return false;
         }
@@ -407,7 +407,7 @@ bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
             } else if (outranks(setKey, key)) {
                 note = Displaced(field, *before);
             } else {
-                error = nameOf(key) + ": given, but the " + std::string(kSideNames[i]) +
+                error = nameOf(key) + ": given, but the " + std::string(FieldsOf(kSides[i]).Name) +
                         "'s set writes this box (" + setName + ")";
                 return false;
             }
