@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/input_keys.h"
+#include "vantorel/setup/input_keys.h"
 #include "cli/json_line.h"
 #include "data/held_items.h"
 #include "data/moves.h"

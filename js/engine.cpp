@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "cli/against.h"
-#include "cli/calc_request.h"
+#include "vantorel/setup/calc_request.h"
 #include "cli/details_json.h"
-#include "cli/input_keys.h"
-#include "cli/json_writer.h"
+#include "vantorel/setup/input_keys.h"
+#include "vantorel/setup/json_writer.h"
 #include "vantorel/form.h"
 #include "vantorel/lists.h"
 #include "vantorel/names.h"

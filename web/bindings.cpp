@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/calc_request.h"
-#include "cli/input_keys.h"
-#include "cli/setup.h"
+#include "vantorel/setup/calc_request.h"
+#include "vantorel/setup/input_keys.h"
+#include "vantorel/setup/setup.h"
 #include "ui/damageform_layout.h"
 #include "ui/mainform_commands.h"
 #include "ui/mainform_layout.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/against.h"
 
-#include "cli/calc_run.h"
+#include "vantorel/setup/calc_run.h"
 #include "cli/details_json.h"
-#include "cli/json_writer.h"
+#include "vantorel/setup/json_writer.h"
 #include "vantorel/sweep_report.h"
 
 namespace vantorel::cli {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/calc_options.h"
-#include "cli/calc_request.h"
+#include "vantorel/setup/calc_request.h"
 #include "vantorel/sweep.h"
 
 namespace vantorel::cli {

@@ -2,8 +2,8 @@
 #include "cli/attackers.h"
 
 #include "cli/against.h"
-#include "cli/calc_run.h"
-#include "cli/json_writer.h"
+#include "vantorel/setup/calc_run.h"
+#include "vantorel/setup/json_writer.h"
 #include "vantorel/sweep_report.h"
 
 namespace vantorel::cli {

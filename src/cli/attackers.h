@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/calc_options.h"
-#include "cli/calc_request.h"
+#include "vantorel/setup/calc_request.h"
 #include "vantorel/attacker_table.h"
 
 namespace vantorel::cli {

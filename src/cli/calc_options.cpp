@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/calc_options.h"
 
-#include "cli/calc_run.h"
+#include "vantorel/setup/calc_run.h"
 #include "cli/results_table.h"
 #include "vantorel/report.h"
 

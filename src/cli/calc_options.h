@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/calc_request.h"
-#include "cli/input_keys.h"
+#include "vantorel/setup/calc_request.h"
+#include "vantorel/setup/input_keys.h"
 
 namespace vantorel::cli {
 

@@ -3,7 +3,7 @@
 // The "Details" member of an answer: every roll, the critical-hit chances, the knock-out
 // chances as exact fractions, and the description lines.
 
-#include "cli/json_writer.h"
+#include "vantorel/setup/json_writer.h"
 #include "vantorel/run_result.h"
 
 namespace vantorel::cli {

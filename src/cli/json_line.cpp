@@ -9,7 +9,7 @@
 #include "cli/attackers.h"
 #include "cli/matchup_answer.h"
 #include "cli/details_json.h"
-#include "cli/json_writer.h"
+#include "vantorel/setup/json_writer.h"
 #include "vantorel/cell_text.h"
 #include "vantorel/report.h"
 

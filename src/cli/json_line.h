@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/calc_request.h"
-#include "cli/calc_run.h"
-#include "cli/request_reader.h"
+#include "vantorel/setup/calc_request.h"
+#include "vantorel/setup/calc_run.h"
+#include "vantorel/setup/request_reader.h"
 
 namespace vantorel::cli {
 

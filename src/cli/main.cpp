@@ -21,10 +21,10 @@
 #include "cli/attackers.h"
 #include "cli/matchup_answer.h"
 #include "cli/calc_options.h"
-#include "cli/calc_request.h"
+#include "vantorel/setup/calc_request.h"
 #include "cli/jsonl_parallel.h"
 #include "cli/jsonl_stream.h"
-#include "cli/setup_reader.h"
+#include "vantorel/setup/setup_reader.h"
 #include "vantorel/version.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "cli/matchup_answer.h"
 
 #include "cli/against.h"
-#include "cli/json_writer.h"
+#include "vantorel/setup/json_writer.h"
 
 namespace vantorel::cli {
 

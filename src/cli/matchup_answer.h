@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/calc_options.h"
-#include "cli/calc_request.h"
+#include "vantorel/setup/calc_request.h"
 #include "vantorel/matchup.h"
 
 namespace vantorel::cli {

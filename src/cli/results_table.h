@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cli/calc_run.h"
+#include "vantorel/setup/calc_run.h"
 
 namespace vantorel::cli {
 

@@ -34,8 +34,8 @@
 #include "ui/set_dialog.h"
 #include "ui/twips.h"
 #include "ui/updown.h"
-#include "cli/setup.h"
-#include "cli/setup_reader.h"
+#include "vantorel/setup/setup.h"
+#include "vantorel/setup/setup_reader.h"
 #include "vantorel/lists.h"
 #include "vantorel/report.h"
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "cli/setup.h"
+#include "vantorel/setup/setup.h"
 #include "run_program.h"
 #include "vantorel/form.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The suggestions for names that are not in their list.
 
-#include "cli/closest_names.h"
+#include "setup/closest_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Where a malformed JSON text first goes wrong, read from its structure.
 
-#include "cli/json_fault.h"
+#include "setup/json_fault.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/input_keys.h"
+#include "vantorel/setup/input_keys.h"
 
 namespace vantorel::cli::testing {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/calc_request.h"
-#include "cli/setup.h"
-#include "cli/setup_reader.h"
+#include "vantorel/setup/calc_request.h"
+#include "vantorel/setup/setup.h"
+#include "vantorel/setup/setup_reader.h"
 #include "run_program.h"
 #include "vantorel/lists.h"
 #include "vantorel/rules.h"

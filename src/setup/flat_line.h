@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/calc_request.h"
-#include "cli/request_reader.h"
+#include "vantorel/setup/calc_request.h"
+#include "vantorel/setup/request_reader.h"
 
 namespace vantorel::cli {
 

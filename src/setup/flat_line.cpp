@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/flat_line.h"
+#include "setup/flat_line.h"
 
 #include <bit>
 
@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "cli/json_number.h"
+#include "setup/json_number.h"
 
 namespace vantorel::cli {
 namespace {

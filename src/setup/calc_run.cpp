@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/calc_run.h"
+#include "vantorel/setup/calc_run.h"
 
 namespace vantorel::cli {
 namespace {

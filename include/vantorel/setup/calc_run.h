@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/calc_request.h"
+#include "vantorel/setup/calc_request.h"
 #include "vantorel/run_result.h"
 
 namespace vantorel::cli {

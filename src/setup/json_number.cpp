@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/json_number.h"
+#include "setup/json_number.h"
 
 #include <charconv>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/calc_request.h"
+#include "vantorel/setup/calc_request.h"
 #include "vantorel/form.h"
 
 namespace vantorel::cli {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/input_keys.h"
+#include "vantorel/setup/input_keys.h"
 #include "vantorel/form.h"
 
 namespace vantorel::cli {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/quoted_text.h"
+#include "setup/quoted_text.h"
 
 namespace vantorel::cli {
 

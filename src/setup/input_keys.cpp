@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/input_keys.h"
+#include "vantorel/setup/input_keys.h"
 
 namespace vantorel::cli {
 namespace {

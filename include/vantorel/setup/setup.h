@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "cli/calc_request.h"
+#include "vantorel/setup/calc_request.h"
 #include "vantorel/form.h"
 
 namespace vantorel::cli {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/input_keys.h"
-#include "cli/json_writer.h"
-#include "cli/setup.h"
+#include "vantorel/setup/input_keys.h"
+#include "vantorel/setup/json_writer.h"
+#include "vantorel/setup/setup.h"
 #include "vantorel/refusal.h"
 #include "vantorel/rules.h"
 #include "vantorel/set.h"

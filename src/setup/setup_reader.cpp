@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "cli/setup_reader.h"
+#include "vantorel/setup/setup_reader.h"
 
-#include "cli/request_reader.h"
-#include "cli/setup.h"
+#include "vantorel/setup/request_reader.h"
+#include "vantorel/setup/setup.h"
 
 namespace vantorel::cli {
 

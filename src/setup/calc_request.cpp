@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "cli/calc_request.h"
+#include "vantorel/setup/calc_request.h"
 
 #include <algorithm>
 #include <span>
 
-#include "cli/closest_names.h"
-#include "cli/quoted_text.h"
+#include "setup/closest_names.h"
+#include "setup/quoted_text.h"
 #include "vantorel/between_uses.h"
 #include "vantorel/ids.h"
 #include "vantorel/names.h"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "cli/closest_names.h"
+#include "setup/closest_names.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
 
-#include "cli/quoted_text.h"
+#include "setup/quoted_text.h"
 
 namespace vantorel::cli {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/json_fault.h"
+#include "setup/json_fault.h"
 
 #include <cstdint>
 #include <utility>

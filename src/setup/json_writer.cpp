@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/json_writer.h"
+#include "vantorel/setup/json_writer.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/request_reader.h"
+#include "vantorel/setup/request_reader.h"
 
 #include <simdjson.h>
 
@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "cli/closest_names.h"
-#include "cli/flat_line.h"
-#include "cli/json_fault.h"
-#include "cli/json_number.h"
-#include "cli/quoted_text.h"
+#include "setup/closest_names.h"
+#include "setup/flat_line.h"
+#include "setup/json_fault.h"
+#include "setup/json_number.h"
+#include "setup/quoted_text.h"
 
 namespace vantorel::cli {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/calc_request.h"
+#include "vantorel/setup/calc_request.h"
 
 namespace vantorel::cli {
 
