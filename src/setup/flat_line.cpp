@@ -8,6 +8,7 @@
 #endif
 
 #include "setup/json_number.h"
+#include "setup/key_index.h"
 
 namespace vantorel::cli {
 namespace {
@@ -68,13 +69,11 @@ struct Cursor {
         const char* start = At;
 #if defined(__SSE2__)
         // Sixteen bytes at a time while sixteen are left.
-        while (End - At >= 16) {
-            const unsigned plain = FirstNotPlain16(At);
-            At += plain;
-            if (plain < 16) break;
-        }
+        for (unsigned plain = 16; plain == 16 && End - At >= 16; At += plain)
+            plain = FirstNotPlain16(At);
+        if (End - At < 16)
 #endif
-        while (At != End && kPlain[static_cast<unsigned char>(*At)]) ++At;
+            while (At != End && kPlain[static_cast<unsigned char>(*At)]) ++At;
         if (At == End || *At != '"') return false;
         text = std::string_view(start, static_cast<std::size_t>(At - start));
         ++At;
@@ -92,82 +91,75 @@ struct Cursor {
 
 }  // namespace
 
-bool FlatLineReader::Scan(std::string_view line) {
-    Cursor cursor{line.data(), line.data() + line.size()};
-    count_ = 0;
-    cursor.SkipSpace();
-    if (!cursor.Take('{')) return false;
-    cursor.SkipSpace();
-    if (!cursor.Take('}')) {
-        for (;;) {
-            if (count_ == kMaxMembers) return false;
-            Member& member = members_[count_++];
-            member.Start = cursor.At;
-            std::string_view name;
-            if (!cursor.Take('"') || !cursor.PlainString(name)) return false;
-            const std::optional<InputKey> key = FindInputKey(name);
-            if (!key) return false;
-            member.Key = *key;
-            cursor.SkipSpace();
-            if (!cursor.Take(':')) return false;
-            cursor.SkipSpace();
-            if (cursor.At == cursor.End) return false;
-            const char first = *cursor.At;
-            if (first == '"') {
-                ++cursor.At;
-                member.ValueType = Type::String;
-                if (!cursor.PlainString(member.Text)) return false;
-            } else if (first == '-' || (first >= '0' && first <= '9')) {
-                member.ValueType = Type::Number;
-                if (JsonNumberText(cursor.NumberToken(), scratch_, member.Number, member.Text) !=
-                    NumberProblem::None)
-                    return false;
-            } else if (cursor.TakeWord("true")) {
-                member.ValueType = Type::True;
-                if (!cursor.AtValueEnd()) return false;
-            } else if (cursor.TakeWord("false")) {
-                member.ValueType = Type::False;
-                if (!cursor.AtValueEnd()) return false;
-            } else {
-                return false;
-            }
-            cursor.SkipSpace();
-            if (cursor.Take('}')) break;
-            if (!cursor.Take(',')) return false;
-            cursor.SkipSpace();
-        }
-    }
-    cursor.SkipSpace();
-    return cursor.At == cursor.End;
-}
-
 std::optional<ReadOutcome> FlatLineReader::Read(std::string_view line, CalcRequest& request,
                                                 std::string& error, const char*& refusedAt) {
     refusedAt = nullptr;
-    if (!Scan(line)) return std::nullopt;
-    // The line is well-formed JSON, so the first refusal is the answer.
-    for (std::size_t i = 0; i < count_; ++i) {
-        const Member& member = members_[i];
-        if (request.IsSkipped(member.Key)) continue;
-        bool accepted = false;
-        switch (member.ValueType) {
-            case Type::String:
-                accepted = request.SetText(member.Key, member.Text, error);
-                break;
-            case Type::Number:
-                accepted = request.SetNumber(member.Key, member.Text, error);
-                break;
-            case Type::True:
-            case Type::False:
-                accepted = request.SetFlag(member.Key, member.ValueType == Type::True, error);
-                break;
+    bool applied = false;  // the request has seen a member
+    // Members go to the request as they are read; one that it refuses is the answer unless the
+    // rest of the line is not of this shape.
+    const auto apply = [&](const char* start, InputKey key, auto set) {
+        if (refusedAt != nullptr || request.IsSkipped(key)) return;
+        applied = true;
+        if (!set()) refusedAt = start;
+    };
+    // Leaves the request as the caller gave it, for the general reader.
+    const auto notFlat = [&]() -> std::optional<ReadOutcome> {
+        if (applied) {
+            std::array<bool, kInputKeyCount> skipped{};
+            for (std::size_t i = 0; i < kInputKeyCount; ++i)
+                skipped[i] = request.IsSkipped(InputKey{static_cast<std::uint8_t>(i)});
+            request.Reset();
+            request.SkipKeys(skipped);
         }
-        if (!accepted) {
-            refusedAt = member.Start;
-            return ReadOutcome::Refused;
+        error.clear();
+        refusedAt = nullptr;
+        return std::nullopt;
+    };
+
+    Cursor cursor{line.data(), line.data() + line.size()};
+    cursor.SkipSpace();
+    if (!cursor.Take('{')) return notFlat();
+    cursor.SkipSpace();
+    if (!cursor.Take('}')) {
+        for (;;) {
+            const char* start = cursor.At;
+            std::string_view name;
+            if (!cursor.Take('"') || !cursor.PlainString(name)) return notFlat();
+            const std::optional<InputKey> found = kInputKeyIndex.Find(name);
+            if (!found) return notFlat();
+            const InputKey key = *found;
+            cursor.SkipSpace();
+            if (!cursor.Take(':')) return notFlat();
+            cursor.SkipSpace();
+            if (cursor.At == cursor.End) return notFlat();
+            const char first = *cursor.At;
+            if (first == '"') {
+                ++cursor.At;
+                std::string_view text;
+                if (!cursor.PlainString(text)) return notFlat();
+                apply(start, key, [&] { return request.SetText(key, text, error); });
+            } else if (first == '-' || (first >= '0' && first <= '9')) {
+                std::string_view text;
+                if (JsonNumberText(cursor.NumberToken(), scratch_, number_, text) !=
+                    NumberProblem::None)
+                    return notFlat();
+                apply(start, key, [&] { return request.SetNumber(key, text, error); });
+            } else if (cursor.TakeWord("true") || cursor.TakeWord("false")) {
+                if (!cursor.AtValueEnd()) return notFlat();
+                const bool flag = first == 't';
+                apply(start, key, [&] { return request.SetFlag(key, flag, error); });
+            } else {
+                return notFlat();
+            }
+            cursor.SkipSpace();
+            if (cursor.Take('}')) break;
+            if (!cursor.Take(',')) return notFlat();
+            cursor.SkipSpace();
         }
     }
-    return ReadOutcome::Read;
+    cursor.SkipSpace();
+    if (cursor.At != cursor.End) return notFlat();
+    return refusedAt != nullptr ? ReadOutcome::Refused : ReadOutcome::Read;
 }
 
 }  // namespace vantorel::cli

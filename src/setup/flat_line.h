@@ -5,8 +5,6 @@
 // one (an escape, a byte outside ASCII, a nested value, null, an unknown key, malformed JSON),
 // is left to the general reader, which answers it as it always has.
 
-#include <array>
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,28 +16,16 @@ namespace vantorel::cli {
 
 class FlatLineReader {
 public:
-    // nullopt when the line is not of that shape: the request was not touched. Otherwise the
-    // members went to the request's setters in order, as the general reader gives them, and
-    // `refusedAt` is where the refused member begins (nullptr when none was).
+    // nullopt when the line is not of that shape: the request is as the caller gave it (reset,
+    // perhaps with keys to skip). Otherwise the members went to the request's setters in order
+    // up to the first it refused, as the general reader gives them, and `refusedAt` is where the
+    // refused member begins (nullptr when none was).
     std::optional<ReadOutcome> Read(std::string_view line, CalcRequest& request,
                                     std::string& error, const char*& refusedAt);
 
 private:
-    enum class Type : unsigned char { String, Number, True, False };
-    struct Member {
-        InputKey Key{};
-        Type ValueType = Type::String;
-        const char* Start = nullptr;  // the key's opening quote
-        std::string_view Text;        // a string's text, or a number's shortest form
-        char Number[32] = {};
-    };
-    static constexpr std::size_t kMaxMembers = 64;
-
-    bool Scan(std::string_view line);
-
-    std::array<Member, kMaxMembers> members_;
-    std::size_t count_ = 0;
-    std::string scratch_;  // for a long number token
+    char number_[32] = {};  // a number's shortest form
+    std::string scratch_;   // for a long number token
 };
 
 }  // namespace vantorel::cli

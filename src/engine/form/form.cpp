@@ -58,7 +58,10 @@ void Form::Set(Field field, std::string_view text) {
     std::string& current = texts_[IndexOf(field)];
     // Only a change forgets a set: front ends copy every control in before each command.
     if ((attackerSet_ || defenderSet_) && current != text) ForgetSetsWriting(field);
-    current.assign(text);
+    // Appending to the emptied string skips assign's general path for overlapping texts: a
+    // line of vantorel-calc sets about twenty fields.
+    current.clear();
+    current.append(text);
     changed_.set(IndexOf(field));
 }
 
