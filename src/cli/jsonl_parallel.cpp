@@ -24,7 +24,7 @@ namespace {
 // One read's worth of lines goes to a worker as it was read: large enough that handing it over
 // costs nothing beside answering it, small enough that the workers share the end of the input
 // evenly and its answers stay small.
-constexpr std::size_t kReadSize = std::size_t{1} << 17;
+constexpr std::size_t kReadSize = std::size_t{1} << 16;
 
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {

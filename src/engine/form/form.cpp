@@ -37,11 +37,8 @@ void Form::Reset() {
     for (unsigned long long left = changed_.to_ullong(); left != 0; left &= left - 1) {
         const auto i = static_cast<std::size_t>(std::countr_zero(left));
         const std::string_view initial = HoldsText(FieldAt(i)) ? AllFields()[i].InitialText : "";
-        if (initial.empty()) {
-            texts_[i].clear();
-        } else {
-            texts_[i].assign(initial);
-        }
+        texts_[i].clear();
+        if (!initial.empty()) texts_[i].append(initial);  // as Set copies, past assign's checks
     }
     changed_.reset();
     ticked_.reset();
