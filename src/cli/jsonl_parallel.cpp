@@ -62,6 +62,7 @@ struct Batch {
         return Bytes.data() + Size;
     }
     void Append(const char* data, std::size_t size) {
+        if (size == 0) return;  // `data` may be null then, which memcpy may not be given
         std::memcpy(Room(size), data, size);
         Size += size;
     }
