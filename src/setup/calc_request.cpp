@@ -377,7 +377,6 @@ std::string CalcRequest::UnknownKeyError(std::string_view name) {
 bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
     if (!sets_[0] && !sets_[1]) return true;  // most requests: nothing to apply or check
     static constexpr std::array<Side, 2> kSides = {Side::Attacker, Side::Defender};
-    static constexpr std::array<std::string_view, 2> kSideNames = {"attacker", "defender"};
     static constexpr std::array<InputKey, 2> kKeys = {kAttackerSet, kDefenderSet};
     const auto nameOf = [&naming](InputKey key) {
         return std::string(naming.AsOption[Index(key)] ? KeyInfo(key).Option : KeyInfo(key).Name);
@@ -396,7 +395,8 @@ bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
         const bool maxStat = fill_ == MaxStatSides::Both ||
                              fill_ == (i == 0 ? MaxStatSides::Attacker : MaxStatSides::Defender);
         if (maxStat) {
-            error = nameOf(kFillMaxStats) + ": given, but the " + std::string(kSideNames[i]) +
+            error = nameOf(kFillMaxStats) + ": given, but the " +
+                    std::string(FieldsOf(kSides[i]).Name) +
                     "'s set writes the boxes of its \"Max Stat\" (" + setName + ")";
             return false;
         }
@@ -422,7 +422,7 @@ bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
             } else if (outranks(setKey, key)) {
                 note = Displaced(field, *before);
             } else {
-                error = nameOf(key) + ": given, but the " + std::string(kSideNames[i]) +
+                error = nameOf(key) + ": given, but the " + std::string(FieldsOf(kSides[i]).Name) +
                         "'s set writes this box (" + setName + ")";
                 return false;
             }
