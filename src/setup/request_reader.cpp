@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "setup/closest_names.h"
+#include "setup/flat_line.h"
 #include "setup/json_fault.h"
 #include "setup/json_number.h"
 #include "setup/quoted_text.h"
@@ -21,6 +22,7 @@ namespace od = simdjson::ondemand;
 using simdjson::error_code;
 
 struct RequestReader::Parser {
+    FlatLineReader Flat;  // the common shape of a line, without simdjson
     od::parser Parser;
     // The line with simdjson's padding after it: the parser reads whole blocks past the end.
     std::vector<char> Padded;
@@ -485,6 +487,13 @@ RequestReader::~RequestReader() = default;
 
 ReadOutcome RequestReader::Read(std::string_view line, CalcRequest& request, std::string& error,
                                 std::size_t firstLine) {
+    const char* refusedAt = nullptr;
+    if (const std::optional<ReadOutcome> flat = parser_->Flat.Read(line, request, error, refusedAt)) {
+        refusedLine_ = firstLine + (refusedAt != nullptr
+                                        ? static_cast<std::size_t>(std::count(line.data(), refusedAt, '\n'))
+                                        : 0);
+        return *flat;
+    }
     // A byte order mark may open a JSON text.
     if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     line = BeforeNul(line);
