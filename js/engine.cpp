@@ -8,6 +8,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -19,12 +20,16 @@
 #include <vector>
 
 #include "cli/against.h"
-#include "vantorel/setup/calc_request.h"
+#include "cli/attackers.h"
 #include "cli/details_json.h"
+#include "cli/matchup_answer.h"
+#include "vantorel/setup/calc_request.h"
 #include "vantorel/setup/input_keys.h"
 #include "vantorel/setup/json_writer.h"
+#include "vantorel/setup/member_value.h"
 #include "vantorel/form.h"
 #include "vantorel/lists.h"
+#include "vantorel/matchup.h"
 #include "vantorel/names.h"
 #include "vantorel/refusal.h"
 #include "vantorel/report.h"
@@ -33,36 +38,14 @@
 #include "vantorel/sweep.h"
 #include "vantorel/sweep_report.h"
 #include "vantorel/version.h"
+#include "buffers.h"
+#include "request_entries.h"
 
 namespace {
 
 using vantorel::cli::CalcRequest;
 using vantorel::cli::InputKey;
-
-enum class ValueType : std::int32_t { Number = 0, ListEntry = 1, Text = 2, Flag = 3 };
-
-// One request entry: the key's index in the request's key table, how its value is given, and
-// the value: Number in kNumbers[entry]; ListEntry the index into the key's list; Text an offset
-// and a length in the text buffer; Flag 0 or 1.
-struct Entry {
-    std::int32_t Key;
-    ValueType Type;
-    std::int32_t A;
-    std::int32_t B;
-};
-
-constexpr std::size_t kMaxEntries = 64;
-// Rolls of one move: four columns of 39.
-constexpr std::size_t kOutputInts = 4 * vantorel::kRollCount;
-
-std::array<Entry, kMaxEntries> gEntries;
-std::array<double, kMaxEntries> gNumbers;
-std::array<std::int32_t, kOutputInts> gOutput;
-std::string gTextIn;   // texts of the entries, as the JavaScript wrote them
-std::string gTextOut;  // messages and JSON answers
-
-// What a call answers.
-enum Status : std::int32_t { kDone = 0, kError = 1, kRefused = 2 };
+using namespace vantorel::npm;
 
 CalcRequest& Request() {
     static CalcRequest request;
@@ -118,18 +101,36 @@ std::string_view NumberText(double number, std::array<char, 32>& buffer) {
     return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
 }
 
-bool Apply(std::size_t at, std::string& error) {
+// The two teams of a "Matchup" entry pair, in their order.
+std::vector<std::string> gTeams;
+
+}  // namespace
+
+bool vantorel::npm::ApplyEntry(CalcRequest& request, std::size_t at, std::string& error) {
     const Entry& entry = gEntries[at];
-    CalcRequest& request = Request();
+    // A setup's member of a name no request has.
+    if (entry.Key == -1 && entry.Type == ValueType::Text) {
+        vantorel::cli::MemberKey(EntryText(entry), error);
+        return false;
+    }
     if (entry.Key < 0 || static_cast<std::size_t>(entry.Key) >= vantorel::cli::kInputKeyCount) {
         error = "no such key";
         return false;
     }
     const InputKey key{static_cast<std::uint8_t>(entry.Key)};
+    if (key == vantorel::cli::kMatchup && entry.Type == ValueType::Text) {
+        gTeams.emplace_back(EntryText(entry));
+        return gTeams.size() < 2 || request.SetTeams(key, gTeams, error);
+    }
+    // Every value but a list's entry reaches the request as the JSON reader gives it.
+    const auto give = [&](vantorel::cli::JsonType type, std::string_view text, bool flag) {
+        return vantorel::cli::GiveMember(request, key, {type, text, flag, nullptr}, error);
+    };
+    using vantorel::cli::JsonType;
     switch (entry.Type) {
         case ValueType::Number: {
             std::array<char, 32> buffer{};
-            return request.SetNumber(key, NumberText(gNumbers[at], buffer), error);
+            return give(JsonType::Number, NumberText(gNumbers[at], buffer), false);
         }
         case ValueType::ListEntry: {
             // -1 chooses nothing, even where a set chose: a battle's one move replaces a set's two.
@@ -145,16 +146,32 @@ bool Apply(std::size_t at, std::string& error) {
             return request.SetText(key, list[static_cast<std::size_t>(entry.A)], error);
         }
         case ValueType::Text:
-            return request.SetText(
-                key, std::string_view(gTextIn).substr(static_cast<std::size_t>(entry.A),
-                                                      static_cast<std::size_t>(entry.B)),
-                error);
+            return give(JsonType::String, EntryText(entry), false);
         case ValueType::Flag:
-            return request.SetFlag(key, entry.A != 0, error);
+            return give(JsonType::Boolean, {}, entry.A != 0);
+        case ValueType::NumberText:
+            return give(JsonType::Number, EntryText(entry), false);
+        case ValueType::WrongType: {
+            if (entry.A == 3) {  // a number beyond a double
+                error = "number too large";
+                return false;
+            }
+            static constexpr std::array<JsonType, 3> kTypes = {JsonType::Null, JsonType::Array,
+                                                               JsonType::Object};
+            return give(kTypes[static_cast<std::size_t>(std::clamp(entry.A, 0, 2))], {}, false);
+        }
     }
     error = "no such value type";
     return false;
 }
+
+std::int32_t vantorel::npm::Refused(const vantorel::Refusal& refusal) {
+    gOutput[0] = refusal.Field ? static_cast<std::int32_t>(vantorel::IndexOf(*refusal.Field)) : -1;
+    gTextOut = vantorel::RefusalMessage(refusal);
+    return kRefused;
+}
+
+namespace {
 
 std::int32_t Error(std::int32_t entry, std::string message) {
     gOutput[0] = entry;
@@ -162,23 +179,19 @@ std::int32_t Error(std::int32_t entry, std::string message) {
     return kError;
 }
 
-std::int32_t Refused(const vantorel::Refusal& refusal) {
-    gOutput[0] = refusal.Field ? static_cast<std::int32_t>(vantorel::IndexOf(*refusal.Field)) : -1;
-    gTextOut = vantorel::RefusalMessage(refusal);
-    return kRefused;
-}
 
 // The request from the entries: the first `first` of them, then the sets applied, then the
 // rest (the moves, which choose among a set's moves). kDone, or an error naming its entry.
 std::int32_t ReadRequest(std::int32_t first, std::int32_t count) {
     CalcRequest& request = Request();
     request.Reset();
+    gTeams.clear();
     std::string error;
     if (count < first || static_cast<std::size_t>(count) > kMaxEntries)
         return Error(-1, "too many entries");
     for (std::int32_t i = 0; i < count; ++i) {
         if (i == first && !request.ApplySets(error)) return Error(-1, error);
-        if (!Apply(static_cast<std::size_t>(i), error)) return Error(i, error);
+        if (!ApplyEntry(request, static_cast<std::size_t>(i), error)) return Error(i, error);
     }
     if (count == first && !request.ApplySets(error)) return Error(-1, error);
     return kDone;
@@ -270,7 +283,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_version() {
 }
 
 // A list, its entries one a line: 0 species, 1 moves, 2 the attacker's held items, 3 weather,
-// 4 the request's keys, 5 the items a set (or the defender) may hold.
+// 4 the request's keys, 5 the items a set (or the defender) may hold, 6 the defender's statuses.
 EMSCRIPTEN_KEEPALIVE std::int32_t vt_list(std::int32_t which) {
     switch (which) {
         case 0: WriteNames(vantorel::SpeciesNames()); break;
@@ -285,6 +298,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_list(std::int32_t which) {
             break;
         }
         case 5: WriteNames(ListOf(vantorel::cli::ValueKind::DefenderItem)); break;
+        case 6: WriteNames(vantorel::DefenderStatusNames()); break;
         default: gTextOut.clear(); return kError;
     }
     return kDone;
@@ -377,6 +391,40 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_against(std::int32_t first, std::int32_t co
     if (outcome.Table.Refusal) return Refused(*outcome.Table.Refusal);
     gTextOut.clear();
     vantorel::cli::AppendAgainstJson(outcome, request, gTextOut);
+    return kDone;
+}
+
+// The request's defender against the roster (its "Attackers": "all") or a team (its
+// "AttackersTeam"): vantorel-calc's answer to those keys.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_attackers(std::int32_t first, std::int32_t count) {
+    if (const std::int32_t status = ReadRequest(first, count); status != kDone) return status;
+    CalcRequest& request = Request();
+    // The defender's "Max Stat" first, for its refusal's field; the run repeats it unchanged.
+    using vantorel::cli::MaxStatSides;
+    if (request.FillMaxStats() == MaxStatSides::Defender)
+        if (auto refusal = request.Controls().MaxStat(vantorel::Side::Defender).Refusal)
+            return Refused(*refusal);
+    const vantorel::cli::AttackersOutcome outcome = vantorel::cli::RunAttackers(request);
+    if (outcome.Error) return Error(-2, *outcome.Error);
+    if (outcome.Table.Refusal) return Refused(*outcome.Table.Refusal);
+    if (outcome.Message) return Error(-1, *outcome.Message);
+    gTextOut.clear();
+    vantorel::cli::AppendAttackersJson(outcome, request, gTextOut);
+    return kDone;
+}
+
+// The request's two teams ("Matchup") against each other under its conditions:
+// vantorel-calc's answer to that key.
+EMSCRIPTEN_KEEPALIVE std::int32_t vt_matchup(std::int32_t first, std::int32_t count) {
+    if (const std::int32_t status = ReadRequest(first, count); status != kDone) return status;
+    CalcRequest& request = Request();
+    const std::vector<std::string>& teams = request.Matchup();
+    if (teams.size() != 2) return Error(-1, "two teams are needed");
+    const vantorel::Matchup matchup = vantorel::TeamAgainstTeam(request.Controls(), teams[0], teams[1]);
+    if (!matchup.Error.empty()) return Error(-2, matchup.Error);
+    if (matchup.Refusal) return Refused(*matchup.Refusal);
+    gTextOut.clear();
+    vantorel::cli::AppendMatchupJson(matchup, gTextOut);
     return kDone;
 }
 

@@ -4,36 +4,13 @@
 // number is the command line's; the engine runs it in WebAssembly and the answer comes back as
 // plain numbers, with the details (every roll, exact knock-out chances, texts) worked out when
 // first asked for.
-import { instantiate } from './instance.js';
+import { described, engine, ready, unknown, VantorelError } from './core.js';
 import { lists, requestKeys } from './lists.js';
-import wasm from './vantorel-wasm.js';
 
+export { load, VantorelError } from './core.js';
+export { Form, formFields } from './form.js';
 export { lists };
 export const version = '@VERSION@';
-
-// A battle the engine refuses, or a value it cannot take. `field` names the input as the battle
-// spells it ("attacker.stats.hp", "moves[1]", "weather"), or is null when no one input is at
-// fault.
-export class VantorelError extends Error {
-  constructor(message, field = null) {
-    super(message);
-    this.name = 'VantorelError';
-    this.field = field;
-  }
-}
-
-let engine = null;
-let loading = null;
-
-export function load() {
-  if (!loading) loading = instantiate(wasm).then((instance) => { engine = instance; });
-  return loading;
-}
-
-function ready() {
-  if (!engine) throw new Error('vantorel: call `await load()` before anything else');
-  return engine.views();
-}
 
 // ---- The request: each input of a battle and the request key it is -----------------------
 
@@ -51,8 +28,9 @@ const listOf = {
   FillMaxStats: ['attacker', 'defender', 'both'],
 };
 const flagKeys = ['Burned', 'DittoMetalPowder', 'Reflect', 'LightScreen', 'BadgeEffect', 'DefCurl',
-  'LeechSeed', 'Sandstorm', 'Spikes', 'DefenderFirst'];
-const textKeys = ['AttackerSet', 'DefenderSet', 'Against', 'DefenderStatus'];
+  'LeechSeed', 'Sandstorm', 'Spikes', 'DefenderFirst', 'BestOnly'];
+const textKeys = ['AttackerSet', 'DefenderSet', 'Against', 'DefenderStatus', 'Attackers',
+  'AttackersTeam', 'Matchup'];
 // Per key: its index, the kind of its value and the indexes of its list's entries.
 const keySpecs = new Map(requestKeys.map((name, index) => [name, {
   index,
@@ -62,7 +40,7 @@ const keySpecs = new Map(requestKeys.map((name, index) => [name, {
 
 // Property -> key, for each part of a battle. A side's set is applied before the rest, the
 // moves, happiness and "Ditto + Metal Powder" after it, so that they choose over a set's.
-const sides = {
+const sideShapes = {
   attacker: {
     keys: { species: 'AttackPokemon', level: 'Level', currentHp: 'CurrentHP', item: 'Item',
       set: 'AttackerSet' },
@@ -91,7 +69,7 @@ const givenBySet = new Set(['species', 'level', 'stats', 'item']);
 
 // Each key's place in the battle, for the engine's refusals, which name a key.
 const fieldOfKey = new Map([['Skill', 'moves[0]'], ['Skill2', 'moves[1]']]);
-for (const [side, shape] of Object.entries(sides)) {
+for (const [side, shape] of Object.entries(sideShapes)) {
   for (const [name, key] of Object.entries(shape.keys)) fieldOfKey.set(key, `${side}.${name}`);
   for (const group of ['stats', 'stages'])
     for (const [name, key] of Object.entries(shape[group]))
@@ -99,20 +77,6 @@ for (const [side, shape] of Object.entries(sides)) {
 }
 for (const table of [conditions, afterSets])
   for (const [name, key] of Object.entries(table)) fieldOfKey.set(key, name);
-
-function described(value) {
-  if (value === null) return 'null';
-  if (Array.isArray(value)) return 'an array';
-  if (typeof value === 'number') return Number.isFinite(value) ? String(value) : 'a number';
-  if (typeof value === 'boolean') return String(value);
-  return typeof value === 'string' ? 'a string' : 'an object';
-}
-
-function unknown(name, known, where) {
-  const names = Object.keys(known).map((n) => JSON.stringify(n)).join(', ');
-  return new VantorelError(`unknown property ${JSON.stringify(name)}; known: ${names}`,
-    where ? `${where}.${name}` : name);
-}
 
 // The entries of one request, gathered here and then written into the engine's buffers.
 class Request {
@@ -164,7 +128,7 @@ class Request {
   }
 
   side(name, side, fill) {
-    const shape = sides[name];
+    const shape = sideShapes[name];
     if (side === null || typeof side !== 'object' || Array.isArray(side))
       throw new VantorelError(`expected an object, got ${described(side)}`, name);
     const hasSet = side.set !== undefined;
@@ -186,24 +150,26 @@ class Request {
   }
 
   // The battle's entries: everything but what chooses over a set, then that (from `second`).
-  battle(battle, { defender = true } = {}) {
+  // `sides` are the sides the call reads (a table runs the other side itself); the moves are
+  // read with the attacker's side.
+  battle(battle, sides = ['attacker', 'defender']) {
     if (battle === null || typeof battle !== 'object' || Array.isArray(battle))
       throw new VantorelError(`expected a battle object, got ${described(battle)}`, null);
+    const attacker = sides.includes('attacker');
     const fill = [];
     let moves;
     for (const property in battle) {
       const value = battle[property];
       if (value === undefined) continue;
-      if (property === 'attacker') this.side('attacker', value, fill);
-      else if (property === 'defender' && defender) this.side('defender', value, fill);
-      else if (property === 'moves') moves = value;
+      if (Object.hasOwn(sideShapes, property) && sides.includes(property)) this.side(property, value, fill);
+      else if (property === 'moves' && attacker) moves = value;
       else if (Object.hasOwn(conditions, property)) this.value(conditions[property], value, property);
       else if (!Object.hasOwn(afterSets, property))
-        throw unknown(property, { attacker: 0, ...(defender ? { defender: 0 } : {}), moves: 0,
-          ...conditions, ...afterSets }, null);
+        throw unknown(property, { ...Object.fromEntries(sides.map((side) => [side, 0])),
+          ...(attacker ? { moves: 0 } : {}), ...conditions, ...afterSets }, null);
     }
-    if (battle.attacker === undefined) throw new VantorelError('missing', 'attacker');
-    if (defender && battle.defender === undefined) throw new VantorelError('missing', 'defender');
+    for (const side of sides)
+      if (battle[side] === undefined) throw new VantorelError('missing', side);
     if (fill.length > 0) this.value('FillMaxStats', fill.length === 2 ? 'both' : fill[0], null);
     this.second = this.fields.length;
     for (const [property, key] of afterSetsEntries) this.value(key, battle[property], property);
@@ -214,7 +180,7 @@ class Request {
       this.value('Skill', moves[0], 'moves[0]');
       if (moves.length === 2) this.value('Skill2', moves[1], 'moves[1]');
       else this.put(keySpecs.get('Skill2').index, kListEntry, -1, 'moves[1]');
-    } else if (battle.attacker.set === undefined) {
+    } else if (attacker && battle.attacker.set === undefined) {
       throw new VantorelError('missing', 'moves');
     }
     return this;
@@ -445,7 +411,7 @@ export function againstEveryDefender(battle, options = {}) {
   request.value('Against', team ?? 'all', 'options.team');
   if (battle && typeof battle === 'object' && battle.defender !== undefined)
     throw new VantorelError('not read: the table runs every defender', 'defender');
-  request.battle(battle, { defender: false });
+  request.battle(battle, ['attacker']);
   current = null;
   const status = instance.exports.vt_against(request.second, request.write(instance));
   if (status !== 0) {
@@ -460,6 +426,85 @@ export function againstEveryDefender(battle, options = {}) {
     rows: json.Against.map((row) => ({ defender: row.Defender, move: row.Move, level: row.Level,
       hp: row.HP, rby: generationRow(row.RBY), gsc: generationRow(row.GSC) })),
   };
+}
+
+// ---- The tables the other way: every attacker, and team against team -----------------------
+
+// Runs a table call; its answer as JSON. A team that does not read is the field `teamField`'s
+// (or, for two teams, the one its message names).
+function runTable(instance, request, call, teamField) {
+  current = null;
+  const status = instance.exports[call](request.second, request.write(instance));
+  if (status !== 0) {
+    if (instance.views().output[0] === -2) {
+      const message = instance.textOut();
+      throw new VantorelError(message, typeof teamField === 'function' ? teamField(message) : teamField);
+    }
+    request.fail(status);
+  }
+  return JSON.parse(instance.textOut());
+}
+
+function options(given, known) {
+  const { ...all } = given ?? {};
+  for (const name in all) if (!Object.hasOwn(known, name)) throw unknown(name, known, 'options');
+  return all;
+}
+
+export function againstEveryAttacker(battle, given = {}) {
+  const instance = ready();
+  const { team, level, bestOnly } = options(given, { team: 0, level: 0, bestOnly: 0 });
+  if (team !== undefined && typeof team !== 'string')
+    throw new VantorelError(`expected a string, got ${described(team)}`, 'options.team');
+  const request = new Request();
+  request.value('Level', level, 'options.level');
+  if (team === undefined) request.value('Attackers', 'all', 'options.team');
+  else request.value('AttackersTeam', team, 'options.team');
+  request.value('BestOnly', bestOnly, 'options.bestOnly');
+  if (battle && typeof battle === 'object' && battle.attacker !== undefined)
+    throw new VantorelError('not read: the table runs every attacker', 'attacker');
+  if (battle && typeof battle === 'object' && battle.moves !== undefined)
+    throw new VantorelError('not read: each attacker uses its own moves', 'moves');
+  request.battle(battle, ['defender']);
+  const json = runTable(instance, request, 'vt_attackers', 'options.team');
+  return {
+    caption: json.Caption,
+    notes: json.Notes ?? [],
+    rows: json.Attackers.map((row) => ({ attacker: row.Attacker, move: row.Move, level: row.Level,
+      hp: row.HP, rby: generationRow(row.RBY), gsc: generationRow(row.GSC) })),
+  };
+}
+
+function pick(json) {
+  return typeof json === 'string' ? { move: null, text: json, description: '' }
+    : { move: json.Move, text: json.Text, description: json.Description };
+}
+
+export function teamAgainstTeam(first, second, battle = {}) {
+  const instance = ready();
+  const request = new Request();
+  for (const [name, team] of [['first', first], ['second', second]]) {
+    if (typeof team !== 'string')
+      throw new VantorelError(`expected a string, got ${described(team)}`, name);
+    request.put(keySpecs.get('Matchup').index, kText, request.texts.length, name);
+    request.texts.push(team);
+  }
+  request.battle(battle, []);
+  let json;
+  try {
+    json = runTable(instance, request, 'vt_matchup',
+      (message) => (message.startsWith('second') ? 'second' : 'first'));
+  } catch (error) {
+    // The pair is checked once its second text is in: an empty first one is still the first's.
+    if (error.field === 'second' && first === '') error.field = 'first';
+    throw error;
+  }
+  const [firstAttacks, secondAttacks] = json.Matchup.map((grid) => ({
+    rows: grid.Rows,
+    columns: grid.Columns,
+    cells: grid.Cells.map((row) => row.map((cell) => ({ rby: pick(cell.RBY), gsc: pick(cell.GSC) }))),
+  }));
+  return { caption: json.Caption, notes: json.Notes ?? [], firstAttacks, secondAttacks };
 }
 
 // ---- Sets ------------------------------------------------------------------------------------

@@ -3,15 +3,25 @@
 // grows its own memory and asks its host only to be told of that and to stop, so it is
 // instantiated here rather than through a generated loader, in Node, browsers and bundlers alike.
 
-function bytesOf(base64) {
-  if (typeof Buffer === 'function') return Buffer.from(base64, 'base64');
-  const text = atob(base64);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-  return bytes;
+// The module's code, beside this file: read from disk in Node, fetched elsewhere (a bundler
+// copies the file that `new URL(..., import.meta.url)` names and rewrites the address).
+async function compiled(url, imports) {
+  if (url.protocol === 'file:') {
+    const { readFile } = await import(/* webpackIgnore: true */ /* @vite-ignore */ 'node:fs/promises');
+    return WebAssembly.instantiate(await readFile(url), imports);
+  }
+  const response = fetch(url);
+  if (WebAssembly.instantiateStreaming) {
+    try {
+      return await WebAssembly.instantiateStreaming(response, imports);
+    } catch {
+      // Served without the type application/wasm: compiled from its bytes below.
+    }
+  }
+  return WebAssembly.instantiate(await (await response).clone().arrayBuffer(), imports);
 }
 
-export async function instantiate(base64) {
+export async function instantiate(url = new URL('./vantorel.wasm', import.meta.url)) {
   const imports = {
     // The views are renewed when the memory's buffer has changed (Engine.views).
     env: { emscripten_notify_memory_growth() {} },
@@ -21,7 +31,7 @@ export async function instantiate(base64) {
       },
     },
   };
-  const { instance } = await WebAssembly.instantiate(bytesOf(base64), imports);
+  const { instance } = await compiled(url, imports);
   instance.exports._initialize();
   return new Engine(instance.exports);
 }

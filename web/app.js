@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The page's side of the calculator: it reads its controls into one object keyed by their ids
-// (the desktop window's objectNames), hands it to the engine, and writes back what the engine
-// answers. Every rule (Max Stat, the spinners, the resets, the run) lives in the engine.
-import createVantorel from './vantorel.js';
+// (the desktop window's objectNames), hands it to the package's form (page_form.js), and writes
+// back what the form answers. Every rule (Max Stat, the spinners, the resets, the run) lives in
+// the engine.
+import { engine } from './page_form.js';
 import { connectSweepExport, sweepRow } from './sweep_view.js';
 import { connectBothWays } from './both_ways.js';
 
-const engine = await createVantorel();
 const form = document.getElementById('inputs');
 const byId = (id) => document.getElementById(id);
 
@@ -167,13 +167,7 @@ function keep(setup) {
 // Puts a setup's text into the controls; null when it did, otherwise why not (the page is then
 // as it was).
 function openSetup(text) {
-  let object;
-  try {
-    object = JSON.parse(text);
-  } catch (error) {
-    return `malformed JSON: ${error.message}`;
-  }
-  const answer = engine.openSetup(object);
+  const answer = engine.openSetup(text);
   if (answer.message !== undefined) return answer.message;
   write(answer.written);
   return null;

@@ -3,8 +3,10 @@
 // page opens and calculates with no network. Online, each file comes from the network (a new
 // build shows at once) and the copy kept is refreshed; offline, the kept copy answers.
 const CACHE = 'vantorel-site';
-const FILES = ['./', 'index.html', 'style.css', 'app.js', 'sweep_view.js', 'both_ways.js',
-  'vantorel.js', 'vantorel.wasm', 'vantorel.svg', 'manifest.webmanifest', 'icons/vantorel-192.png', 'icons/vantorel-512.png'];
+const FILES = ['./', 'index.html', 'style.css', 'app.js', 'page_form.js', 'window.js',
+  'sweep_view.js', 'both_ways.js', 'vantorel/index.js', 'vantorel/core.js', 'vantorel/form.js',
+  'vantorel/instance.js', 'vantorel/lists.js', 'vantorel/vantorel.wasm', 'vantorel.svg',
+  'manifest.webmanifest', 'icons/vantorel-192.png', 'icons/vantorel-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES))

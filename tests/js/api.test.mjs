@@ -26,8 +26,8 @@ test('before load() every call says to load first; load() answers one promise', 
 
 test('the tarball holds the module, its declarations, README and licence, and says so', () => {
   const installed = join(project, 'node_modules/vantorel');
-  assert.deepEqual(readdirSync(installed).sort(), ['LICENSE', 'README.md', 'index.d.ts',
-    'index.js', 'instance.js', 'lists.js', 'package.json', 'vantorel-wasm.js']);
+  assert.deepEqual(readdirSync(installed).sort(), ['LICENSE', 'README.md', 'core.js', 'form.js', 'index.d.ts',
+    'index.js', 'instance.js', 'lists.js', 'package.json', 'vantorel.wasm']);
   const manifest = JSON.parse(readFileSync(join(installed, 'package.json'), 'utf8'));
   assert.equal(manifest.version, vantorel.version);
   assert.equal(manifest.license, 'MIT');
@@ -124,6 +124,47 @@ test('against every defender and against a team: vantorel-calc\'s table', () => 
     assert.deepEqual(table.rows, rowsOf(answer));
   }
   assert.equal(vantorel.againstEveryDefender(battle).rows.length, 2 * 251);
+});
+
+const kOtherTeam = `Starmie @ Twisted Spoon
+- Psychic
+- Surf
+
+Lax (Snorlax)
+Level: 70
+- Double-Edge
+- Swords Dance
+`;
+
+test('against every attacker, of the roster or a team, best move only or not: vantorel-calc\'s', () => {
+  const battle = { defender: { species: 'Snorlax', level: 100, item: 'Leftovers' }, reflect: true };
+  const cases = [[{}, { Attackers: 'all' }], [{ level: 50, bestOnly: true }, { Attackers: 'all', Level: 50, BestOnly: true }],
+    [{ team: kTeam + '\n' + kOtherTeam }, { AttackersTeam: kTeam + '\n' + kOtherTeam }]];
+  for (const [options, keys] of cases) {
+    const table = vantorel.againstEveryAttacker(battle, options);
+    const [answer] = askCalc([{ ...requestOf(battle), ...keys }]);
+    assert.equal(table.caption, answer.Caption);
+    assert.deepEqual(table.notes, answer.Notes ?? []);
+    assert.deepEqual(table.rows, rowsOf({ Against: answer.Attackers.map(({ Attacker, ...row }) =>
+      ({ Defender: Attacker, ...row })) }).map(({ defender, ...row }) => ({ attacker: defender, ...row })));
+  }
+  const best = vantorel.againstEveryAttacker(battle, { bestOnly: true }).rows;
+  assert.equal(new Set(best.map((row) => row.attacker)).size, best.length);
+});
+
+test('team against team, both ways, under the conditions given: vantorel-calc\'s grids', () => {
+  for (const conditions of [{}, { weather: 'Rain Dance', lightScreen: true }]) {
+    const matchup = vantorel.teamAgainstTeam(kTeam, kOtherTeam, conditions);
+    const [answer] = askCalc([{ ...requestOf(conditions), Matchup: [kTeam, kOtherTeam] }]);
+    const pick = (cell) => (typeof cell === 'string' ? { move: null, text: cell, description: '' }
+      : { move: cell.Move, text: cell.Text, description: cell.Description });
+    const grid = (json) => ({ rows: json.Rows, columns: json.Columns,
+      cells: json.Cells.map((row) => row.map((cell) => ({ rby: pick(cell.RBY), gsc: pick(cell.GSC) }))) });
+    assert.deepEqual(matchup, { caption: answer.Caption, notes: answer.Notes ?? [],
+      firstAttacks: grid(answer.Matchup[0]), secondAttacks: grid(answer.Matchup[1]) });
+  }
+  assert.deepEqual(vantorel.teamAgainstTeam(kTeam, kOtherTeam).firstAttacks.rows,
+    ['Snorlax', 'Cloyster', 'Zapdos']);
 });
 
 test('a set read, written and read again is the same set; a team is its sets', () => {

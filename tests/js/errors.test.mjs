@@ -108,6 +108,30 @@ test('the table against every defender refuses as a calculation does, and a team
     { name: 'VantorelError', message: bad.error.slice(bad.error.indexOf(': ') + 2), field: 'options.team' });
 });
 
+test('the tables the other way refuse as vantorel-calc does, and name the team that does not read', () => {
+  const defender = { ...onix, stats: { ...onix.stats, hp: 0 } };
+  const [answer] = askCalc([{ ...requestOf({ defender }), Attackers: 'all' }]);
+  assert.throws(() => vantorel.againstEveryAttacker({ defender }),
+    { name: 'VantorelError', message: answer.message.replaceAll('\r\n', '\n'), field: 'defender.stats.hp' });
+  const team = 'Snorlax\nIVs: 40 Atk\n- Body Slam';
+  const [bad] = askCalc([{ ...requestOf({ defender: chansey }), AttackersTeam: team }]);
+  assert.throws(() => vantorel.againstEveryAttacker({ defender: chansey }, { team }),
+    { name: 'VantorelError', message: bad.error.slice(bad.error.indexOf(': ') + 2), field: 'options.team' });
+  assert.throws(() => vantorel.againstEveryAttacker({ defender: chansey, attacker: mewtwo }),
+    { name: 'VantorelError', field: 'attacker' });
+  assert.throws(() => vantorel.againstEveryAttacker({ defender: chansey }, { best: true }),
+    { name: 'VantorelError', field: 'options.best' });
+  for (const [first, second, field] of [[team, 'Mew\n- Psychic', 'first'], ['Mew\n- Psychic', team, 'second']]) {
+    const [refused] = askCalc([{ Matchup: [first, second] }]);
+    assert.throws(() => vantorel.teamAgainstTeam(first, second),
+      { name: 'VantorelError', message: refused.error.slice(refused.error.indexOf(': ') + 2), field });
+  }
+  const [empty] = askCalc([{ Matchup: ['', 'Mew\n- Psychic'] }]);
+  assert.throws(() => vantorel.teamAgainstTeam('', 'Mew\n- Psychic'),
+    { name: 'VantorelError', message: empty.error.slice(empty.error.indexOf(': ') + 2), field: 'first' });
+  assert.throws(() => vantorel.teamAgainstTeam('Mew\n- Psychic', 5), { name: 'VantorelError', field: 'second' });
+});
+
 test('sets: the reader\'s message, and values no set can hold', () => {
   assert.throws(() => vantorel.readSet('Mewtwo\nLevel: 101'), (error) => {
     assert.equal(error.field, 'text');

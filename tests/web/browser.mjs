@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What every browser test needs: the built page on a loopback port, served by a small static
 // server of our own, and headless Chromium driven through puppeteer-core.
-//   VANTOREL_SITE  the built page (default build/web)
+//   VANTOREL_SITE  the built page (default build/web); the window's layout beside it
 //   VANTOREL_CALC  vantorel-calc (default build/default/src/cli/vantorel-calc)
 //   CHROMIUM       the browser (default /usr/bin/chromium)
 import { createServer } from 'node:http';
@@ -16,6 +16,10 @@ const root = resolve(fileURLToPath(new URL('../..', import.meta.url)));
 export const siteDir = resolve(process.env.VANTOREL_SITE ?? join(root, 'build/web'));
 export const calcPath = resolve(
   process.env.VANTOREL_CALC ?? join(root, 'build/default/src/cli/vantorel-calc'));
+
+// The window's controls with their captions, and its Tab order, as the build wrote them beside
+// the site from the window's own tables.
+export const windowLayout = JSON.parse(readFileSync(join(siteDir, '..', 'window_layout.json'), 'utf8'));
 
 const types = {
   '.html': 'text/html; charset=utf-8',

@@ -2,7 +2,7 @@
 // The page as a user drives it: choose, type, click, press keys, read.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { enterMewtwoAgainstChansey, sharedBrowser } from './browser.mjs';
+import { enterMewtwoAgainstChansey, sharedBrowser, windowLayout } from './browser.mjs';
 import { askCalc, expectedView, requestOf } from './calc.mjs';
 
 const shared = sharedBrowser();
@@ -68,10 +68,10 @@ describe('the freshly loaded page', () => {
   test('has the window\'s captions, a label for every control and nothing from elsewhere',
     async () => {
       const page = await shared.open();
-      const mismatches = await page.evaluate(() => {
+      const mismatches = await page.evaluate((layout) => {
         const wrong = [];
         const textOf = (element) => element.textContent.trim();
-        for (const row of window.vantorel.engine.layout()) {
+        for (const row of layout) {
           if (row.text === '' || row.name === 'Label38') continue;
           const element = document.getElementById(row.name);
           let shown;
@@ -85,7 +85,7 @@ describe('the freshly loaded page', () => {
         for (const control of document.querySelectorAll('#inputs input, #inputs select'))
           if (control.labels.length === 0) wrong.push(`${control.id} has no label`);
         return wrong;
-      });
+      }, windowLayout.layout);
       assert.deepEqual(mismatches, []);
       assert.ok(shared.site.requests.every((path) => !path.includes('..')));
       const loaded = await page.evaluate(() =>
@@ -106,15 +106,15 @@ describe('the freshly loaded page', () => {
 
   test('Tab moves through every control of the window in the document\'s order', async () => {
     const page = await shared.open();
-    const { order, positive } = await page.evaluate(() => {
+    const { order, positive } = await page.evaluate((tabOrder) => {
       // The window's controls, and the page's choice of rules, which the menu is in the window.
-      const ids = [...window.vantorel.engine.tabOrder().filter((id) => id !== 'Option5_1'),
+      const ids = [...tabOrder.filter((id) => id !== 'Option5_1'),
         'RulesClassic'];
       const elements = ids.map((id) => document.getElementById(id));
       elements.sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
       return { order: elements.map((element) => element.id),
         positive: [...document.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0).length };
-    });
+    }, windowLayout.tabOrder);
     assert.equal(positive, 0, 'no positive tabindex');
     // The page's own additions beside the window's controls (the "Set" and "Between uses"
     // boxes) are passed over.
