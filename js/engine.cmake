@@ -12,6 +12,7 @@ function(vantorel_add_package_engine target)
         ${PROJECT_SOURCE_DIR}/src/cli/details_json.cpp
         ${PROJECT_SOURCE_DIR}/src/cli/against.cpp
         ${PROJECT_SOURCE_DIR}/src/cli/attackers.cpp
+        ${PROJECT_SOURCE_DIR}/src/cli/table_answer.cpp
         ${PROJECT_SOURCE_DIR}/src/cli/matchup_answer.cpp
         ${PROJECT_SOURCE_DIR}/src/cli/calc_options.cpp
         ${PROJECT_SOURCE_DIR}/src/cli/results_table.cpp)
@@ -31,6 +32,7 @@ function(vantorel_add_package_engine target)
     # half of the module, and the sets' and tables' code.
     foreach(file chances/use_chain.cpp sets/set_reader.cpp sets/set_writer.cpp
                  form/form_sets.cpp tables/sweep_report.cpp tables/sweep.cpp tables/sweep_team.cpp
+                 tables/sweep_table.cpp
                  tables/text_grid.cpp tables/attacker_table.cpp tables/matchup.cpp
                  texts/details_text.cpp texts/turn_text.cpp
                  texts/turn_headline.cpp texts/counted_conditions.cpp texts/details_report.cpp)
@@ -38,7 +40,7 @@ function(vantorel_add_package_engine target)
             DIRECTORY ${PROJECT_SOURCE_DIR}/src/engine PROPERTIES COMPILE_OPTIONS -Os)
     endforeach()
     set_source_files_properties(${PROJECT_SOURCE_DIR}/src/cli/against.cpp
-        ${PROJECT_SOURCE_DIR}/src/cli/attackers.cpp ${PROJECT_SOURCE_DIR}/src/cli/matchup_answer.cpp
-        ${PROJECT_SOURCE_DIR}/src/cli/calc_options.cpp ${PROJECT_SOURCE_DIR}/src/cli/results_table.cpp
+        ${PROJECT_SOURCE_DIR}/src/cli/attackers.cpp ${PROJECT_SOURCE_DIR}/src/cli/table_answer.cpp
+        ${PROJECT_SOURCE_DIR}/src/cli/matchup_answer.cpp ${PROJECT_SOURCE_DIR}/src/cli/calc_options.cpp ${PROJECT_SOURCE_DIR}/src/cli/results_table.cpp
         PROPERTIES COMPILE_OPTIONS -Os)
 endfunction()

@@ -164,6 +164,13 @@ test('the tables: each view\'s CSV is vantorel-calc --csv\'s, byte for byte', ()
   assert.equal(sweep.shown(sweep.rows.map((_, place) => place)).csv, calcCsv(['--attacker', 'Tyranitar',
     '--level', '100', '--max-stats', 'attacker', '--move', 'Rock Slide', '--move2', 'Crunch',
     '--weather', 'Rain Dance', '--against', 'all']));
+  // Ranked by its GSC column; the engine's filter keeps a defender or move containing the text.
+  assert.equal(sweep.headers[sweep.sortColumn], 'GSC');
+  const kept = sweep.matching('  CRUNCH ');
+  assert.equal(kept.length, 251);
+  assert.ok(kept.every((place) => sweep.rows[place].cells[1] === 'Crunch'));
+  assert.deepEqual(sweep.matching('pikachu').map((place) => sweep.rows[place].cells[0]), ['Pikachu', 'Pikachu']);
+  assert.equal(sweep.matching('').length, 2 * 251);
   form.maxStat('defender');
   const attackers = form.againstEveryAttacker();
   assert.equal(attackers.shown({ bestOnly: true }).csv, calcCsv(['--defender', 'Skarmory', '--enemy-level', '100',
