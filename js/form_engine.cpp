@@ -230,6 +230,19 @@ std::string_view KindName(FieldKind kind) {
     return "";
 }
 
+// `run` (a table of many pairings) on the slot's form against the roster (size -1) or the team
+// in the text buffer, kept in `table`: kDone, or the team reader's message or the refusal.
+std::int32_t RunTable(const FormSlot& slot, vantorel::SweepTable& table,
+                      vantorel::SweepTable (*run)(const vantorel::Form&, vantorel::TableSource,
+                                                  std::string_view),
+                      std::int32_t size) {
+    table = run(slot.Form, size >= 0 ? vantorel::TableSource::Team : vantorel::TableSource::Roster,
+                size >= 0 ? TextIn(0, size) : std::string_view());
+    if (!table.Error.empty()) return Failed(-2, table.Error);
+    if (table.Refusal) return Refused(*table.Refusal);
+    return kDone;
+}
+
 }  // namespace
 
 extern "C" {
@@ -441,20 +454,10 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_apply_set(std::int32_t handle, std::in
 EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_sweep(std::int32_t handle, std::int32_t size) {
     FormSlot* slot = SlotOf(handle);
     if (!slot) return kError;
-    vantorel::SweepTable& table = slot->Sweep;
-    table = vantorel::AgainstEveryDefender(
-        slot->Form, size >= 0 ? vantorel::TableSource::Team : vantorel::TableSource::Roster,
-        size >= 0 ? TextIn(0, size) : std::string_view());
-    if (!table.Error.empty()) {
-        const std::string error = std::move(table.Error);
-        table = {};
-        return Failed(-2, error);
-    }
-    if (table.Refusal) {
-        const vantorel::Refusal refusal = *table.Refusal;
-        table = {};
-        return Refused(refusal);
-    }
+    const vantorel::SweepTable& table = slot->Sweep;
+    if (const std::int32_t status = RunTable(*slot, slot->Sweep, &vantorel::AgainstEveryDefender, size);
+        status != kDone)
+        return status;
     gTextOut.clear();
     JsonWriter writer(gTextOut);
     writer.BeginObject();
@@ -513,12 +516,11 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_sweep_shown(std::int32_t handle, std::
 EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_attackers(std::int32_t handle, std::int32_t size) {
     FormSlot* slot = SlotOf(handle);
     if (!slot) return kError;
-    vantorel::AttackerTable& table = slot->Attackers;
-    table = vantorel::AgainstEveryAttacker(
-        slot->Form, size >= 0 ? vantorel::AttackerSource::Team : vantorel::AttackerSource::Roster,
-        size >= 0 ? TextIn(0, size) : std::string_view());
-    if (!table.Error.empty()) return Failed(-2, table.Error);
-    if (table.Refusal) return Refused(*table.Refusal);
+    const vantorel::AttackerTable& table = slot->Attackers;
+    if (const std::int32_t status =
+            RunTable(*slot, slot->Attackers, &vantorel::AgainstEveryAttacker, size);
+        status != kDone)
+        return status;
     gTextOut.clear();
     JsonWriter writer(gTextOut);
     writer.BeginObject();
