@@ -26,6 +26,7 @@
 #include "vantorel/setup/calc_request.h"
 #include "vantorel/setup/input_keys.h"
 #include "vantorel/setup/json_writer.h"
+#include "vantorel/battle.h"
 #include "vantorel/form.h"
 #include "vantorel/lists.h"
 #include "vantorel/matchup.h"
@@ -102,6 +103,10 @@ std::string_view NumberText(double number, std::array<char, 32>& buffer) {
 
 // The two teams of a "Matchup" entry pair, in their order.
 std::vector<std::string> gTeams;
+
+// Each move of the latest calculation run alone, once its details are asked for (MoveDetails).
+std::array<vantorel::RunResult, 2> gMoveRuns;
+std::array<bool, 2> gMoveRan{};
 
 }  // namespace
 
@@ -182,6 +187,7 @@ std::int32_t ReadRequest(std::int32_t first, std::int32_t count) {
     CalcRequest& request = Request();
     request.Reset();
     gTeams.clear();
+    gMoveRan = {};
     std::string error;
     if (count < first || static_cast<std::size_t>(count) > kMaxEntries)
         return Error(-1, "too many entries");
@@ -253,6 +259,31 @@ void AppendReading(const vantorel::SetReading& reading, vantorel::cli::JsonWrite
     for (const std::string& note : reading.Notes) writer.String(note);
     writer.EndArray();
     writer.EndObject();
+}
+
+// The run that holds one move's details of the latest completed calculation, and the move's
+// place in it. A move's chances and description lines do not depend on the other move, so a
+// run of two moves counts each only when first asked for, in a run of that move alone, rather
+// than both at once.
+struct MoveRun {
+    const vantorel::RunResult& Result;
+    std::size_t Move;
+};
+
+MoveRun RunOfMove(std::size_t move) {
+    const vantorel::RunResult& result = Request().Controls().Result();
+    const vantorel::Battle& battle = result.Battle();
+    const bool listed = battle.Move != vantorel::kUnlistedMove &&
+                        battle.SecondMove != vantorel::kUnlistedMove;
+    if (result.MoveCount() == 1 || result.DetailsCounted() || !listed) return {result, move};
+    if (!gMoveRan[move]) {
+        vantorel::Battle alone = battle;
+        if (move == 1) alone.Move = *battle.SecondMove;
+        alone.SecondMove.reset();
+        if (vantorel::Calculate(alone, gMoveRuns[move])) return {result, move};
+        gMoveRan[move] = true;
+    }
+    return {gMoveRuns[move], 0};
 }
 
 }  // namespace
@@ -337,14 +368,14 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_rolls(std::int32_t move) {
 // Of the latest completed calculation: one move's knock-out chances in one generation (0 RBY,
 // 1 GSC), without critical hits (0), with them (1) or with them and misses (2), as
 // vantorel-calc's "KO" in JSON ("not in RBY" as a string), and the critical-hit and hit
-// chances in 256ths in the output. The chances are counted for
-// the whole run the first time; each is written only when asked for, as its wide counts take
-// long to write in decimal.
+// chances in 256ths in the output. The chances are counted for the asked move the first time
+// (RunOfMove); each is written only when asked for, as its wide counts take long to write in
+// decimal.
 EMSCRIPTEN_KEEPALIVE std::int32_t vt_ko(std::int32_t move, std::int32_t generation,
                                         std::int32_t withCriticals) {
-    const vantorel::RunResult& result = Request().Controls().Result();
-    if (!result.HasMove(static_cast<std::size_t>(move))) return kError;
-    const vantorel::MoveDetails& details = result.Details().Moves[static_cast<std::size_t>(move)];
+    if (!Request().Controls().Result().HasMove(static_cast<std::size_t>(move))) return kError;
+    const MoveRun run = RunOfMove(static_cast<std::size_t>(move));
+    const vantorel::MoveDetails& details = run.Result.Details().Moves[run.Move];
     const bool rby = generation == 0;
     const vantorel::GenerationDetails& of =
         details.Of(rby ? vantorel::Generation::RBY : vantorel::Generation::GSC);
@@ -366,7 +397,16 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_ko(std::int32_t move, std::int32_t generati
 
 // Of the latest completed calculation: the description lines, one a line.
 EMSCRIPTEN_KEEPALIVE std::int32_t vt_description() {
-    WriteNames(vantorel::DescriptionLines(Request().Controls().Result()));
+    std::vector<std::string> lines;
+    for (std::size_t move = 0; move < Request().Controls().Result().MoveCount(); ++move) {
+        const MoveRun run = RunOfMove(move);
+        std::vector<std::string> own = vantorel::DescriptionLines(run.Result);
+        // A run of both moves has four lines a move.
+        const std::size_t first = run.Move * own.size() / run.Result.MoveCount();
+        lines.insert(lines.end(), own.begin() + static_cast<std::ptrdiff_t>(first),
+                     own.begin() + static_cast<std::ptrdiff_t>(first + own.size() / run.Result.MoveCount()));
+    }
+    WriteNames(lines);
     return kDone;
 }
 
