@@ -5,10 +5,10 @@ set(VANTOREL_PACKAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(vantorel_add_package_engine target)
     set(dir ${VANTOREL_PACKAGE_DIR})
-    # The calls of engine.cpp (battles, tables, sets) and form_engine.cpp (the window's form),
-    # with the parts of vantorel-calc that they share: its request and setups (vantorel_setup),
-    # its answers as JSON (the details and the tables).
-    add_executable(${target} ${dir}/engine.cpp ${dir}/form_engine.cpp
+    # The calls of engine.cpp (battles), table_calls.cpp (tables, sets) and form_engine.cpp (the
+    # window's form), with the parts of vantorel-calc that they share: its request and setups
+    # (vantorel_setup), its answers as JSON (the details and the tables).
+    add_executable(${target} ${dir}/engine.cpp ${dir}/form_engine.cpp ${dir}/table_calls.cpp
         ${PROJECT_SOURCE_DIR}/src/cli/details_json.cpp
         ${PROJECT_SOURCE_DIR}/src/cli/against.cpp
         ${PROJECT_SOURCE_DIR}/src/cli/attackers.cpp
@@ -50,7 +50,8 @@ function(vantorel_add_package_engine target)
             endif()
         endforeach()
     endforeach()
-    set_source_files_properties(${dir}/form_engine.cpp PROPERTIES COMPILE_OPTIONS -Oz)
+    set_source_files_properties(${dir}/form_engine.cpp ${dir}/table_calls.cpp
+        PROPERTIES COMPILE_OPTIONS -Oz)
     # Binaryen's size passes once more over what the link optimised for speed.
     find_program(VANTOREL_WASM_OPT wasm-opt)
     if(VANTOREL_WASM_OPT)
