@@ -26,11 +26,11 @@ function(vantorel_add_package_engine target)
         -sINITIAL_MEMORY=4194304 -sTOTAL_STACK=262144
         -fno-exceptions)
 
-    # Size against speed: the module is built for size but where a calculation and its chances
-    # pass: the run, its formulas and details, the form's reading of its inputs and "Max Stat",
-    # the request's keys, the knock-out chances (but for the chain of uses of multi-hit moves
-    # and recovery, whose wide counts -O3 unrolls into a quarter of the module).
-    set(fast engine/run engine/formulas engine/chances engine/form/form.cpp
+    # Size against speed: the module is built for size but where a calculation passes: the run,
+    # its formulas and details, the form's reading of its inputs and "Max Stat", the request's
+    # keys, the data's look-ups. (The knock-out chances at -O3 would take a quarter off the first
+    # ko() and add 9 KB to the gzip-compressed package.)
+    set(fast engine/run engine/formulas engine/form/form.cpp
         engine/form/form_inputs.cpp engine/form/lenient_number.cpp engine/form/max_stat.cpp
         setup/calc_request.cpp setup/input_keys.cpp data)
     foreach(library engine setup data cli)
@@ -39,7 +39,7 @@ function(vantorel_add_package_engine target)
         foreach(file ${sources})
             set(size -Oz)
             foreach(path ${fast})
-                if(file MATCHES "^${path}" AND NOT file STREQUAL "engine/chances/use_chain.cpp")
+                if(file MATCHES "^${path}")
                     set(size "")
                 endif()
             endforeach()
