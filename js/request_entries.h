@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "buffers.h"
 #include "vantorel/setup/calc_request.h"
+#include "vantorel/setup/json_writer.h"
 #include "vantorel/refusal.h"
 
 namespace vantorel::npm {
@@ -22,6 +24,15 @@ std::int32_t Refused(const Refusal& refusal);
 // kError, with the failing entry's index (or -1, or -2 for a team that does not read) in the
 // output and the message as text.
 std::int32_t Error(std::int32_t entry, std::string message);
+
+// kDone, with what `write` writes with a JsonWriter as the answer's text.
+template <typename Write>
+std::int32_t JsonAnswer(Write&& write) {
+    gTextOut.clear();
+    cli::JsonWriter writer(gTextOut);
+    write(writer);
+    return kDone;
+}
 
 // The one request the calls read their entries into.
 cli::CalcRequest& Request();

@@ -126,10 +126,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_matchup(std::int32_t first, std::int32_t co
 EMSCRIPTEN_KEEPALIVE std::int32_t vt_read_set(std::int32_t size) {
     gSetReading = vantorel::ReadSet(std::string_view(gTextIn).substr(0, static_cast<std::size_t>(size)));
     if (!gSetReading.Error.empty()) return Error(-1, gSetReading.Error);
-    gTextOut.clear();
-    vantorel::cli::JsonWriter writer(gTextOut);
-    AppendReading(gSetReading, writer);
-    return kDone;
+    return JsonAnswer([](vantorel::cli::JsonWriter& writer) { AppendReading(gSetReading, writer); });
 }
 
 // A team's text: kError with the reader's message, or kDone with the sets as a JSON array.
@@ -137,12 +134,11 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_read_team(std::int32_t size) {
     const vantorel::TeamReading team =
         vantorel::ReadTeam(std::string_view(gTextIn).substr(0, static_cast<std::size_t>(size)));
     if (!team.Error.empty()) return Error(-1, team.Error);
-    gTextOut.clear();
-    vantorel::cli::JsonWriter writer(gTextOut);
-    writer.BeginArray();
-    for (const vantorel::SetReading& reading : team.Sets) AppendReading(reading, writer);
-    writer.EndArray();
-    return kDone;
+    return JsonAnswer([&](vantorel::cli::JsonWriter& writer) {
+        writer.BeginArray();
+        for (const vantorel::SetReading& reading : team.Sets) AppendReading(reading, writer);
+        writer.EndArray();
+    });
 }
 
 // A set in team-export text. The texts (nickname, species, item, then the moves) are lines
