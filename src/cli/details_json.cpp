@@ -75,7 +75,9 @@ void AppendSteps(std::string_view key, const std::vector<TurnStep>& steps, const
 void AppendTurns(const TurnPlan& plan, JsonWriter& writer) {
     std::vector<TurnStep> before;
     if (plan.Spikes != 0) before.push_back({TurnEffect::Spikes, -plan.Spikes});
-    if (plan.DefenderFirst) before.insert(before.end(), plan.Own.begin(), plan.Own.end());
+    // Copied step by step: GCC 12 sees a bogus overflow in vector::insert here under LTO.
+    if (plan.DefenderFirst)
+        for (const TurnStep& step : plan.Own) before.push_back(step);
     std::vector<TurnStep> after = plan.DefenderFirst ? std::vector<TurnStep>() : plan.Own;
     after.insert(after.end(), plan.EndOfTurn.begin(), plan.EndOfTurn.end());
     if (plan.DefenderFirst) after.insert(after.end(), plan.Own.begin(), plan.Own.end());

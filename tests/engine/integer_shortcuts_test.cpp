@@ -15,6 +15,7 @@
 #include "engine/form/lenient_number.h"
 #include "engine/formulas/rounding.h"
 #include "engine/formulas/scale_stat_pair.h"
+#include "engine/formulas/stage_multiplier.h"
 #include "engine/formulas/stat_steps.h"
 
 namespace vantorel {
@@ -124,6 +125,25 @@ TEST(StatSteps, ShortcutsAgreeWithTheDoubleStepsAroundTheirBounds) {
                 EXPECT_EQ(quartered.Attacking, expected);
             }
         }
+    }
+}
+
+// The stages by exact fractions against the table's floats times the stat in doubles, rounded,
+// on every stage and every 16-bit stat.
+TEST(StatSteps, StageFractionsAgreeWithTheMultipliersOnEveryStat) {
+    for (int stage = kMinStage; stage <= kMaxStage; ++stage) {
+        const double multiplier = StageMultiplier(stage);
+        long long mismatches = 0;
+        int first = 0;
+        for (int stat = -32768; stat <= 32767; ++stat) {
+            const std::int64_t staged =
+                StagedStat(static_cast<std::int16_t>(stat), StageRatio(stage));
+            if (staged != TimesInDoubles(stat, multiplier) ||
+                staged != stat_steps::Times(stat, multiplier)) {
+                if (mismatches++ == 0) first = stat;
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << "stage " << stage << ", first at stat " << first;
     }
 }
 

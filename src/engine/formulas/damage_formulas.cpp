@@ -35,12 +35,6 @@ constexpr bool Small(Damage value) {
     return value > -kShortcutBound && value < kShortcutBound;
 }
 
-// Level x 2 is formed in 32 bits, where no 16-bit level can wrap it. floor(2 x Level / 5 + 2):
-// a fifth is never close enough to a whole number for the double quotient to round onto one.
-Damage LevelFactor(std::int16_t Level) {
-    return FloorDivide(std::int32_t{Level} * 2, std::int32_t{5}) + 2;
-}
-
 // The power as a whole number, when it is one of moderate size.
 std::optional<Damage> WholePower(double power) {
     if (!(power > -65536 && power < 65536)) return std::nullopt;
@@ -48,27 +42,23 @@ std::optional<Damage> WholePower(double power) {
     return static_cast<double>(whole) == power ? std::optional<Damage>(whole) : std::nullopt;
 }
 
-// A factor as a whole number of eighths, when it is one within a bound that keeps the products
-// of the shortcut below exact. Times 8 a float stays exact (or overflows, and fails the bound).
-bool WholeEighths(float factor, Damage& eighths) {
-    const float scaled = factor * 8;
-    if (!(std::fabs(scaled) < (1 << 20))) return false;  // NaN fails too
-    const auto whole = static_cast<std::int32_t>(scaled);
-    eighths = whole;
-    return static_cast<float>(whole) == scaled;
-}
-
 template <std::size_t N>
-HitFactors<N> MakeHitFactors(std::int16_t Level, double power,
-                             const std::array<float, N>& factors) {
+HitFactors<N> MakeHitFactors(Damage levelFactor, double power,
+                             const std::array<KnownFactor, N>& factors) {
     HitFactors<N> f;  // every member is set below
-    f.LevelFactor = LevelFactor(Level);
+    f.LevelFactor = levelFactor;
     f.Power = power;
     const std::optional<Damage> whole = WholePower(power);
     f.PowerIsWhole = whole.has_value();
     f.WholePower = whole.value_or(0);
-    f.Factors = factors;
-    for (std::size_t i = 0; i < N; ++i) f.IsEighths[i] = WholeEighths(factors[i], f.Eighths[i]);
+    f.SmallEighths = true;
+    for (std::size_t i = 0; i < N; ++i) {
+        f.Factors[i] = factors[i].Value;
+        f.IsEighths[i] = factors[i].IsEighths;
+        f.Eighths[i] = factors[i].Eighths;
+        f.SmallEighths &= factors[i].IsEighths && factors[i].Eighths >= 0 &&
+                          factors[i].Eighths <= 64;
+    }
     return f;
 }
 
@@ -114,6 +104,11 @@ Damage SaturatingDouble(Damage value) {
 template <std::size_t N>
 Damage ApplyFactors(Damage base, const HitFactors<N>& f) {
     Damage value = std::min(base, kBaseDamageCap) + 2;
+    if (f.SmallEighths && Small(value)) [[likely]] {
+        // At most 2^31 x 8^4 before the last product, which stays below 2^49: exact both ways.
+        for (std::size_t i = 0; i < N; ++i) value = (value * f.Eighths[i]) >> 3;
+        return value;
+    }
     for (std::size_t i = 0; i < N; ++i) {
         value = f.IsEighths[i] && Small(value)
                     ? (value * f.Eighths[i]) >> 3
@@ -131,15 +126,45 @@ Damage BeforeRandom(const HitFactors<N>& f, std::int16_t Attack, std::int16_t De
 
 }  // namespace
 
+// Level x 2 is formed in 32 bits, where no 16-bit level can wrap it. floor(2 x Level / 5 + 2):
+// a fifth is never close enough to a whole number for the double quotient to round onto one.
+Damage LevelFactor(std::int16_t Level) {
+    return FloorDivide(std::int32_t{Level} * 2, std::int32_t{5}) + 2;
+}
+
+// Times 8 a float stays exact (or overflows, and fails the bound).
+KnownFactor KnowFactor(float value) {
+    KnownFactor known{value, false, 0};
+    const float scaled = value * 8;
+    if (!(std::fabs(scaled) < (1 << 20))) return known;  // NaN fails too
+    const auto whole = static_cast<std::int32_t>(scaled);
+    known.IsEighths = static_cast<float>(whole) == scaled;
+    known.Eighths = known.IsEighths ? whole : 0;
+    return known;
+}
+
 RBYHitFactors MakeRBYHitFactors(std::int16_t Level, std::int16_t BaseRBYPow, float BadgEff,
                                 float STAB, float TypeEff) {
-    return MakeHitFactors(Level, BaseRBYPow, std::array{BadgEff, STAB, TypeEff});
+    return MakeRBYHitFactors(LevelFactor(Level), BaseRBYPow, KnowFactor(BadgEff),
+                             KnowFactor(STAB), TypeEff);
 }
 
 GSCHitFactors MakeGSCHitFactors(std::int16_t Level, float BaseGSCPow, float Weather, float BadgEff,
                                 float STAB, float TypeEff, std::int16_t RageEff) {
-    return MakeHitFactors(Level, static_cast<double>(BaseGSCPow),
-                          std::array{Weather, BadgEff, STAB, TypeEff, static_cast<float>(RageEff)});
+    return MakeGSCHitFactors(LevelFactor(Level), BaseGSCPow, Weather, KnowFactor(BadgEff),
+                             KnowFactor(STAB), TypeEff, KnowFactor(static_cast<float>(RageEff)));
+}
+
+RBYHitFactors MakeRBYHitFactors(Damage levelFactor, std::int16_t BaseRBYPow, KnownFactor badge,
+                                KnownFactor stab, float TypeEff) {
+    return MakeHitFactors(levelFactor, BaseRBYPow, std::array{badge, stab, KnowFactor(TypeEff)});
+}
+
+GSCHitFactors MakeGSCHitFactors(Damage levelFactor, float BaseGSCPow, float Weather,
+                                KnownFactor badge, KnownFactor stab, float TypeEff,
+                                KnownFactor rage) {
+    return MakeHitFactors(levelFactor, static_cast<double>(BaseGSCPow),
+                          std::array{KnowFactor(Weather), badge, stab, KnowFactor(TypeEff), rage});
 }
 
 Damage RBYDamageBeforeRandom(const RBYHitFactors& f, std::int16_t Attack, std::int16_t Defense,

@@ -43,6 +43,20 @@ Damage GSCDamageBeforeRandom(std::int16_t Level, std::int16_t Attack, float Base
 Damage GSCCHDamageBeforeRandom(std::int16_t Level, std::int16_t Attack, float BaseGSCPow,
                                std::int16_t Defense, float Weather, float BadgEff, float STAB,
                                float TypeEff, std::int16_t RageEff);
+// A factor with its whole number of eighths, when it is one within a bound that keeps the
+// shortcut's products exact, found once for every pass that shares it.
+struct KnownFactor {
+    float Value;
+    bool IsEighths;
+    Damage Eighths;
+};
+KnownFactor KnowFactor(float value);
+inline constexpr KnownFactor kTimesOne{1.0f, true, 8};
+inline constexpr KnownFactor kTimesThreeHalves{1.5f, true, 12};
+
+// floor(2 x Level / 5) + 2, the same for every pass of one attacker.
+Damage LevelFactor(std::int16_t Level);
+
 // What the normal and the critical hit of one pass share, everything but the stat pair, with
 // the whole-number forms of the level, the power and the factors found once for both.
 template <std::size_t N>
@@ -54,6 +68,9 @@ struct HitFactors {
     std::array<float, N> Factors;   // after the cap, in the formula's order
     std::array<bool, N> IsEighths;  // a whole number of eighths, held in Eighths
     std::array<Damage, N> Eighths;
+    // Every factor 0 to 8 in whole eighths: from a capped base below 2^31 in magnitude the
+    // chain of products stays exact in 64 bits without a test between the steps.
+    bool SmallEighths;
 };
 using RBYHitFactors = HitFactors<3>;
 using GSCHitFactors = HitFactors<5>;
@@ -62,6 +79,12 @@ RBYHitFactors MakeRBYHitFactors(std::int16_t Level, std::int16_t BaseRBYPow, flo
                                 float STAB, float TypeEff);
 GSCHitFactors MakeGSCHitFactors(std::int16_t Level, float BaseGSCPow, float Weather, float BadgEff,
                                 float STAB, float TypeEff, std::int16_t RageEff);
+// The same from the battle's shared parts: its level factor, badge and Rage factors.
+RBYHitFactors MakeRBYHitFactors(Damage levelFactor, std::int16_t BaseRBYPow, KnownFactor badge,
+                                KnownFactor stab, float TypeEff);
+GSCHitFactors MakeGSCHitFactors(Damage levelFactor, float BaseGSCPow, float Weather,
+                                KnownFactor badge, KnownFactor stab, float TypeEff,
+                                KnownFactor rage);
 
 // The formulas before the random factor from the shared part; the same answers as the four
 // functions above for the same arguments.

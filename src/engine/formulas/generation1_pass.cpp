@@ -26,10 +26,12 @@ namespace {
 
 PassBase Generation1Pass(const BattleContext& battle, const MoveContext& move) {
     const Battle& s = *battle.Setup;
-    const float stab = GetsSTAB(move.MoveType, battle.Attacker) ? 1.5f : 1.0f;
+    const bool getsSTAB = GetsSTAB(move.MoveType, battle.Attacker);
+    const float stab = getsSTAB ? 1.5f : 1.0f;
     const float typeEff = RBYTypeEff(move.MoveType, battle.Defender.First, battle.Defender.Second);
     const RBYHitFactors hit =
-        MakeRBYHitFactors(s.Attacker.Level, move.BaseRBYPow, battle.BadgEff, stab, typeEff);
+        MakeRBYHitFactors(battle.LevelFactor, move.BaseRBYPow, battle.Badge,
+                          getsSTAB ? kTimesThreeHalves : kTimesOne, typeEff);
 
     const bool cartridge = s.Rules == Rules::Cartridge;
     PassBase base{};

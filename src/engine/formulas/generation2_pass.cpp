@@ -9,8 +9,9 @@ namespace vantorel {
 PassBase Generation2Pass(const BattleContext& battle, const MoveContext& move) {
     const Battle& s = *battle.Setup;
     const Gen2Factors f = ComputeGen2Factors(battle, move);
-    const GSCHitFactors hit = MakeGSCHitFactors(s.Attacker.Level, f.BaseGSCPow, f.WeatherFactor,
-                                                battle.BadgEff, f.STAB, f.TypeEff, battle.RageEff);
+    const GSCHitFactors hit =
+        MakeGSCHitFactors(battle.LevelFactor, f.BaseGSCPow, f.WeatherFactor, battle.Badge,
+                          f.STAB == 1.5f ? kTimesThreeHalves : kTimesOne, f.TypeEff, battle.Rage);
     PassBase base{};
     if (s.Rules == Rules::Cartridge && f.BaseGSCPow == 0) [[unlikely]] {
         base.Normal = base.Critical = GSCPowerlessDamageBeforeRandom(hit);

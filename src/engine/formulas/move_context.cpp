@@ -46,30 +46,32 @@ BattleContext MakeBattleContext(const Battle& setup) {
     battle.Gen2Defender = Gen2Types(d.Species, battle.Defender);
     battle.BadgEff = setup.Conditions.BadgeEffect ? 9.0f / 8.0f : 8.0f / 8.0f;
     battle.RageEff = static_cast<std::int16_t>(RoundHalfEven(1 + setup.Conditions.RageBuilds));
+    battle.LevelFactor = LevelFactor(a.Level);
+    battle.Badge = setup.Conditions.BadgeEffect ? KnowFactor(battle.BadgEff) : kTimesOne;
+    battle.Rage = battle.RageEff == 1 ? kTimesOne : KnowFactor(static_cast<float>(battle.RageEff));
 
+    // Each stat at its stage, by the table's exact fractions (the same numbers as its floats).
+    const StageFraction attackStage = StageRatio(a.PhysicalStage);
+    const StageFraction specialAttackStage = StageRatio(a.SpecialStage);
+    const StageFraction defenseStage = StageRatio(d.PhysicalStage);
+    const StageFraction specialDefenseStage = StageRatio(d.SpecialStage);
+    battle.Gen2StagedAttack = StagedStat(a.Physical, attackStage);
+    battle.StagedSpecialAttack = StagedStat(a.Special, specialAttackStage);
+    battle.StagedSpecialRBY = StagedStat(a.SpecialRBY, specialAttackStage);
+    battle.StagedDefense = StagedStat(d.Physical, defenseStage);
+    battle.StagedSpecialDefense = StagedStat(d.Special, specialDefenseStage);
+    battle.StagedEnemySpecialRBY = StagedStat(d.SpecialRBY, specialDefenseStage);
     // The Rage bonus raises only generation 1's Attack multiplier, and never beyond 4.
-    const float attackStage = StageMultiplier(a.PhysicalStage);
-    float gen1Attack = static_cast<float>(static_cast<double>(attackStage) +
+    const float attackMultiplier = StageMultiplier(a.PhysicalStage);
+    float gen1Attack = static_cast<float>(static_cast<double>(attackMultiplier) +
                                           setup.Conditions.RageBuilds / 2);
     if (gen1Attack > 4) gen1Attack = 4;
     battle.Gen1AttackMultiplier = gen1Attack;
-    battle.Gen2AttackMultiplier = attackStage;
-    battle.SpecialAttackMultiplier = StageMultiplier(a.SpecialStage);
-    battle.DefenseMultiplier = StageMultiplier(d.PhysicalStage);
-    battle.SpecialDefenseMultiplier = StageMultiplier(d.SpecialStage);
-
-    // Stage 0 is the commonest: times 1 leaves a 16-bit stat as it is.
-    const auto staged = [](std::int16_t stat, float multiplier) -> std::int64_t {
-        if (multiplier == 1.0f) return stat;
-        return stat_steps::Times(stat, static_cast<double>(multiplier));
-    };
-    battle.Gen1StagedAttack = staged(a.Physical, battle.Gen1AttackMultiplier);
-    battle.Gen2StagedAttack = staged(a.Physical, battle.Gen2AttackMultiplier);
-    battle.StagedSpecialAttack = staged(a.Special, battle.SpecialAttackMultiplier);
-    battle.StagedSpecialRBY = staged(a.SpecialRBY, battle.SpecialAttackMultiplier);
-    battle.StagedDefense = staged(d.Physical, battle.DefenseMultiplier);
-    battle.StagedSpecialDefense = staged(d.Special, battle.SpecialDefenseMultiplier);
-    battle.StagedEnemySpecialRBY = staged(d.SpecialRBY, battle.SpecialDefenseMultiplier);
+    battle.Gen2AttackMultiplier = attackMultiplier;
+    battle.Gen1StagedAttack = battle.Gen2StagedAttack;
+    if (gen1Attack != attackMultiplier) [[unlikely]]
+        battle.Gen1StagedAttack = gen1Attack == 1.0f ? a.Physical
+                                                     : stat_steps::Times(a.Physical, static_cast<double>(gen1Attack));
     if (setup.Rules == Rules::Cartridge) [[unlikely]]
         StageByCartridgeTable(battle);
 

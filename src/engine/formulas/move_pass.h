@@ -25,18 +25,20 @@ struct BattleContext {
     TypePair Gen2Defender;
     float BadgEff;
     std::int16_t RageEff;
+    // The same three factors of every pass worked out once: the attacker's level factor, the
+    // badge and Rage factors in eighths.
+    Damage LevelFactor;
+    KnownFactor Badge;
+    KnownFactor Rage;
     float Gen1AttackMultiplier;  // with the Rage bonus, at most 4
     float Gen2AttackMultiplier;  // without it
-    float SpecialAttackMultiplier;
-    float DefenseMultiplier;
-    float SpecialDefenseMultiplier;
     // The attacker's item, by its rule (data/items.h).
     Type ItemBoostedType;        // Type::None: it boosts none
     bool ItemDoublesAttack;      // generation 2
     bool ItemDoublesSpecialAttack;
     Weather CurrentWeather;
     // Each stat times its stage multiplier, rounded: the same in every pass that stages it.
-    std::int64_t Gen1StagedAttack;
+    std::int64_t Gen1StagedAttack;  // with the Rage bonus (a multiplier of at most 4)
     std::int64_t Gen2StagedAttack;
     std::int64_t StagedSpecialAttack;
     std::int64_t StagedSpecialRBY;

@@ -98,9 +98,25 @@ bool RoundsInto(double value, int low, int high, std::int16_t& out) {
     return true;
 }
 
-// A box's text read leniently and rounded into [low, high]. Plain whole numbers, what the
-// boxes almost always hold, skip the floating-point reading: they give the same value.
-bool ReadsInto(std::string_view text, int low, int high, std::int16_t& out) {
+// What nearly every box holds: one to five digits, nothing else. Inlined into each read, so
+// that the box's range is a constant there; every other text takes the general reading.
+[[gnu::always_inline]] inline bool ReadDigits(std::string_view text, std::int32_t& value) {
+    const std::size_t n = text.size();
+    if (n - 1 >= 5) return false;  // empty (wrapping) or too long
+    std::uint32_t whole = 0;
+    for (std::size_t at = 0; at < n; ++at) {
+        const std::uint32_t digit = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+        if (digit > 9) return false;
+        whole = whole * 10 + digit;
+    }
+    value = static_cast<std::int32_t>(whole);
+    return true;
+}
+
+// A box's text read leniently and rounded into [low, high]. Plain whole numbers skip the
+// floating-point reading: they give the same value.
+[[gnu::noinline]] bool ReadsIntoGenerally(std::string_view text, int low, int high,
+                                          std::int16_t& out) {
     // An empty box, as the boxes a move doesn't use often are, reads 0.
     if (text.empty()) {
         if (low > 0 || high < 0) return false;
@@ -115,22 +131,33 @@ bool ReadsInto(std::string_view text, int low, int high, std::int16_t& out) {
     return RoundsInto(ReadLenient(text), low, high, out);
 }
 
-// Unrolled over the table, so that each box's members and range are constants.
+inline bool ReadsInto(std::string_view text, int low, int high,
+                                             std::int16_t& out) {
+    std::int32_t whole = 0;
+    if (!ReadDigits(text, whole)) return ReadsIntoGenerally(text, low, high, out);
+    if (whole < low || whole > high) return false;
+    out = static_cast<std::int16_t>(whole);
+    return true;
+}
+
+// Unrolled over the table, so that each box's members and range are constants. Answers the
+// first box out of its range, if any.
 template <const auto& Boxes, std::size_t... I>
-std::optional<Refusal> ReadWholeNumbers(const BattleInputs& inputs, Battle& battle,
-                                        std::index_sequence<I...>) {
-    std::optional<Refusal> refusal;
+std::optional<Field> ReadWholeNumbers(const BattleInputs& inputs, Battle& battle,
+                                      std::index_sequence<I...>) {
+    std::optional<Field> refused;
     const auto read = [&](const auto& box, int low, int high) {
-        if (ReadsInto(inputs[box.Input], low, high, box.Target(battle))) return true;
-        refusal = RangeRefusal(box.Input);
+        if (ReadsInto(inputs[box.Input], low, high, box.Target(battle))) [[likely]]
+            return true;
+        refused = box.Input;
         return false;
     };
     (read(Boxes[I], Info(Boxes[I].Input).Low, Info(Boxes[I].Input).High) && ...);
-    return refusal;
+    return refused;
 }
 
 template <const auto& Boxes>
-std::optional<Refusal> ReadWholeNumbers(const BattleInputs& inputs, Battle& battle) {
+std::optional<Field> ReadWholeNumbers(const BattleInputs& inputs, Battle& battle) {
     return ReadWholeNumbers<Boxes>(inputs, battle, std::make_index_sequence<Boxes.size()>{});
 }
 
@@ -235,17 +262,20 @@ std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {
         return Refusal{NoDefendingPokemon, Field::DefendPokemon};
     if (inputs[Field::Skill].empty()) return Refusal{NoSkill, Field::Skill};
 
-    if (auto refusal = ReadWholeNumbers<kStatBoxesBeforeEnemyHP>(inputs, battle)) return refusal;
+    if (const auto refused = ReadWholeNumbers<kStatBoxesBeforeEnemyHP>(inputs, battle))
+        return RangeRefusal(*refused);
     if (!RoundsInto(enemyHP, Info(Field::EnemyHP).Low, Info(Field::EnemyHP).High,
                     battle.Defender.HP))
         return RangeRefusal(Field::EnemyHP);
-    if (auto refusal = ReadWholeNumbers<kStatBoxesAfterEnemyHP>(inputs, battle)) return refusal;
+    if (const auto refused = ReadWholeNumbers<kStatBoxesAfterEnemyHP>(inputs, battle))
+        return RangeRefusal(*refused);
     for (const StageBox& box : kStageBoxes) {
         const std::optional<int> stage = ParseStage(inputs[box.Input]);
         if (!stage) return RangeRefusal(box.Input);
         box.Target(battle) = *stage;
     }
-    if (auto refusal = ReadWholeNumbers<kCounterBoxes>(inputs, battle)) return refusal;
+    if (const auto refused = ReadWholeNumbers<kCounterBoxes>(inputs, battle))
+        return RangeRefusal(*refused);
 
     // RageEff = 1 + RageBuilds, rounded, is a 16-bit number.
     const double rageBuilds = ReadLenient(inputs[Field::RageBuilds]);

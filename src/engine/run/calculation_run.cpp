@@ -28,10 +28,17 @@ MoveDamage RunMove(const BattleContext& battle, MoveId skill) {
     const bool keepsOne = battle.Setup->Rules == Rules::Cartridge;
     MoveDamage damage;
     damage.BeforeRandom = {gen1.Normal, gen1.Critical, gen2.Normal, gen2.Critical};
-    for (std::size_t c = 0; c < kColumnCount; ++c)
-        for (std::size_t s = 0; s < kStatisticCount; ++s)
-            damage.Shown[c][s] = ApplyRandom(
-                damage.BeforeRandom[c], static_cast<std::int16_t>(kStatisticFactors[s]), keepsOne);
+    static_assert(kStatisticFactors.back() == 255);
+    for (std::size_t c = 0; c < kColumnCount; ++c) {
+        const Damage before = damage.BeforeRandom[c];
+        for (std::size_t s = 0; s + 1 < kStatisticCount; ++s)
+            damage.Shown[c][s] =
+                ApplyRandom(before, static_cast<std::int16_t>(kStatisticFactors[s]), keepsOne);
+        // 255/255 leaves a damage below 2^31 in magnitude as it is (1 included): exact there.
+        constexpr Damage kExact = Damage{1} << 31;
+        damage.Shown[c].back() =
+            before > -kExact && before < kExact ? before : ApplyRandom(before, 255, keepsOne);
+    }
     damage.RBYPower = move.BaseRBYPow;
     damage.GSCPower = move.GSCPower;
     return damage;
