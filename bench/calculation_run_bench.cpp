@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/chances/ko_counts.h"
+#include "engine/chances/turn_plan.h"
 #include "engine/run/battle_inputs.h"
 #include "engine/run/battle_check.h"
 #include "engine/run/calculation_run.h"
@@ -283,7 +284,24 @@ void BM_KoOneStrike(benchmark::State& state) {
     CountKnockOuts(state, Spread(130, 153), Spread(257, 303), 17, 703, {});
 }
 
+// Psychic on a poisoned Chansey @ Leftovers in a sandstorm (GSC), all four forms: the chain's
+// single-strike case with steps that take and give HP.
+void BM_KoOneStrikeBetweenUses(benchmark::State& state) {
+    vantorel::BetweenUses turns;
+    turns.Status = vantorel::DefenderStatus::Poison;
+    turns.Sandstorm = true;
+    const vantorel::TurnPlan plan = vantorel::PlanTurns(turns, true, vantorel::Generation::GSC, 703,
+                                                        {vantorel::Type::Normal, vantorel::Type::Normal});
+    for (auto _ : state) {
+        vantorel::GenerationKo ko = vantorel::KnockOutChances(Spread(130, 153), Spread(257, 303), 17,
+                                                              703, {}, vantorel::KoDepth::Ladder,
+                                                              {&plan, 230});
+        benchmark::DoNotOptimize(ko);
+    }
+}
+
 BENCHMARK(BM_KoTwoToFiveStrikesGSC);
+BENCHMARK(BM_KoOneStrikeBetweenUses);
 BENCHMARK(BM_KoTwoToFiveStrikesRBY);
 BENCHMARK(BM_KoTwoToFiveStrikesLeftovers);
 BENCHMARK(BM_KoOneStrikeLeftovers);

@@ -2,35 +2,37 @@
 # SPDX-License-Identifier: MIT
 # vantorel-calc --jsonl throughput and peak memory, for one or more programs side by side, the
 # programs taking turns, medians of the wall times.
-#   bench/jsonl_speed.sh [-r runs] [-c core] [-j "1 2 4 8"] PROGRAM...
+#   bench/jsonl_speed.sh [-r runs] [-c core] [-j "1 2 4 8"] [-n lines] PROGRAM...
 # Without -j each run is on one core (the program's default of one job). With -j each program
 # also runs with --jobs N for each N given, pinned to N cores from the first one, and the table
 # shows each figure beside N x its program's one-job figure.
-# Lines: bench/make_jsonl.py's 100,000 (default mix and --heavy); peak RSS on 1,000 and on
-# 1,000,000 lines of the default mix.
+# Lines: bench/make_jsonl.py's 100,000 (default mix and --heavy; -n for another count, e.g.
+# 1000000 for the scaling of --jobs); peak RSS on 1,000 and on 1,000,000 lines of the default mix.
 set -euo pipefail
 runs=9
 core=0
 jobs=""
-while getopts "r:c:j:" option; do
+lines=100000
+while getopts "r:c:j:n:" option; do
     case $option in
         r) runs=$OPTARG ;;
         c) core=$OPTARG ;;
         j) jobs=$OPTARG ;;
+        n) lines=$OPTARG ;;
         *) exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
 if [[ $# -eq 0 ]]; then
-    echo "usage: bench/jsonl_speed.sh [-r runs] [-c core] [-j \"1 2 4 8\"] PROGRAM..." >&2
+    echo "usage: bench/jsonl_speed.sh [-r runs] [-c core] [-j \"1 2 4 8\"] [-n lines] PROGRAM..." >&2
     exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$here/make_jsonl.py" 100000 >"$work/default.jsonl"
-"$here/make_jsonl.py" 100000 --heavy >"$work/heavy.jsonl"
+"$here/make_jsonl.py" "$lines" >"$work/default.jsonl"
+"$here/make_jsonl.py" "$lines" --heavy >"$work/heavy.jsonl"
 "$here/make_jsonl.py" 1000 >"$work/small.jsonl"
 "$here/make_jsonl.py" 1000000 >"$work/million.jsonl"
 
@@ -76,7 +78,7 @@ for mix in default heavy; do
     for c in "${!configs[@]}"; do
         read -r program n <<<"${configs[$c]}"
         us=$(median <"$work/times.$mix.$c")
-        rate=$((100000 * 1000000 / us))
+        rate=$((lines * 1000000 / us))
         if [[ -z ${n:-} ]]; then
             printf '%-8s %-50s %8.3f s %9d lines/s\n' "$mix" "$program" \
                 "$(echo "$us / 1000000" | bc -l)" "$rate"

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "ui/mainform.h"
+#include "vantorel/ui/mainform.h"
 
 namespace {
 

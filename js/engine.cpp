@@ -26,6 +26,7 @@
 #include "vantorel/setup/calc_request.h"
 #include "vantorel/setup/input_keys.h"
 #include "vantorel/setup/json_writer.h"
+#include "vantorel/setup/member_value.h"
 #include "vantorel/form.h"
 #include "vantorel/lists.h"
 #include "vantorel/matchup.h"
@@ -109,7 +110,7 @@ bool vantorel::npm::ApplyEntry(CalcRequest& request, std::size_t at, std::string
     const Entry& entry = gEntries[at];
     // A setup's member of a name no request has.
     if (entry.Key == -1 && entry.Type == ValueType::Text) {
-        error = CalcRequest::UnknownKeyError(EntryText(entry));
+        vantorel::cli::MemberKey(EntryText(entry), error);
         return false;
     }
     if (entry.Key < 0 || static_cast<std::size_t>(entry.Key) >= vantorel::cli::kInputKeyCount) {
@@ -121,10 +122,15 @@ bool vantorel::npm::ApplyEntry(CalcRequest& request, std::size_t at, std::string
         gTeams.emplace_back(EntryText(entry));
         return gTeams.size() < 2 || request.SetTeams(key, gTeams, error);
     }
+    // Every value but a list's entry reaches the request as the JSON reader gives it.
+    const auto give = [&](vantorel::cli::JsonType type, std::string_view text, bool flag) {
+        return vantorel::cli::GiveMember(request, key, {type, text, flag, nullptr}, error);
+    };
+    using vantorel::cli::JsonType;
     switch (entry.Type) {
         case ValueType::Number: {
             std::array<char, 32> buffer{};
-            return request.SetNumber(key, NumberText(gNumbers[at], buffer), error);
+            return give(JsonType::Number, NumberText(gNumbers[at], buffer), false);
         }
         case ValueType::ListEntry: {
             // -1 chooses nothing, even where a set chose: a battle's one move replaces a set's two.
@@ -140,21 +146,19 @@ bool vantorel::npm::ApplyEntry(CalcRequest& request, std::size_t at, std::string
             return request.SetText(key, list[static_cast<std::size_t>(entry.A)], error);
         }
         case ValueType::Text:
-            return request.SetText(key, EntryText(entry), error);
+            return give(JsonType::String, EntryText(entry), false);
         case ValueType::Flag:
-            return request.SetFlag(key, entry.A != 0, error);
+            return give(JsonType::Boolean, {}, entry.A != 0);
         case ValueType::NumberText:
-            return request.SetNumber(key, EntryText(entry), error);
+            return give(JsonType::Number, EntryText(entry), false);
         case ValueType::WrongType: {
             if (entry.A == 3) {  // a number beyond a double
                 error = "number too large";
                 return false;
             }
-            static constexpr std::array<std::string_view, 3> kTypes = {"null", "an array",
-                                                                       "an object"};
-            error = CalcRequest::WrongTypeError(
-                key, kTypes[static_cast<std::size_t>(std::clamp(entry.A, 0, 2))]);
-            return false;
+            static constexpr std::array<JsonType, 3> kTypes = {JsonType::Null, JsonType::Array,
+                                                               JsonType::Object};
+            return give(kTypes[static_cast<std::size_t>(std::clamp(entry.A, 0, 2))], {}, false);
         }
     }
     error = "no such value type";

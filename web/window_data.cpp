@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "vantorel/setup/json_writer.h"
-#include "ui/damageform_layout.h"
-#include "ui/mainform_commands.h"
-#include "ui/mainform_layout.h"
-#include "ui/notice.h"
+#include "vantorel/ui/damageform_layout.h"
+#include "vantorel/ui/mainform_commands.h"
+#include "vantorel/ui/mainform_layout.h"
+#include "vantorel/ui/notice.h"
 #include "vantorel/report.h"
 
 namespace {

@@ -84,6 +84,8 @@ struct TurnPlan {
     // After use n (n >= 1), in order: the rest of turn n, then with DefenderFirst the defender's
     // own steps of turn n + 1.
     std::vector<std::int32_t> After(int n) const;
+    // The same into `changes` (emptied first): no allocation once it has room.
+    void AfterInto(int n, std::vector<std::int32_t>& changes) const;
     // The effects, one each, in the order they first act: before the first use, then a turn.
     std::vector<TurnEffect> InOrder() const;
     // Those acting before the first use, in order.

@@ -270,6 +270,12 @@ constexpr std::array<Field, 5> MaxStatFields(Side side) {
     return {fields.Level, fields.Stats[0], fields.Stats[1], fields.Stats[2], fields.Stats[3]};
 }
 
+// The texts one "Max Stat" writes into those boxes.
+struct MaxStatFill {
+    std::string LevelText;                 // the level box's text to write back ("100" if empty)
+    std::array<std::string, 4> StatTexts;  // HP, Attack/Defense, Sp. Attack/Sp. Defense, Special
+};
+
 // Exact, case-sensitive match of a key.
 std::optional<Field> FindField(std::string_view key);
 

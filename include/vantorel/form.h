@@ -126,6 +126,7 @@ private:
     void ForgetSetsWriting(Field field);
 
     std::array<std::string, kFieldCount> texts_;  // "" for the check boxes and the game choice
+    FieldSet changed_;  // the texts written since the last reset, which it restores
     FieldSet ticked_;                             // the check boxes by Field
     GameMode game_ = GameMode::CartGame;
     RunResult result_;

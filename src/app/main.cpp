@@ -5,11 +5,11 @@
 #include <QCoreApplication>
 
 #include "app/command_line.h"
-#include "ui/after_first_paint.h"
-#include "ui/app_title.h"
-#include "ui/last_window_watch.h"
-#include "ui/mainform.h"
-#include "ui/program_icon.h"
+#include "vantorel/ui/after_first_paint.h"
+#include "vantorel/ui/app_title.h"
+#include "vantorel/ui/last_window_watch.h"
+#include "vantorel/ui/mainform.h"
+#include "vantorel/ui/program_icon.h"
 #include "vantorel/version.h"
 
 int main(int argc, char* argv[]) {

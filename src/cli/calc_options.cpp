@@ -152,30 +152,19 @@ CalcOption OptionOf(InputKey key) {
 // Each given set as the boxes it wrote, then its notes, in the manner of the "Max Stat" lines:
 //   Set (attacker): Marowak, Level 74, HP 241, Attack 189, Special Attack 147, Special - RBY 147
 std::string FormatSets(const CalcOutcome& outcome) {
-    struct SideLine {
-        std::string_view Name;
-        Field Species, Level;
-        std::array<Field, 4> Stats;
-    };
-    static constexpr std::array<SideLine, 2> kLines = {{
-        {"attacker", Field::AttackPokemon, Field::Level,
-         {Field::HP, Field::Attack, Field::SpecialAttack, Field::SpecialRBY}},
-        {"defender", Field::DefendPokemon, Field::EnemyLevel,
-         {Field::EnemyHP, Field::Defense, Field::SpecialDefense, Field::EnemySpecialRBY}},
-    }};
     std::string text;
-    for (std::size_t side = 0; side < kLines.size(); ++side) {
-        const SetOutcome* applied = outcome.Sets[side];
+    for (const Side side : {Side::Attacker, Side::Defender}) {
+        const SetOutcome* applied = outcome.Sets[side == Side::Attacker ? 0 : 1];
         if (applied == nullptr) continue;
-        const SideLine& line = kLines[side];
+        const SideFields& fields = FieldsOf(side);
+        const std::string name(fields.Name);
         const Form& form = *outcome.Controls;
-        text += "Set (" + std::string(line.Name) + "): " + form.Text(line.Species) + ", Level " +
-                form.Text(line.Level);
-        for (const Field stat : line.Stats)
+        text += "Set (" + name + "): " + form.Text(fields.Species) + ", Level " +
+                form.Text(fields.Level);
+        for (const Field stat : fields.Stats)
             text += ", " + std::string(Info(stat).Caption) + " " + form.Text(stat);
         text += '\n';
-        for (const std::string& note : applied->Notes)
-            text += "Note (" + std::string(line.Name) + "): " + note + '\n';
+        for (const std::string& note : applied->Notes) text += "Note (" + name + "): " + note + '\n';
     }
     return text;
 }

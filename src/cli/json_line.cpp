@@ -47,7 +47,7 @@ void AppendMaxStats(const CalcOutcome& outcome, JsonWriter& writer) {
     writer.Key("MaxStats");
     writer.BeginObject();
     // Named by the boxes' objectNames, as the window's tools know them.
-    const auto fill = [&](const FilledBoxes& filled, const std::array<Field, 5>& fields) {
+    const auto fill = [&](const MaxStatFill& filled, const std::array<Field, 5>& fields) {
         writer.Member(Info(fields[0]).ObjectName, filled.LevelText);
         for (std::size_t i = 0; i < filled.StatTexts.size(); ++i) {
             writer.Member(Info(fields[i + 1]).ObjectName, filled.StatTexts[i]);

@@ -4,9 +4,11 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -19,13 +21,10 @@
 namespace vantorel::cli {
 namespace {
 
-constexpr std::size_t kReadSize = std::size_t{1} << 20;
-// Large enough that handing a batch over costs nothing beside answering it, small enough that
-// the workers share the end of the input evenly and a batch's answers stay small.
-constexpr std::size_t kBatchLines = 128;
-constexpr std::size_t kBatchBytes = std::size_t{1} << 18;
-// The line stands for "longer than 1 MiB", whose bytes were not kept.
-constexpr std::uint32_t kTooLong = UINT32_MAX;
+// One read's worth of lines goes to a worker as it was read: large enough that handing it over
+// costs nothing beside answering it, small enough that the workers share the end of the input
+// evenly and its answers stay small.
+constexpr std::size_t kReadSize = std::size_t{1} << 16;
 
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -39,44 +38,57 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-// Consecutive lines of the input and, once a worker is through, their answers.
+// Consecutive lines of the input as read, each with its line break but perhaps the input's
+// last, and, once a worker is through, their answers. The worker finds the lines itself; the
+// reader only counts the breaks, for the line numbers.
 struct Batch {
-    std::string Text;  // the lines, one after the other
-    struct Line {
-        std::uint32_t Start;
-        std::uint32_t Size;  // kTooLong: answered with the too-long error
-    };
-    std::vector<Line> Lines;
+    std::vector<char> Bytes;  // its size is the capacity kept between uses
+    std::size_t Size = 0;
+    // Stands for one line longer than kMaxLineSize, whose bytes were not kept.
+    bool TooLong = false;
     std::size_t FirstLine = 1;  // the first line's number in the input, as an editor counts them
     std::string Out;
     bool AllAnswered = true;
 
     void Clear() {
-        Text.clear();
-        Lines.clear();
+        Size = 0;
+        TooLong = false;
         Out.clear();
         AllAnswered = true;
     }
-    void Add(std::string_view line) {
-        Lines.push_back({static_cast<std::uint32_t>(Text.size()),
-                         static_cast<std::uint32_t>(line.size())});
-        Text.append(line);
+    // Room for `bytes` more after what it holds.
+    char* Room(std::size_t bytes) {
+        if (Bytes.size() < Size + bytes) Bytes.resize(Size + bytes);
+        return Bytes.data() + Size;
     }
-    void AddTooLong() { Lines.push_back({0, kTooLong}); }
-    bool Full() const { return Lines.size() >= kBatchLines || Text.size() >= kBatchBytes; }
+    void Append(const char* data, std::size_t size) {
+        if (size == 0) return;  // `data` may be null then, which memcpy may not be given
+        std::memcpy(Room(size), data, size);
+        Size += size;
+    }
+    std::string_view Text() const { return {Bytes.data(), Size}; }
 
     void Answer(JsonLineAnswerer& answerer) {
+        if (TooLong) {
+            AllAnswered = false;
+            Out += kLineTooLong;
+            Out += '\n';
+            return;
+        }
+        const std::string_view text = Text();
         std::size_t lineNumber = FirstLine;
-        for (const Line& line : Lines) {
-            if (line.Size == kTooLong) {
+        for (std::size_t start = 0; start < text.size(); ++lineNumber) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos) end = text.size();
+            const std::string_view line = text.substr(start, end - start);
+            if (line.size() > kMaxLineSize) {
                 AllAnswered = false;
                 Out += kLineTooLong;
             } else {
-                const std::string_view text(Text.data() + line.Start, line.Size);
-                AllAnswered = answerer.Answer(text, Out, lineNumber) && AllAnswered;
+                AllAnswered = answerer.Answer(line, Out, lineNumber) && AllAnswered;
             }
             Out += '\n';
-            ++lineNumber;
+            start = end + 1;
         }
     }
 };
@@ -195,68 +207,73 @@ unsigned JobsForEveryCore() {
 
 int AnswerJsonLinesInParallel(int input, int output, unsigned jobs) {
     Pipeline pipeline(jobs > 0 ? jobs : 1, output);
-    std::vector<char> buffer(kReadSize);
-    std::string pending;    // the start of a line that the last read cut off
-    bool skipping = false;  // inside a line already answered as too long
+    std::vector<char> carry;  // the start of a line that a read cut off, for the next batch
+    bool skipping = false;    // inside a line already answered as too long
     bool readFailed = false;
-    std::size_t linesRead = 0;
+    std::size_t nextLine = 1;
     Batch* batch = pipeline.NextSlot();
-    // Hands the batch over (when it holds lines) and takes the next slot; false once writing
-    // has failed.
-    const auto submit = [&] {
-        if (batch->Lines.empty()) return true;
-        linesRead += batch->Lines.size();
+    // Hands the batch over and takes the next slot, which starts with `carry`; false once
+    // writing has failed.
+    const auto submit = [&](std::size_t lines) {
+        batch->FirstLine = nextLine;
+        nextLine += lines;
         pipeline.Submit();
         batch = pipeline.NextSlot();
-        if (batch != nullptr) batch->FirstLine = linesRead + 1;
-        return batch != nullptr;
+        if (batch == nullptr) return false;
+        batch->Append(carry.data(), carry.size());
+        carry.clear();
+        return true;
     };
-    const auto tooLong = [&] {
-        batch->AddTooLong();
-        pending.clear();
-        pending.shrink_to_fit();
+    const auto breaks = [](std::string_view text) {
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     };
 
     while (batch != nullptr) {
-        const ssize_t n = ::read(input, buffer.data(), buffer.size());
+        const ssize_t n = ::read(input, batch->Room(kReadSize), kReadSize);
         if (n < 0) {
             if (errno == EINTR) continue;
             readFailed = true;
             break;
         }
         if (n == 0) break;
-        const std::string_view chunk(buffer.data(), static_cast<std::size_t>(n));
-        std::size_t start = 0;
-        bool writing = true;
-        for (std::size_t end; (end = chunk.find('\n', start)) != std::string_view::npos;
-             start = end + 1) {
-            const std::string_view piece = chunk.substr(start, end - start);
-            if (skipping) {
-                skipping = false;  // its end: answered already
-            } else if (pending.size() + piece.size() > kMaxLineSize) {
-                tooLong();
-            } else if (pending.empty()) {
-                batch->Add(piece);
-            } else {
-                pending.append(piece);
-                batch->Add(pending);
-                pending.clear();
+        std::size_t readStart = batch->Size;
+        batch->Size += static_cast<std::size_t>(n);
+        if (skipping) {
+            // The rest of the line answered as too long is dropped, up to its break.
+            const std::string_view read = batch->Text().substr(readStart);
+            const std::size_t end = read.find('\n');
+            if (end == std::string_view::npos) {
+                batch->Size = readStart;
+                continue;
             }
-            if (batch->Full() && !(writing = submit())) break;
+            skipping = false;
+            std::memmove(batch->Bytes.data() + readStart, read.data() + end + 1,
+                         read.size() - end - 1);
+            batch->Size -= end + 1;
         }
-        if (!writing) break;
-        const std::string_view rest = chunk.substr(start);
-        if (!skipping && pending.size() + rest.size() > kMaxLineSize) {
-            tooLong();  // now, as a line without an end may never get one
+        // Everything read up to the last break goes to the workers before the next read, which
+        // may wait; the line that the read cut off begins the next batch.
+        const std::string_view text = batch->Text();
+        const std::size_t last = text.rfind('\n');
+        const std::size_t whole = last == std::string_view::npos ? 0 : last + 1;
+        const std::size_t rest = text.size() - whole;
+        if (rest > kMaxLineSize) {
+            // Answered now, as a line without an end may never get one.
             skipping = true;
-        } else if (!skipping) {
-            pending.append(rest);
+            batch->Size = whole;
+            if (whole > 0 && !submit(breaks(text.substr(0, whole)))) break;
+            batch->TooLong = true;
+            if (!submit(1)) break;
+            continue;
         }
-        // Everything read so far goes to the workers before the next read, which may wait.
-        submit();
+        if (whole == 0) continue;  // not one whole line yet
+        carry.assign(text.data() + whole, text.data() + text.size());
+        batch->Size = whole;
+        if (!submit(breaks(text.substr(0, whole)))) break;
     }
-    if (batch != nullptr && !readFailed && !pending.empty()) batch->Add(pending);
-    if (batch != nullptr) submit();
+    // A last line without its line break.
+    if (batch != nullptr && !readFailed && !skipping && batch->Size > 0)
+        submit(breaks(batch->Text()) + 1);
     const bool allAnswered = pipeline.Finish();
     return allAnswered && !readFailed ? 0 : 1;
 }

@@ -9,7 +9,7 @@ namespace vantorel::cli {
 namespace {
 
 // "Max Stat (attacker): Level 100, HP 415, ...": the stats named by their captions.
-void AppendSide(std::string& text, Side side, const FilledBoxes& fill) {
+void AppendSide(std::string& text, Side side, const MaxStatFill& fill) {
     const SideFields& fields = FieldsOf(side);
     text += "Max Stat (";
     text += fields.Name;

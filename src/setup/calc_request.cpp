@@ -130,6 +130,17 @@ bool CalcRequest::MarkGiven(InputKey key, std::string& error) {
 
 bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& error) {
     const InputKeyInfo& info = KeyInfo(key);
+    // Most keys of a line are boxes that take any text: no more to it than storing it.
+    if (info.Kind == ValueKind::Box && !given_[Index(key)]) {
+        given_[Index(key)] = true;
+        form_.Set(*FieldOf(key), text);
+        return true;
+    }
+    return SetChoice(key, info, text, error);
+}
+
+bool CalcRequest::SetChoice(InputKey key, const InputKeyInfo& info, std::string_view text,
+                            std::string& error) {
     if (info.Kind == ValueKind::Flag) {
         error = WrongTypeError(key, "a string");
         return false;
@@ -314,6 +325,9 @@ bool CalcRequest::CheckTables(std::string& error, const KeyNaming& naming) const
     const auto name = [&naming](InputKey key) {
         return std::string(naming.AsOption[Index(key)] ? KeyInfo(key).Option : KeyInfo(key).Name);
     };
+    if (!bestOnly_ && !IsGiven(kAgainst) && !IsGiven(kAttackers) && !IsGiven(kAttackersTeam) &&
+        !IsGiven(kMatchup))
+        return true;  // most requests: one run
     std::vector<std::string> tables;
     for (const InputKey key : {kAgainst, kAttackers, kAttackersTeam, kMatchup})
         if (IsGiven(key)) tables.push_back(name(key));
@@ -361,8 +375,8 @@ std::string CalcRequest::UnknownKeyError(std::string_view name) {
 }
 
 bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
+    if (!sets_[0] && !sets_[1]) return true;  // most requests: nothing to apply or check
     static constexpr std::array<Side, 2> kSides = {Side::Attacker, Side::Defender};
-    static constexpr std::array<std::string_view, 2> kSideNames = {"attacker", "defender"};
     static constexpr std::array<InputKey, 2> kKeys = {kAttackerSet, kDefenderSet};
     const auto nameOf = [&naming](InputKey key) {
         return std::string(naming.AsOption[Index(key)] ? KeyInfo(key).Option : KeyInfo(key).Name);
@@ -381,7 +395,8 @@ bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
         const bool maxStat = fill_ == MaxStatSides::Both ||
                              fill_ == (i == 0 ? MaxStatSides::Attacker : MaxStatSides::Defender);
         if (maxStat) {
-            error = nameOf(kFillMaxStats) + ": given, but the " + std::string(kSideNames[i]) +
+            error = nameOf(kFillMaxStats) + ": given, but the " +
+                    std::string(FieldsOf(kSides[i]).Name) +
                     "'s set writes the boxes of its \"Max Stat\" (" + setName + ")";
             return false;
         }
@@ -407,7 +422,7 @@ bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
             } else if (outranks(setKey, key)) {
                 note = Displaced(field, *before);
             } else {
-                error = nameOf(key) + ": given, but the " + std::string(kSideNames[i]) +
+                error = nameOf(key) + ": given, but the " + std::string(FieldsOf(kSides[i]).Name) +
                         "'s set writes this box (" + setName + ")";
                 return false;
             }

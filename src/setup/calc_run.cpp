@@ -5,7 +5,7 @@ namespace vantorel::cli {
 namespace {
 
 // "Max Stat" of one side on the form; false (with the message) when it stops.
-bool FillSide(Form& form, Side side, const std::array<Field, 5>& fields, FilledBoxes& fill,
+bool FillSide(Form& form, Side side, const std::array<Field, 5>& fields, MaxStatFill& fill,
               std::optional<std::string>& message) {
     const FormOutcome filled = form.MaxStat(side);
     if (filled.Refusal) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "vantorel/setup/input_keys.h"
 
+#include "setup/key_index.h"
+
 namespace vantorel::cli {
 namespace {
 
@@ -73,7 +75,10 @@ constexpr std::array<std::string_view, kInputKeyCount> KeyNames() {
 
 constexpr std::array<std::string_view, kInputKeyCount> kKeyNames = KeyNames();
 
+
 }  // namespace
+
+constexpr KeyIndex kInputKeyIndex(kKeys);
 
 const std::array<InputKeyInfo, kInputKeyCount>& InputKeys() {
     return kKeys;
@@ -84,16 +89,7 @@ const std::array<std::string_view, kInputKeyCount>& InputKeyNames() {
 }
 
 std::optional<InputKey> FindInputKey(std::string_view name) {
-    if (const std::optional<Field> field = FindField(name)) return KeyOf(*field);
-    if (name == kKeys[kFieldCount].Name) return kFillMaxStats;
-    if (name == kKeys[kFieldCount + 1].Name) return kDetails;
-    if (name == kKeys[kFieldCount + 2].Name) return kRules;
-    if (name == kKeys[kFieldCount + 3].Name) return kAgainst;
-    if (name == kKeys[kFieldCount + 4].Name) return kAttackerSet;
-    if (name == kKeys[kFieldCount + 5].Name) return kDefenderSet;
-    for (std::size_t i = kFieldCount + 6; i < kInputKeyCount; ++i)
-        if (name == kKeys[i].Name) return InputKey{static_cast<std::uint8_t>(i)};
-    return std::nullopt;
+    return kInputKeyIndex.Find(name);
 }
 
 }  // namespace vantorel::cli

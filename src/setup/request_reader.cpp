@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "setup/closest_names.h"
+#include "setup/flat_line.h"
 #include "setup/json_fault.h"
 #include "setup/json_number.h"
 #include "setup/quoted_text.h"
+#include "vantorel/setup/member_value.h"
 
 namespace vantorel::cli {
 
@@ -20,6 +22,7 @@ namespace od = simdjson::ondemand;
 using simdjson::error_code;
 
 struct RequestReader::Parser {
+    FlatLineReader Flat;  // the common shape of a line, without simdjson
     od::parser Parser;
     // The line with simdjson's padding after it: the parser reads whole blocks past the end.
     std::vector<char> Padded;
@@ -301,11 +304,8 @@ bool LineWalk::Object(od::object object) {
         std::optional<InputKey> key;
         const bool wasRefused = refused_;
         if (!refused_) {
-            key = FindInputKey(name);
-            if (!key) {
-                refused_ = true;
-                error_ = CalcRequest::UnknownKeyError(name);
-            }
+            key = MemberKey(name, error_);
+            if (!key) refused_ = true;
         }
         if (!Member(key.value_or(InputKey{}), field.value())) return false;
         if (refused_ && !wasRefused && start >= json_.data() &&
@@ -320,10 +320,8 @@ bool LineWalk::Member(InputKey key, od::value value) {
     od::json_type type{};
     if (const error_code code = value.type().get(type)) return Syntax(code);
     const bool wanted = !refused_ && !request_.IsSkipped(key);
-    const auto wrongType = [&](std::string_view got) {
-        if (!wanted) return;
-        refused_ = true;
-        error_ = CalcRequest::WrongTypeError(key, got);
+    const auto give = [&](const MemberValue& given) {
+        if (wanted) Refuse(GiveMember(request_, key, given, error_));
     };
     switch (type) {
         case od::json_type::string: {
@@ -331,33 +329,33 @@ bool LineWalk::Member(InputKey key, od::value value) {
             if (const error_code code = StringText(value, text)) {
                 return Syntax(code);
             }
-            if (wanted) Refuse(request_.SetText(key, text, error_));
+            give({JsonType::String, text, false, nullptr});
             return true;
         }
         case od::json_type::number: {
             const std::string_view token = value.raw_json_token();
             std::string_view text;
             if (!Number(token, token.data(), text)) return false;
-            if (wanted) Refuse(request_.SetNumber(key, text, error_));
+            give({JsonType::Number, text, false, nullptr});
             return true;
         }
         case od::json_type::boolean: {
             const std::string_view token = value.raw_json_token();
             const std::optional<bool> flag = Literal(token, "true", "false");
             if (!flag) return Malformed("invalid literal", token.data());
-            if (wanted) Refuse(request_.SetFlag(key, *flag, error_));
+            give({JsonType::Boolean, {}, *flag, nullptr});
             return true;
         }
         case od::json_type::null:
             if (!Scalar(value, type)) return false;
-            wrongType("null");
+            give({JsonType::Null, {}, false, nullptr});
             return true;
         case od::json_type::array:
             if (wanted && KeyInfo(key).Kind == ValueKind::TwoTeams) return Texts(key, value);
-            wrongType("an array");
+            give({JsonType::Array, {}, false, nullptr});
             return Nested(value, type);
         case od::json_type::object:
-            wrongType("an object");
+            give({JsonType::Object, {}, false, nullptr});
             return Nested(value, type);
     }
     return Syntax(simdjson::TAPE_ERROR);
@@ -386,12 +384,8 @@ bool LineWalk::Texts(InputKey key, od::value value) {
                                  : Scalar(item, type);
         if (!checked) return false;
     }
-    if (!strings) {
-        refused_ = true;
-        error_ = CalcRequest::WrongTypeError(key, "an array holding other values than strings");
-        return true;
-    }
-    Refuse(request_.SetTeams(key, texts, error_));
+    Refuse(GiveMember(request_, key, {JsonType::Array, {}, false, strings ? &texts : nullptr},
+                      error_));
     return true;
 }
 
@@ -493,6 +487,13 @@ RequestReader::~RequestReader() = default;
 
 ReadOutcome RequestReader::Read(std::string_view line, CalcRequest& request, std::string& error,
                                 std::size_t firstLine) {
+    const char* refusedAt = nullptr;
+    if (const std::optional<ReadOutcome> flat = parser_->Flat.Read(line, request, error, refusedAt)) {
+        refusedLine_ = firstLine + (refusedAt != nullptr
+                                        ? static_cast<std::size_t>(std::count(line.data(), refusedAt, '\n'))
+                                        : 0);
+        return *flat;
+    }
     // A byte order mark may open a JSON text.
     if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     line = BeforeNul(line);

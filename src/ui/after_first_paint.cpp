@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/after_first_paint.h"
+#include "vantorel/ui/after_first_paint.h"
 
 #include <QEvent>
 #include <QTimer>

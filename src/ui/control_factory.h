@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "ui/control_row.h"
+#include "vantorel/ui/control_row.h"
 
 class QWidget;
 

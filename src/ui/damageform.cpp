@@ -10,7 +10,7 @@
 
 #include "ui/centre_window.h"
 #include "ui/details_form.h"
-#include "ui/program_icon.h"
+#include "vantorel/ui/program_icon.h"
 #include "ui/layout_font.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <array>
 
-#include "ui/damageform_layout.h"
+#include "vantorel/ui/damageform_layout.h"
 #include "vantorel/run_result.h"
 
 class QLabel;

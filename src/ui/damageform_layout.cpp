@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/damageform_layout.h"
+#include "vantorel/ui/damageform_layout.h"
 
 #include <array>
 

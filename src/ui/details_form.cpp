@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/fit_screen.h"
-#include "ui/program_icon.h"
+#include "vantorel/ui/program_icon.h"
 #include "ui/qt_text.h"
 
 namespace vantorel::ui {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/last_window_watch.h"
+#include "vantorel/ui/last_window_watch.h"
 
 #include <QApplication>
 #include <QEvent>

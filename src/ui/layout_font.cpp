@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/damageform_layout.h"
-#include "ui/mainform_layout.h"
-#include "ui/notice.h"
+#include "vantorel/ui/damageform_layout.h"
+#include "vantorel/ui/mainform_layout.h"
+#include "vantorel/ui/notice.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
 

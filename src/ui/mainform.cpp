@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/mainform.h"
+#include "vantorel/ui/mainform.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -15,8 +15,8 @@
 #include <QStringList>
 #include <cstdlib>
 
-#include "ui/after_first_paint.h"
-#include "ui/app_title.h"
+#include "vantorel/ui/after_first_paint.h"
+#include "vantorel/ui/app_title.h"
 #include "ui/centre_window.h"
 #include "ui/control_factory.h"
 #include "ui/damageform.h"
@@ -24,10 +24,10 @@
 #include "ui/file_names.h"
 #include "ui/layout_font.h"
 #include "ui/list_accessible.h"
-#include "ui/program_icon.h"
+#include "vantorel/ui/program_icon.h"
 #include "ui/message_box.h"
 #include "ui/sweep_form.h"
-#include "ui/notice.h"
+#include "vantorel/ui/notice.h"
 #include "ui/qt_text.h"
 #include "ui/rules_menu.h"
 #include "ui/turns_dialog.h"

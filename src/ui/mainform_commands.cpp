@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/mainform_commands.h"
+#include "vantorel/ui/mainform_commands.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/mainform_layout.h"
+#include "vantorel/ui/mainform_layout.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 #include <QMenu>
 
 #include "ui/attacker_sweep_form.h"
-#include "ui/mainform.h"
+#include "vantorel/ui/mainform.h"
 #include "ui/matchup_form.h"
 
 namespace vantorel::ui {

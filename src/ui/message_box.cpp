@@ -3,7 +3,7 @@
 
 #include <QMessageBox>
 
-#include "ui/app_title.h"
+#include "vantorel/ui/app_title.h"
 #include "ui/qt_text.h"
 #include "vantorel/refusal.h"
 

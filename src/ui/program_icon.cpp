@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/program_icon.h"
+#include "vantorel/ui/program_icon.h"
 
 // The resources of a static library are registered by hand, from the global namespace.
 static void RegisterIcons() {

@@ -20,7 +20,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "ui/app_title.h"
+#include "vantorel/ui/app_title.h"
 #include "ui/file_names.h"
 #include "ui/fit_screen.h"
 #include "ui/message_box.h"

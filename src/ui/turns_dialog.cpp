@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/program_icon.h"
+#include "vantorel/ui/program_icon.h"
 #include "ui/qt_text.h"
 #include "vantorel/lists.h"
 #include "vantorel/refusal.h"

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "ui/twips_box.h"
+#include "vantorel/ui/twips_box.h"
 
 class QWidget;
 

@@ -106,6 +106,24 @@ const ReadCase kCases[] = {
     {"syntax error deep inside a refused value", R"({"Atack":[{"a":[1,,2]}]})", kMalformed},
     {"duplicate key after a refused one", R"({"Atack":1,"Level":1,"Level":2})",
      R"j({"error":"unknown key \"Atack\" (closest: \"Attack\", \"Turn\", \"Item\")"})j"},
+    // flat objects of plain members, which most lines are, read without the general parser
+    {"white space around every token", "{ \"Repeat\" :\t7 ,\r\n \"Level\" : \"5\" }",
+     RepeatRefused("7")},
+    {"a refusal before malformed JSON", R"({"Repeat":"9","Level":})", kMalformed},
+    {"a key given twice", R"({"Level":"5","Level":"5"})",
+     R"({"error":"Level: given more than once"})"},
+    {"a flag refused after a string", R"({"Burned":"x","Repeat":9})",
+     R"({"error":"Burned: expected true or false, got a string"})"},
+    {"a flag before a refusal", R"({"Burned":false,"Repeat":"9"})", RepeatRefused("9")},
+    {"a name outside ASCII before a refusal", R"({"AttackPokemon":"Nidoran♀","Repeat":"9"})",
+     RepeatRefused("9")},
+    // strings of about one block, ending at the end of the line
+    {"a string of 15 bytes", R"({"Repeat":"123456789012345"})", RepeatRefused("123456789012345")},
+    {"a string of 16 bytes", R"({"Repeat":"1234567890123456"})",
+     RepeatRefused("1234567890123456")},
+    {"a string of 17 bytes", R"({"Repeat":"12345678901234567"})",
+     RepeatRefused("12345678901234567")},
+    {"a string left open at the end", R"({"Repeat":"12345678901234567)", kMalformed},
 };
 
 TEST(JsonReading, EachCornerIsAnsweredAsItAlwaysWas) {

@@ -15,6 +15,7 @@
 #include "engine/chances/hit_chance.h"
 #include "engine/chances/ko_counts.h"
 #include "engine/chances/turn_plan.h"
+#include "engine/chances/strike_sums.h"
 #include "engine/chances/use_chain.h"
 #include "vantorel/ko_chance.h"
 #include "vantorel/report.h"
@@ -550,6 +551,119 @@ TEST(BetweenUses, SumsAgreeWithTheChain) {
                           step.Hits == form->FirstHits && counts.KnockedOut[i] != counts.KnockedOutByUse[i])
                     << "trial " << trial;
             }
+        }
+    }
+}
+
+// Moves that strike several times a use, in both generations' ways, with and without steps
+// between uses and misses: the sums of strikes, where they hold, give the chain's counts.
+TEST(BetweenUses, StrikeSumsAgreeWithTheChain) {
+    std::mt19937 random(2627);
+    for (int trial = 0; trial < 60; ++trial) {
+        Rolls rolls{};
+        Rolls criticalRolls{};
+        const std::int32_t base = static_cast<std::int32_t>(5 + random() % 30);
+        for (std::size_t i = 0; i < 39; ++i) {
+            rolls[i] = base + static_cast<std::int32_t>(i * (random() % 3) / 6);
+            criticalRolls[i] = 2 * rolls[i];
+        }
+        const std::int32_t hp = static_cast<std::int32_t>(60 + random() % 400);
+        const std::int32_t c = static_cast<std::int32_t>(random() % 257);
+        BetweenUses conditions;
+        if (random() % 3 != 0) {
+            conditions.Status = static_cast<DefenderStatus>(random() % 4);
+            conditions.LeechSeed = random() % 2 == 0;
+            conditions.Sandstorm = random() % 2 == 0;
+            conditions.Spikes = random() % 2 == 0;
+            conditions.DefenderFirst = random() % 2 == 0;
+            conditions.HPNow = random() % 2 == 0 ? 0 : static_cast<std::int16_t>(hp / 2 + random() % (hp / 2));
+        }
+        const Generation gen = random() % 2 == 0 ? Generation::RBY : Generation::GSC;
+        const TurnPlan plan = PlanTurns(conditions, random() % 2 == 0, gen, hp, kNormal);
+        const std::int32_t hit = random() % 2 == 0 ? 256 : static_cast<std::int32_t>(128 + random() % 128);
+        const UseRule rule{random() % 3 == 0 ? Strikes::Two : Strikes::TwoToFive, random() % 2 == 0, 0};
+        const GenerationKo ko = KnockOutChances(rolls, criticalRolls, c, static_cast<std::int16_t>(hp),
+                                                rule, KoDepth::Ladder, {&plan, hit});
+        const auto chain = [&](std::uint32_t normalWeight, std::uint32_t criticalWeight,
+                               std::uint32_t hitWeight, std::uint32_t missWeight) {
+            UseChain use;
+            use.HP = hp;
+            for (int s = 1; s <= 5; ++s) {
+                const std::uint32_t w = StrikesWeight(rule.Count, s);
+                if (!rule.OneRollPerUse) use.StrikesWeight[static_cast<std::size_t>(s)] = w;
+                if (rule.OneRollPerUse ? w == 0 : s > 1) continue;
+                for (std::size_t i = 0; i < 39; ++i) {
+                    const int times = rule.OneRollPerUse ? s : 1;
+                    const std::uint32_t weight = rule.OneRollPerUse ? w : 1;
+                    use.Strike.push_back({std::min(std::clamp(rolls[i], 0, hp) * times, hp), weight * normalWeight});
+                    use.Strike.push_back({std::min(std::clamp(criticalRolls[i], 0, hp) * times, hp), weight * criticalWeight});
+                }
+            }
+            if (rule.OneRollPerUse) use.StrikesWeight[1] = 1;
+            std::erase_if(use.Strike, [](const WeightedDamage& d) { return d.Weight == 0; });
+            std::sort(use.Strike.begin(), use.Strike.end(),
+                      [](const WeightedDamage& a, const WeightedDamage& b) { return a.Damage < b.Damage; });
+            use.StartLost = hp - plan.StartHP;
+            use.Before = plan.Before();
+            for (int n = 1; n <= kExactHits; ++n) use.After.push_back(plan.After(n));
+            use.Hit = hitWeight;
+            use.Miss = missWeight;
+            return CountUses(use, kExactHits);
+        };
+        const auto u = static_cast<std::uint32_t>(c);
+        const auto h = static_cast<std::uint32_t>(hit);
+        const std::pair<const KoChance*, UseCounts> forms[] = {
+            {&ko.Normal, chain(1, 0, 1, 0)},
+            {&ko.Critical, chain(0, 1, 1, 0)},
+            {&ko.WithCriticals, chain(256 - u, u, 1, 0)},
+            {&ko.WithCriticalsAndMisses, chain(256 - u, u, h, 256 - h)}};
+        for (const auto& [form, counts] : forms) {
+            for (const KoStep& step : form->Steps) {
+                const auto i = static_cast<std::size_t>(step.Hits - 1);
+                EXPECT_EQ(step.Chance.Numerator.ToString(), counts.KnockedOut[i].ToString())
+                    << "trial " << trial << ", " << step.Hits << " uses";
+                EXPECT_EQ(step.Chance.Denominator, counts.Outcomes[i]) << "trial " << trial;
+                EXPECT_EQ(step.FinalStepsCount && step.Hits == form->FirstHits,
+                          step.Hits == form->FirstHits && counts.KnockedOut[i] != counts.KnockedOutByUse[i])
+                    << "trial " << trial;
+            }
+        }
+    }
+}
+
+// The sums of strikes four at a time (where the processor has AVX2) and one at a time answer
+// alike, to the digit.
+TEST(BetweenUses, StrikeSumsAnswerAlikeWithAndWithoutVectors) {
+    std::mt19937 random(2628);
+    for (int trial = 0; trial < 30; ++trial) {
+        Rolls rolls{};
+        Rolls criticalRolls{};
+        const std::int32_t base = static_cast<std::int32_t>(5 + random() % 40);
+        for (std::size_t i = 0; i < 39; ++i) {
+            rolls[i] = base + static_cast<std::int32_t>(i * (random() % 4) / 6);
+            criticalRolls[i] = 2 * rolls[i];
+        }
+        const std::int32_t hp = static_cast<std::int32_t>(100 + random() % 900);
+        const UseRule rule{random() % 3 == 0 ? Strikes::Two : Strikes::TwoToFive, random() % 2 == 0,
+                           random() % 2 == 0 ? LeftoversRecovery(hp) : 0};
+        const std::int32_t c = static_cast<std::int32_t>(random() % 257);
+        const std::int32_t hit = random() % 2 == 0 ? 256 : 230;
+        const auto chances = [&](bool vectors) {
+            AllowVectorSums(vectors);
+            GenerationKo ko = KnockOutChances(rolls, criticalRolls, c, static_cast<std::int16_t>(hp),
+                                              rule, KoDepth::Ladder, {nullptr, hit});
+            AllowVectorSums(true);
+            return ko;
+        };
+        const GenerationKo with = chances(true);
+        const GenerationKo without = chances(false);
+        for (const auto& [a, b] : {std::pair{&with.Normal, &without.Normal}, {&with.Critical, &without.Critical},
+                                   {&with.WithCriticals, &without.WithCriticals},
+                                   {&with.WithCriticalsAndMisses, &without.WithCriticalsAndMisses}}) {
+            ASSERT_EQ(a->Steps.size(), b->Steps.size()) << "trial " << trial;
+            for (std::size_t i = 0; i < a->Steps.size(); ++i)
+                EXPECT_EQ(a->Steps[i].Chance.Numerator.ToString(), b->Steps[i].Chance.Numerator.ToString())
+                    << "trial " << trial;
         }
     }
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -85,19 +88,47 @@ TEST(Refusal, EveryReasonGivesTheMessageBoxText) {
     for (const auto& c : cases) EXPECT_EQ(RefusalMessage(c.Refused), c.Message);
 }
 
-TEST(Form, CalculatesAsTheRunDoesAndRefusesWithATypedValue) {
+// One move's numbers in the record's order (kDamageFields): minimum, average and maximum of the
+// normal and the critical column, the same in both generations for these moves.
+struct MoveNumbers {
+    std::array<std::int32_t, 3> Normal;
+    std::array<std::int32_t, 3> Critical;
+};
+
+void ExpectMove(const DamageResults& record, std::size_t move, const MoveNumbers& expected) {
+    for (std::size_t column = 0; column < 4; ++column) {
+        const auto& numbers = column % 2 == 0 ? expected.Normal : expected.Critical;
+        for (std::size_t row = 0; row < 3; ++row) {
+            const DamageField& field = kDamageFields[move * 12 + column * 3 + row];
+            EXPECT_EQ(record.*field.Member, numbers[row]) << field.Name;
+        }
+    }
+}
+
+// Worked by hand from the damage formulas; the minimum and the average are the maximum times
+// 217 and 236 over 255. Psychic: both stats are above 255 and quartered, 406 -> 102 (101.5
+// rounds to even) and 308 -> 77; 42 x 102 x 90 / 77 = 5007, / 50 = 100; + 2 = 102, x 1.5 for
+// the same type = 153; a critical hit doubles the 100: 202 x 1.5 = 303.
+constexpr MoveNumbers kPsychic = {{130, 141, 153}, {257, 280, 303}};
+// Body Slam under Reflect: 108 doubled to 216, then quartered with 318: 54 and 80 (79.5 rounds
+// to even); 42 x 80 x 85 / 54 = 5288, / 50 = 105; + 2 = 107 with no same-type factor; a
+// critical hit doubles the 105: 212.
+constexpr MoveNumbers kBodySlamUnderReflect = {{91, 99, 107}, {180, 196, 212}};
+
+TEST(Form, CalculatesAndRefusesWithATypedValue) {
     Form form = MewtwoForm();
     ASSERT_FALSE(form.Calculate().has_value());
-    DamageResults direct;
-    ASSERT_FALSE(testing::CalculateRecord(testing::MewtwoAgainstChansey(), direct).has_value());
-    EXPECT_EQ(form.Results(), direct);
+    ExpectMove(form.Results(), 0, kPsychic);
+    EXPECT_EQ(form.Results().EnemyHP, 703);
+    EXPECT_EQ(form.Results().Skill, "Psychic");
+    const DamageResults psychic = form.Results();
 
     // A refusal names the field and range, and keeps the earlier results.
     form.Set(Field::Magnitude, "11");
     const std::optional<Refusal> refused = form.Calculate();
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(*refused, (Refusal{RefusalReason::OutOfRange, Field::Magnitude, 4, 10}));
-    EXPECT_EQ(form.Results(), direct);
+    EXPECT_EQ(form.Results(), psychic);
 
     // Ticks and the game option reach the run.
     form.Set(Field::Magnitude, "4");
@@ -105,18 +136,14 @@ TEST(Form, CalculatesAsTheRunDoesAndRefusesWithATypedValue) {
     form.Set(Field::Skill, "Body Slam");
     form.Set(Field::Skill2, "Psychic");
     ASSERT_FALSE(form.Calculate().has_value());
-    BattleInputs in = testing::MewtwoAgainstChansey();
-    in.SetTicked(Field::Reflect, true);
-    in[Field::Skill] = "Body Slam";
-    in[Field::Skill2] = "Psychic";
-    DamageResults reflected;
-    ASSERT_FALSE(testing::CalculateRecord(in, reflected).has_value());
-    EXPECT_EQ(form.Results(), reflected);
+    ExpectMove(form.Results(), 0, kBodySlamUnderReflect);
+    ExpectMove(form.Results(), 1, kPsychic);
+    EXPECT_EQ(form.Results().Skill2, "Psychic");
 
     // Without a second move its numbers stay from the run before, as in the window.
     form.Set(Field::Skill2, "");
     ASSERT_FALSE(form.Calculate().has_value());
-    EXPECT_EQ(form.Results().RBYMinDamage2, reflected.RBYMinDamage2);
+    ExpectMove(form.Results(), 1, kPsychic);
     EXPECT_EQ(form.Results().Skill2, "");
 }
 

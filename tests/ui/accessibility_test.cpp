@@ -12,7 +12,7 @@
 #include "mainform_fixture.h"
 #include "message_box_watch.h"
 #include "test_suites.h"
-#include "ui/mainform_commands.h"
+#include "vantorel/ui/mainform_commands.h"
 #include "ui/updown.h"
 
 namespace vantorel::ui::test {

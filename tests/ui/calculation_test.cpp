@@ -11,8 +11,8 @@
 #include "mainform_fixture.h"
 #include "message_box_watch.h"
 #include "test_suites.h"
-#include "ui/last_window_watch.h"
-#include "ui/mainform_layout.h"
+#include "vantorel/ui/last_window_watch.h"
+#include "vantorel/ui/mainform_layout.h"
 
 namespace vantorel::ui::test {
 

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "ui/mainform.h"
+#include "vantorel/ui/mainform.h"
 
 namespace vantorel::ui::test {
 

@@ -13,8 +13,8 @@
 
 #include "mainform_fixture.h"
 #include "test_suites.h"
-#include "ui/mainform_layout.h"
-#include "ui/notice.h"
+#include "vantorel/ui/mainform_layout.h"
+#include "vantorel/ui/notice.h"
 #include "ui/updown.h"
 
 namespace vantorel::ui::test {

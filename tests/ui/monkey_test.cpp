@@ -31,7 +31,7 @@
 #include "engine/form/form_inputs.h"
 #include "engine/form/max_stat.h"
 #include "fuzz/known_messages.h"
-#include "ui/mainform.h"
+#include "vantorel/ui/mainform.h"
 #include "ui/updown.h"
 #include "vantorel/fields.h"
 #include "vantorel/report.h"

@@ -141,6 +141,11 @@ describe('a link holds the setup', () => {
         'AttackPokemon: "Pikachoo" is not a species (closest: "Pikachu"'],
       [`#v1=${encode('{"FillMaxStats":"both","HP":"1"}')}`,
         'HP: given, but "Max Stat" of the attacker writes this box (FillMaxStats "both")'],
+      // Each value reaches the request as vantorel-calc's reader gives it.
+      [`#v1=${encode('{"Reflect":1}')}`, 'Reflect: expected true or false, got a number'],
+      [`#v1=${encode('{"Level":null}')}`, 'Level: expected a string or a number, got null'],
+      [`#v1=${encode('{"Matchup":["a",2]}')}`, 'Matchup: expected an array of two teams\' '
+        + 'texts, got an array holding other values than strings'],
     ];
     for (const [fragment, problem] of cases) {
       const page = await shared.chromium.browser.newPage();

@@ -93,6 +93,9 @@ public:
 private:
     static std::size_t Index(InputKey key) { return static_cast<std::size_t>(key); }
     bool MarkGiven(InputKey key, std::string& error);
+    // SetText of every key but a box not given yet.
+    bool SetChoice(InputKey key, const InputKeyInfo& info, std::string_view text,
+                   std::string& error);
     bool SetDefenderItem(const InputKeyInfo& info, std::string_view text, std::string& error);
     // Writes the field's value in `given` over what a set wrote; the note, or nullopt when the
     // two are the same.

@@ -13,15 +13,9 @@
 
 namespace vantorel::cli {
 
-// The fields that "Max Stat" writes, level box first, then in the order of FilledBoxes's stats.
+// The fields that "Max Stat" writes, level box first, then in the order of MaxStatFill's stats.
 inline constexpr std::array<Field, 5> kAttackerMaxStatFields = MaxStatFields(Side::Attacker);
 inline constexpr std::array<Field, 5> kDefenderMaxStatFields = MaxStatFields(Side::Defender);
-
-// The boxes one "Max Stat" filled.
-struct FilledBoxes {
-    std::string LevelText;
-    std::array<std::string, 4> StatTexts;  // HP, Attack/Defense, Sp. Attack/Sp. Defense, Special
-};
 
 struct CalcOutcome {
     // The message that stopped the run: of a "Max Stat" operation or of the calculation.
@@ -30,8 +24,8 @@ struct CalcOutcome {
     bool MaxStatsFilled = false;
     bool AttackerFilled = false;
     bool DefenderFilled = false;
-    FilledBoxes AttackerFill;
-    FilledBoxes DefenderFill;
+    MaxStatFill AttackerFill;  // the boxes each "Max Stat" filled
+    MaxStatFill DefenderFill;
     // The completed run, the request's form's own (until it is reset or run again); null
     // when the run stopped.
     const RunResult* Result = nullptr;

@@ -61,13 +61,15 @@ std::size_t StorageFor(std::int32_t least, std::int32_t most, std::int32_t hp, i
 }  // namespace
 
 HitSums::HitSums(const Rolls& rolls, std::int32_t hp, int full)
+    : HitSums(Sorted{SortedClamped(rolls, hp)}, hp, full) {}
+
+HitSums::HitSums(const Sorted& sorted, std::int32_t hp, int full)
     : hp_(hp),
-      least_(SortedClamped(rolls, hp).front()),
-      most_(SortedClamped(rolls, hp).back()),
+      least_(sorted.Rolls.front()),
+      most_(sorted.Rolls.back()),
       storage_(StorageFor(least_, most_, hp, full)),
       free_(storage_.Data()) {
-    const std::array<std::int32_t, kRollCount> sorted = SortedClamped(rolls, hp);
-    for (std::size_t i = 0; i < kRollCount; ++i) shifts_[i] = sorted[i] - least_;
+    for (std::size_t i = 0; i < kRollCount; ++i) shifts_[i] = sorted.Rolls[i] - least_;
     levels_.reserve(static_cast<std::size_t>(full) + 2);
     LevelCounts none;  // no hit: a total of 0, below any positive HP
     none.Low = none.High = 0;
@@ -121,6 +123,20 @@ void HitSums::AddLevel(bool totals) {
 
 std::uint64_t HitSums::KnockedOutAt(int j, std::int32_t reach) const {
     const LevelCounts& level = Level(j);
+    if (j == Full() + 1 && j > 0 && reach < hp_) {
+        // The level one further has no totals: one more hit on each of the last level's.
+        const LevelCounts& last = Level(j - 1);
+        std::uint64_t ways = last.KnockedOut * kRollCount;
+        const std::size_t from = last.Width();
+        if (from == 0) return ways;
+        for (const std::int32_t shift : shifts_) {
+            const std::int64_t kept =
+                std::clamp<std::int64_t>(std::int64_t{reach} - least_ - shift - last.Low, 0,
+                                         static_cast<std::int64_t>(from));
+            if (static_cast<std::size_t>(kept) < from) ways += last.Suffix[static_cast<std::size_t>(kept)];
+        }
+        return ways;
+    }
     if (reach > level.High || level.Width() == 0) return level.KnockedOut;
     return level.KnockedOut + level.Suffix[static_cast<std::size_t>(std::max(reach - level.Low, 0))];
 }

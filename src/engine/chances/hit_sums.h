@@ -33,12 +33,18 @@ public:
     // m <= Full(), or either 0 and the other one further.
     std::uint64_t PairsReaching(const HitSums& critical, int j, int m) const;
     // The same for totals that reach `reach`, 1 ... the HP (both columns counted for the same
-    // HP), with j <= critical.Full() and m <= Full().
+    // HP), with j <= critical.Full() and m <= Full(), or either 0 and the other one further.
     std::uint64_t PairsReaching(const HitSums& critical, int j, int m, std::int32_t reach) const;
-    // The outcomes of j hits whose total reaches `reach`, 1 ... the HP; j <= Full().
+    // The outcomes of j hits whose total reaches `reach`, 1 ... the HP; j <= Full() + 1.
     std::uint64_t KnockedOutAt(int j, std::int32_t reach) const;
 
 private:
+    // From the rolls clamped and sorted.
+    struct Sorted {
+        std::array<std::int32_t, kRollCount> Rolls;
+    };
+    HitSums(const Sorted& sorted, std::int32_t hp, int full);
+
     // Totals Low ... High below the HP: Ways[i] outcomes total Low + i, Suffix[i] those from
     // Low + i up to High.
     struct LevelCounts {

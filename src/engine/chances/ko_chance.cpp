@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 #include "engine/chances/hit_sums.h"
 #include "engine/texts/turn_headline.h"
 #include "engine/chances/turn_sums.h"
 #include "engine/chances/use_chain.h"
+#include "engine/chances/strike_sums.h"
+#include "engine/chances/use_thresholds.h"
 
 namespace vantorel {
 
@@ -262,10 +265,14 @@ void Merge(std::vector<WeightedDamage>& outcomes) {
 
 // The chain of uses for one form of the chance: normal hits weighted `normalWeight`, critical
 // ones `criticalWeight`.
+// Each strike's damage clamped to 0 ... `clamp` (the HP unless given).
 UseChain ChainOf(const Rolls& rolls, std::uint32_t normalWeight, const Rolls& criticalRolls,
-                 std::uint32_t criticalWeight, std::int32_t hp, const UseRule& rule) {
+                 std::uint32_t criticalWeight, std::int32_t hp, const UseRule& rule,
+                 std::int32_t clamp = 0) {
     UseChain chain;
     chain.HP = hp;
+    if (clamp <= 0) clamp = hp;
+    hp = clamp;
     chain.Recovery = rule.Recovery;
     if (rule.OneRollPerUse) {
         // Generation 1: the use is one outcome, s strikes of one roll.
@@ -285,16 +292,6 @@ UseChain ChainOf(const Rolls& rolls, std::uint32_t normalWeight, const Rolls& cr
     return chain;
 }
 
-void AddChainSteps(const UseChain& chain, KoDepth depth, KoChance& ko) {
-    const int last = LastCountedHits(ko, depth);
-    if (last == 0) return;
-    const UseCounts counts = CountUses(chain, last);
-    for (int n = ko.FirstHits; n <= last; ++n) {
-        const std::size_t i = static_cast<std::size_t>(n - 1);
-        ko.Steps.push_back({n, {counts.KnockedOut[i], counts.Outcomes[i]}});
-    }
-}
-
 // The bounds of one use from those of one strike.
 std::optional<Bounds> UseBounds(std::optional<Bounds> strike, const UseRule& rule,
                                 std::int32_t hp) {
@@ -307,8 +304,41 @@ std::optional<Bounds> UseBounds(std::optional<Bounds> strike, const UseRule& rul
     return Bounds{times(strike->Min, fewest), times(strike->Max, most)};
 }
 
+// The steps of one form up to `last` uses: by sums of strikes where the steps between uses
+// come down to thresholds, else by the chain.
+void AddUseSteps(const Rolls& rolls, std::uint32_t normalWeight, const Rolls& criticalRolls,
+                 std::uint32_t criticalWeight, std::int32_t hp, const UseRule& rule,
+                 const TurnPlan& plan, std::uint32_t hit, std::uint32_t miss, int last,
+                 KoChance& ko) {
+    const std::uint32_t c = criticalWeight == 0 ? 0 : normalWeight == 0 ? 256 : criticalWeight;
+    const std::int32_t least =
+        miss != 0 ? 0 : UseBounds(MixedBounds(rolls, criticalRolls, c, hp), rule, hp)->Min;
+    if (const std::optional<int> allFrom = ThresholdsHold(plan, hp, least, last)) {
+        const UseThresholds thresholds = ThresholdsOf(plan, hp);
+        const std::int32_t clamp = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(thresholds.Most, hp, std::numeric_limits<std::int32_t>::max()));
+        UseChain strikes = ChainOf(rolls, normalWeight, criticalRolls, criticalWeight, hp, rule, clamp);
+        strikes.Hit = hit;
+        strikes.Miss = miss;
+        if (AddStrikeSteps(strikes, thresholds, *allFrom, last, ko)) return;
+    }
+    UseChain chain = ChainOf(rolls, normalWeight, criticalRolls, criticalWeight, hp, rule);
+    chain.StartLost = plan.MaxHP - plan.StartHP;
+    chain.Before = plan.Before();
+    for (int n = 1; n <= last; ++n) chain.After.push_back(plan.After(n));
+    chain.Hit = hit;
+    chain.Miss = miss;
+    const UseCounts counts = CountUses(chain, last);
+    for (int n = ko.FirstHits; n <= last; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        ko.Steps.push_back({n, {counts.KnockedOut[i], counts.Outcomes[i]},
+                            counts.KnockedOut[i] != counts.KnockedOutByUse[i]});
+    }
+}
+
 GenerationKo ChainedChances(const Rolls& rolls, const Rolls& criticalRolls, std::uint32_t c,
-                            std::int32_t hp, const UseRule& rule, KoDepth depth) {
+                            std::int32_t hp, const UseRule& rule, const TurnPlan& plan,
+                            KoDepth depth) {
     GenerationKo ko;
     const std::int32_t r = std::max(rule.Recovery, 0);
     ko.Normal = Headline(UseBounds(BoundsOf(rolls, hp), rule, hp), hp, r);
@@ -316,9 +346,13 @@ GenerationKo ChainedChances(const Rolls& rolls, const Rolls& criticalRolls, std:
     ko.WithCriticals =
         Headline(UseBounds(MixedBounds(rolls, criticalRolls, c, hp), rule, hp), hp, r);
     const auto all = static_cast<std::uint32_t>(kCriticalChanceDenominator);
-    AddChainSteps(ChainOf(rolls, 1, criticalRolls, 0, hp, rule), depth, ko.Normal);
-    AddChainSteps(ChainOf(rolls, 0, criticalRolls, 1, hp, rule), depth, ko.Critical);
-    AddChainSteps(ChainOf(rolls, all - c, criticalRolls, c, hp, rule), depth, ko.WithCriticals);
+    // The steps after uses are Leftovers' alone (`plan`): none knocks out.
+    for (const auto& [form, normalWeight, criticalWeight] :
+         {std::tuple{&ko.Normal, 1u, 0u}, {&ko.Critical, 0u, 1u}, {&ko.WithCriticals, all - c, c}}) {
+        if (const int last = LastCountedHits(*form, depth); last != 0)
+            AddUseSteps(rolls, normalWeight, criticalRolls, criticalWeight, hp, rule, plan, 1, 0,
+                        last, *form);
+    }
     return ko;
 }
 
@@ -347,24 +381,110 @@ KoChance TurnForm(const Rolls& rolls, std::uint32_t normalWeight, const Rolls& c
     if (rule.Count == Strikes::One &&
         sums.AddSteps({normalWeight, criticalWeight, hit, miss}, last, ko))
         return ko;
-    UseChain chain = ChainOf(rolls, normalWeight, criticalRolls, criticalWeight, hp, rule);
-    chain.Recovery = 0;
-    chain.StartLost = plan.MaxHP - plan.StartHP;
-    chain.Before = plan.Before();
-    for (int n = 1; n <= last; ++n) chain.After.push_back(plan.After(n));
-    chain.Hit = hit;
-    chain.Miss = miss;
-    const UseCounts counts = CountUses(chain, last);
-    for (int n = ko.FirstHits; n <= last; ++n) {
-        const std::size_t i = static_cast<std::size_t>(n - 1);
-        ko.Steps.push_back({n, {counts.KnockedOut[i], counts.Outcomes[i]},
-                            counts.KnockedOut[i] != counts.KnockedOutByUse[i]});
+    AddUseSteps(rolls, normalWeight, criticalRolls, criticalWeight, hp, rule, plan, hit, miss,
+                last, ko);
+    return ko;
+}
+
+// The outcomes of one use that hits, as the counts weigh them (see ChainOf and TurnSums).
+WideCount HitUseOutcomes(std::uint32_t normalWeight, std::uint32_t criticalWeight,
+                         const UseRule& rule) {
+    const std::uint64_t strike = std::uint64_t{normalWeight + criticalWeight} * kRollCount;
+    std::uint32_t strikes = 0;  // the weights of the numbers of strikes
+    int most = 0;
+    for (int s = 1; s <= 5; ++s) {
+        strikes += StrikesWeight(rule.Count, s);
+        if (StrikesWeight(rule.Count, s) != 0) most = s;
+    }
+    WideCount outcomes(strikes);
+    for (int i = 0; i < (rule.OneRollPerUse ? 1 : most); ++i) outcomes.MultiplyBy(strike);
+    return outcomes;
+}
+
+// With nothing between uses a miss leaves the HP as it was, so n uses knock out exactly when
+// the k of them that hit do: the chance with misses sums, over k, C(n, k) (miss x a use's
+// outcomes)^(n - k) hit^k times the count of k uses with critical hits alone (`hits`). Nullopt
+// when `hits` lacks a count this needs.
+std::optional<KoChance> MissesFromHits(const KoChance& hits, KoChance ko, const WideCount& use,
+                                       std::uint32_t hit, std::uint32_t miss, KoDepth depth) {
+    const int last = LastCountedHits(ko, depth);
+    if (last == 0) return ko;
+    if (hits.Kind != KoKind::Chances || hits.FirstHits != ko.FirstHits) return std::nullopt;
+    // A single strike's outcomes fit 40 bits: scaled by 64-bit factors, not whole products.
+    const std::uint64_t small = use.BitLength() <= 40 ? static_cast<std::uint64_t>(use.ToDouble()) : 0;
+    const auto times = [small](WideCount& value, const WideCount& factor, std::uint64_t by) {
+        if (small != 0)
+            value.MultiplyBy(by);
+        else
+            value = value * factor;
+    };
+    WideCount missed = use;
+    missed *= miss;
+    WideCount outcomes = use;
+    outcomes *= hit + miss;
+    // counts[k] = hit^k x the count of k uses that hit.
+    std::array<WideCount, kExactHits + 1> counts;
+    WideCount all = 1;  // use^k
+    std::size_t step = 0;
+    for (int k = 1; k <= last; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        times(all, use, small);
+        if (k < hits.FirstHits) continue;
+        if (step < hits.Steps.size() && hits.Steps[step].Hits == k) {
+            if (hits.Steps[step].Chance.Denominator != all) return std::nullopt;
+            counts[i] = hits.Steps[step++].Chance.Numerator;
+        } else if (hits.GuaranteedHits != 0 && k >= hits.GuaranteedHits) {
+            counts[i] = all;
+        } else {
+            return std::nullopt;
+        }
+        // 255^4 < 2^32.
+        for (int h = 0; h < k; h += 4) {
+            std::uint32_t factor = 1;
+            for (int j = h; j < std::min(h + 4, k); ++j) factor *= hit;
+            counts[i] *= factor;
+        }
+    }
+    all = 1;
+    for (int n = 1; n <= last; ++n) {
+        times(all, outcomes, small * (hit + miss));
+        if (n < ko.FirstHits) continue;
+        // counts[k] becomes hit^k x count(k) x (miss x use)^(n - k), for each k below n.
+        WideCount ways = counts[static_cast<std::size_t>(n)];
+        std::uint32_t binomial = 1;  // C(n, k), at most C(10, 5)
+        for (int k = n - 1; k >= ko.FirstHits; --k) {
+            binomial = binomial * static_cast<std::uint32_t>(k + 1) / static_cast<std::uint32_t>(n - k);
+            WideCount& term = counts[static_cast<std::size_t>(k)];
+            times(term, missed, small * miss);
+            ways += term * binomial;
+        }
+        ko.Steps.push_back({n, {ways, all}, false});
     }
     return ko;
 }
 
 std::uint32_t HitWeight(std::int32_t hitChance) {
     return static_cast<std::uint32_t>(std::clamp(hitChance, 0, 256));
+}
+
+// The chance with critical hits and misses, from `withCriticals` where nothing acts between
+// uses, else counted; `sums()` gives the plan's sums of hits.
+template <typename Sums>
+KoChance MissesForm(const KoChance& withCriticals, const Rolls& rolls, const Rolls& criticalRolls,
+                    std::uint32_t c, std::int32_t hp, const UseRule& rule, const TurnPlan& plan,
+                    std::int32_t hitChance, KoDepth depth, Sums sums) {
+    const auto every = static_cast<std::uint32_t>(kCriticalChanceDenominator);
+    const std::uint32_t hit = HitWeight(hitChance);
+    if (plan.Own.empty() && plan.EndOfTurn.empty()) {
+        const std::optional<Bounds> bounds =
+            UseBounds(MixedBounds(rolls, criticalRolls, c, hp), rule, hp);
+        std::optional<KoChance> misses = MissesFromHits(
+            withCriticals, TurnHeadline(0, hit == 0 ? 0 : bounds->Max, plan),
+            HitUseOutcomes(every - c, c, rule), hit, 256 - hit, depth);
+        if (misses) return std::move(*misses);
+    }
+    return TurnForm(rolls, every - c, criticalRolls, c, hp, rule, plan, hit, 256 - hit, depth,
+                    sums());
 }
 
 // The four forms with the steps between uses (the fourth when a use can miss).
@@ -376,10 +496,9 @@ GenerationKo TurnChances(const Rolls& rolls, const Rolls& criticalRolls, std::ui
     ko.Normal = TurnForm(rolls, 1, criticalRolls, 0, hp, rule, plan, 1, 0, depth, sums);
     ko.Critical = TurnForm(rolls, 0, criticalRolls, 1, hp, rule, plan, 1, 0, depth, sums);
     ko.WithCriticals = TurnForm(rolls, every - c, criticalRolls, c, hp, rule, plan, 1, 0, depth, sums);
-    const std::uint32_t hit = HitWeight(hitChance);
-    if (hit < 256)
-        ko.WithCriticalsAndMisses = TurnForm(rolls, every - c, criticalRolls, c, hp, rule, plan,
-                                             hit, 256 - hit, depth, sums);
+    if (HitWeight(hitChance) < 256)
+        ko.WithCriticalsAndMisses = MissesForm(ko.WithCriticals, rolls, criticalRolls, c, hp, rule,
+                                               plan, hitChance, depth, [&]() -> TurnSums& { return sums; });
     return ko;
 }
 
@@ -436,17 +555,32 @@ GenerationKo KnockOutCounter::Chances(const Rolls& rolls, const Rolls& criticalR
                                       const TurnCount& turns) {
     if (hp <= 0) return {};
     const std::uint32_t c = CriticalWeight(criticalChance);
-    const TurnPlan plan = PlanOf(turns, rule, hp);
+    // The plan given is used as it is; only Leftovers' recovery of the rule makes one.
+    const TurnPlan own = HasTurns(turns) ? TurnPlan{} : PlanOf(turns, rule, hp);
+    const TurnPlan& plan = HasTurns(turns) ? *turns.Plan : own;
     const bool misses = HitWeight(turns.HitChance) < 256;
-    const bool plain = !HasTurns(turns) && !misses;
-    if (plain && rule.Count == Strikes::One && rule.Recovery <= 0 &&
-        !(kept_->Sums && kept_->Sums->Holds(rolls, criticalRolls, hp, plan)))
-        return SingleHitChances(rolls, criticalRolls, c, hp, depth, kept_->Counts);
-    if (plain && rule.Count != Strikes::One) return ChainedChances(rolls, criticalRolls, c, hp, rule, depth);
     // Kept for the other generation when it has the same rolls and steps.
-    if (!kept_->Sums || !kept_->Sums->Holds(rolls, criticalRolls, hp, plan))
-        kept_->Sums.emplace(rolls, criticalRolls, hp, plan);
-    return TurnChances(rolls, criticalRolls, c, hp, rule, plan, turns.HitChance, depth, *kept_->Sums);
+    const auto sums = [&]() -> TurnSums& {
+        if (!kept_->Sums || !kept_->Sums->Holds(rolls, criticalRolls, hp, plan)) {
+            TurnSums next(rolls, criticalRolls, hp, plan);
+            if (kept_->Sums) next.Adopt(std::move(*kept_->Sums));
+            kept_->Sums.emplace(std::move(next));
+        }
+        return *kept_->Sums;
+    };
+    // Without steps between uses the plain counts serve, and misses follow from them.
+    const bool plain = !HasTurns(turns) && (rule.Recovery <= 0 || (!misses && rule.Count != Strikes::One));
+    if (plain && !(rule.Count == Strikes::One &&
+                   kept_->Sums && kept_->Sums->Holds(rolls, criticalRolls, hp, plan))) {
+        GenerationKo ko = rule.Count == Strikes::One
+                              ? SingleHitChances(rolls, criticalRolls, c, hp, depth, kept_->Counts)
+                              : ChainedChances(rolls, criticalRolls, c, hp, rule, plan, depth);
+        if (misses)
+            ko.WithCriticalsAndMisses = MissesForm(ko.WithCriticals, rolls, criticalRolls, c, hp,
+                                                   rule, plan, turns.HitChance, depth, sums);
+        return ko;
+    }
+    return TurnChances(rolls, criticalRolls, c, hp, rule, plan, turns.HitChance, depth, sums());
 }
 
 KoChance KnockOutChance(const Rolls& rolls, std::int16_t hp) {

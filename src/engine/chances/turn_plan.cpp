@@ -98,6 +98,11 @@ void AddOwnSteps(const TurnPlan& plan, int t, std::vector<std::int32_t>& changes
 
 }  // namespace
 
+bool StepsGrow(const TurnPlan& plan) {
+    return std::any_of(plan.Own.begin(), plan.Own.end(),
+                       [](const TurnStep& s) { return s.Effect == TurnEffect::Toxic; });
+}
+
 std::vector<std::int32_t> TurnPlan::Before() const {
     std::vector<std::int32_t> changes;
     if (Spikes != 0) changes.push_back(-Spikes);
@@ -107,10 +112,15 @@ std::vector<std::int32_t> TurnPlan::Before() const {
 
 std::vector<std::int32_t> TurnPlan::After(int n) const {
     std::vector<std::int32_t> changes;
+    AfterInto(n, changes);
+    return changes;
+}
+
+void TurnPlan::AfterInto(int n, std::vector<std::int32_t>& changes) const {
+    changes.clear();
     if (!DefenderFirst) AddOwnSteps(*this, n, changes);
     for (const TurnStep& step : EndOfTurn) changes.push_back(step.HP);
     if (DefenderFirst) AddOwnSteps(*this, n + 1, changes);
-    return changes;
 }
 
 std::vector<TurnEffect> TurnPlan::BeforeFirstUse() const {

@@ -15,4 +15,8 @@ namespace vantorel {
 TurnPlan PlanTurns(const BetweenUses& conditions, bool leftovers, Generation generation,
                    std::int32_t maxHP, TypePair types);
 
+// Whether the steps after a use change from use to use (Toxic's counter grows): else After(n)
+// is the same for every n.
+bool StepsGrow(const TurnPlan& plan);
+
 }  // namespace vantorel

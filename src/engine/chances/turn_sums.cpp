@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/chances/use_thresholds.h"
+
 namespace vantorel {
 
 namespace {
@@ -31,19 +33,11 @@ constexpr std::int64_t kMostReach = std::int64_t{1} << 30;
 TurnSums::TurnSums(const Rolls& rolls, const Rolls& criticalRolls, std::int32_t hp,
                    const TurnPlan& plan)
     : plan_(plan), rolls_(rolls), criticalRolls_(criticalRolls), hp_(hp) {
-    // The steps alone, unclamped: the HP lost right after each use and at the turn's peak.
-    std::int64_t lost = hp - std::clamp(plan.StartHP, 1, hp);
-    for (const std::int32_t change : plan.Before()) lost -= change;
-    knockedOutBefore_ = lost >= hp;
-    std::int64_t most = 1;
-    for (int n = 1; n <= kExactHits; ++n) {
-        const auto i = static_cast<std::size_t>(n);
-        reachByUse_[i] = hp - lost;
-        std::int64_t peak = lost;
-        for (const std::int32_t change : plan.After(n)) peak = std::max(peak, lost -= change);
-        reach_[i] = hp - peak;
-        most = std::max({most, reach_[i], reachByUse_[i]});
-    }
+    const UseThresholds thresholds = ThresholdsOf(plan, hp);
+    knockedOutBefore_ = thresholds.KnockedOutBefore;
+    reach_ = thresholds.Reach;
+    reachByUse_ = thresholds.ReachByUse;
+    const std::int64_t most = thresholds.Most;
     reachHP_ = static_cast<std::int32_t>(std::min(most, kMostReach));
     // Each roll clamped at the highest threshold reaches each threshold exactly when it does.
     for (const auto& [column, from] : {std::pair{&normal_, &rolls}, {&critical_, &criticalRolls}}) {
@@ -55,16 +49,24 @@ TurnSums::TurnSums(const Rolls& rolls, const Rolls& criticalRolls, std::int32_t 
     }
 }
 
+void TurnSums::Adopt(TurnSums&& other) {
+    if (other.reachHP_ != reachHP_) return;
+    for (const auto& [mine, theirs] : {std::pair{&normal_, &other.normal_}, {&critical_, &other.critical_}})
+        if (!mine->Sums && theirs->Sums && theirs->Clamped == mine->Clamped)
+            mine->Sums = std::move(theirs->Sums);
+}
+
 void TurnSums::Need(int normal, int critical) {
     // Built once for every form: up to the most hits whose totals can fall short of a threshold
-    // (beyond them every total reaches it, and the bounds decide).
+    // (beyond them every total reaches it, and the bounds decide), within the uses counted.
     const auto most = [this](const Column& column) {
-        if (column.Least == 0) return kExactHits;
+        // One column's own hits need the totals of one hit fewer.
+        if (column.Least == 0) return counting_ - 1;
         std::int64_t full = 0;
-        for (int n = 1; n <= kExactHits; ++n)
+        for (int n = 1; n <= counting_; ++n)
             for (const std::int64_t reach : {reach_[static_cast<std::size_t>(n)], reachByUse_[static_cast<std::size_t>(n)]})
                 full = std::max(full, std::min<std::int64_t>((reach - 1) / column.Least, n));
-        return static_cast<int>(full);
+        return static_cast<int>(std::min<std::int64_t>(full, counting_ - 1));
     };
     for (const auto& [column, full] : {std::pair{&normal_, normal}, {&critical_, critical}}) {
         if (full < 0 || (column->Sums && column->Sums->Full() >= full)) continue;
@@ -86,26 +88,20 @@ void TurnSums::ForEachPair(SumsForm form, int hits, std::int64_t reach, Visit vi
     }
 }
 
-const WideCount& TurnSums::HitWays(SumsForm form, std::int64_t reach, int hits) {
-    KeptWays* kept = nullptr;
-    for (KeptWays& k : kept_)
-        if (k.Reach == reach && k.Form == form) kept = &k;
-    if (kept == nullptr) {
-        kept_.push_back({reach, form, {}, {}});
-        kept = &kept_.back();
-    }
-    const auto h = static_cast<std::size_t>(hits);
-    if (kept->Counted[h]) return kept->Ways[h];
+WideCount TurnSums::HitWays(SumsForm form, std::int64_t reach, int hits) {
+    for (const KeptWays& k : kept_)
+        if (k.Reach == reach && k.Form == form && k.Hits == hits) return k.Ways;
     int normal = -1;
     int critical = -1;
     ForEachPair(form, hits, reach, [&](int j, int m, int open) {
         if (open != 1) return;
-        normal = std::max(normal, m);
-        critical = std::max(critical, j);
+        // Hits of one column alone reach from the totals of one hit fewer.
+        normal = std::max(normal, j == 0 ? m - 1 : m);
+        critical = std::max(critical, m == 0 ? j - 1 : j);
     });
     // PairsReaching reads both columns' levels, the zero-hit level at least.
     if (normal >= 0 || critical >= 0) Need(std::max(normal, 0), std::max(critical, 0));
-    WideCount& ways = kept->Ways[h];
+    WideCount ways;
     ForEachPair(form, hits, reach, [&](int j, int m, int open) {
         if (open == 0) return;
         const std::uint64_t pairs =
@@ -119,7 +115,7 @@ const WideCount& TurnSums::HitWays(SumsForm form, std::int64_t reach, int hits) 
         for (int i = 0; i < m; ++i) term *= form.Normal * form.Hit;
         ways += term;
     });
-    kept->Counted[h] = true;
+    kept_.push_back({reach, form, hits, ways});
     return ways;
 }
 
@@ -130,7 +126,7 @@ WideCount TurnSums::CountReaching(SumsForm form, int n, std::int64_t reach) {
     WideCount ways;
     WideCount missed = 1;
     for (int k = n; k >= 0; --k) {
-        const WideCount& hit = HitWays(form, reach, k);
+        const WideCount hit = HitWays(form, reach, k);
         if (!hit.IsZero()) ways += hit * missed * static_cast<std::uint32_t>(Multinomial(n, k, 0));
         missed.MultiplyBy(missWeight);
     }
@@ -143,33 +139,10 @@ bool TurnSums::AddSteps(SumsForm form, int last, KoChance& ko) {
     if (form.Normal != 0) least = std::min(least, std::min(normal_.Least, hp_));
     if (form.Critical != 0) least = std::min(least, std::min(critical_.Least, hp_));
     if (form.Miss != 0) least = 0;
-    // Along the path of uses of `least` each: no step may meet the full HP, and no turn's peak
-    // fall below the last's by more than a use takes, until that path knocks out (then every
-    // path has).
-    std::int64_t lost = hp_ - std::clamp(plan_.StartHP, 1, hp_);
-    std::int64_t leastLost = lost;
-    for (const std::int32_t change : plan_.Before()) {
-        if (change > 0 && leastLost < change) return false;
-        lost -= change;
-        leastLost -= change;
-    }
-    int allFrom = kExactHits + 1;
-    std::int64_t lastPeak = 0;
-    for (int n = 1; n <= last && allFrom > kExactHits; ++n) {
-        leastLost += least;
-        bool allOut = leastLost >= hp_;
-        std::int64_t peak = lost;
-        for (const std::int32_t change : plan_.After(n)) {
-            if (!allOut && change > 0 && leastLost < change) return false;
-            lost -= change;
-            leastLost -= change;
-            peak = std::max(peak, lost);
-            allOut = allOut || leastLost >= hp_;
-        }
-        if (!allOut && n > 1 && peak + least < lastPeak) return false;
-        lastPeak = peak;
-        if (allOut) allFrom = n;
-    }
+    const std::optional<int> holds = ThresholdsHold(plan_, hp_, least, last);
+    if (!holds) return false;
+    counting_ = last;
+    const int allFrom = *holds;
     WideCount outcomes = 1;
     const std::uint64_t perUse =
         std::uint64_t{form.Normal + form.Critical} * kRollCount * (form.Hit + form.Miss);

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <deque>
+#include <vector>
 
 #include "engine/chances/hit_sums.h"
 #include "engine/chances/ko_counts.h"
@@ -38,6 +38,10 @@ public:
         return hp == hp_ && rolls == rolls_ && criticalRolls == criticalRolls_ && plan == plan_;
     }
 
+    // Takes the totals `other` counted where they are of the same columns up to the same
+    // highest threshold (the generations' plans often differ only below it).
+    void Adopt(TurnSums&& other);
+
     // Adds the steps of `ko` (its headline counted, Kind Chances, up to `last` uses) for
     // `form`. False, leaving `ko` as it was, when the sums do not hold for this plan and form.
     bool AddSteps(SumsForm form, int last, KoChance& ko);
@@ -54,10 +58,10 @@ private:
     struct KeptWays {
         std::int64_t Reach;
         SumsForm Form;
-        std::array<WideCount, kExactHits + 1> Ways;
-        std::array<bool, kExactHits + 1> Counted;
+        int Hits;
+        WideCount Ways;
     };
-    const WideCount& HitWays(SumsForm form, std::int64_t reach, int hits);
+    WideCount HitWays(SumsForm form, std::int64_t reach, int hits);
     // The outcomes of n uses that knock out at `reach`.
     WideCount CountReaching(SumsForm form, int n, std::int64_t reach);
     // Counts up to `normal` and `critical` hits (-1: none).
@@ -75,7 +79,8 @@ private:
     bool knockedOutBefore_ = false;
     Column normal_;
     Column critical_;
-    std::deque<KeptWays> kept_;  // stable: HitWays answers references
+    std::vector<KeptWays> kept_;
+    int counting_ = kExactHits;  // the most uses the form being counted asks for
 };
 
 }  // namespace vantorel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "vantorel/form.h"
 
+#include <bit>
+
 #include "engine/run/battle_check.h"
 #include "engine/run/calculation_run.h"
 #include "engine/form/form_inputs.h"
@@ -22,21 +24,23 @@ bool IsSpinnerBox(Field field) {
 
 }  // namespace
 
+static_assert(kFieldCount <= 64, "Reset walks the changed fields as one word");
+
 Form::Form() {
+    changed_.set();
     Reset();
 }
 
 void Form::Reset() {
-    // Most initial texts are empty: clearing is much cheaper than assigning "" (one reset a line
-    // in vantorel-calc).
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
+    // Only the texts written since the last reset (vantorel-calc resets once a line, and a line
+    // sets a few fields); most initial texts are empty, and clearing is cheaper than assigning.
+    for (unsigned long long left = changed_.to_ullong(); left != 0; left &= left - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(left));
         const std::string_view initial = HoldsText(FieldAt(i)) ? AllFields()[i].InitialText : "";
-        if (initial.empty()) {
-            texts_[i].clear();
-        } else {
-            texts_[i].assign(initial);
-        }
+        texts_[i].clear();
+        if (!initial.empty()) texts_[i].append(initial);  // as Set copies, past assign's checks
     }
+    changed_.reset();
     ticked_.reset();
     game_ = GameMode::CartGame;
     result_.Clear();
@@ -51,7 +55,11 @@ void Form::Set(Field field, std::string_view text) {
     std::string& current = texts_[IndexOf(field)];
     // Only a change forgets a set: front ends copy every control in before each command.
     if ((attackerSet_ || defenderSet_) && current != text) ForgetSetsWriting(field);
-    current.assign(text);
+    // Appending to the emptied string skips assign's general path for overlapping texts: a
+    // line of vantorel-calc sets about twenty fields.
+    current.clear();
+    current.append(text);
+    changed_.set(IndexOf(field));
 }
 
 void Form::SetTicked(Field field, bool ticked) {

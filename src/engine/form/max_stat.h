@@ -13,11 +13,6 @@
 
 namespace vantorel {
 
-struct MaxStatFill {
-    std::string LevelText;                 // the level box's text to write back ("100" if empty)
-    std::array<std::string, 4> StatTexts;  // HP, Attack/Defense, Sp. Attack/Sp. Defense, Special
-};
-
 struct MaxStatOutcome {
     std::optional<vantorel::Refusal> Refusal;  // set when the operation stops; then nothing
                                                // changes

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/texts/turn_headline.h"
 
+#include "engine/chances/turn_plan.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -17,11 +19,6 @@ bool Apply(const std::vector<std::int32_t>& changes, std::int64_t& lost, std::in
     return false;
 }
 
-bool Grows(const TurnPlan& plan) {
-    return std::any_of(plan.Own.begin(), plan.Own.end(),
-                       [](const TurnStep& s) { return s.Effect == TurnEffect::Toxic; });
-}
-
 }  // namespace
 
 std::optional<int> UsesToKnockOut(std::int32_t damage, const TurnPlan& plan) {
@@ -29,14 +26,17 @@ std::optional<int> UsesToKnockOut(std::int32_t damage, const TurnPlan& plan) {
     if (hp <= 0) return std::nullopt;
     std::int64_t lost = hp - std::clamp<std::int64_t>(plan.StartHP, 1, hp);
     if (Apply(plan.Before(), lost, hp)) return 0;
-    const bool grows = Grows(plan);
+    const bool grows = StepsGrow(plan);
+    // Kept by each thread: most counts run this for each form.
+    thread_local std::vector<std::int32_t> after;
     // Each turn is the same monotone map of the HP lost unless Toxic grows: once a turn gains
     // nothing, none after it does. Toxic's growing amount knocks out within about 32 turns.
     for (int n = 1;; ++n) {
         const std::int64_t before = lost;
         lost += damage;
         if (lost >= hp) return n;
-        if (Apply(plan.After(n), lost, hp)) return n;
+        if (n == 1 || grows) plan.AfterInto(n, after);
+        if (Apply(after, lost, hp)) return n;
         if (!grows && lost <= before) return std::nullopt;
         if (n > 1 << 17) return std::nullopt;
     }

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/control_row.h"
+#include "vantorel/ui/control_row.h"
 #include "vantorel/fields.h"
 
 namespace vantorel::ui {

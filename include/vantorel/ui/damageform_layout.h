@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/twips_box.h"
+#include "vantorel/ui/twips_box.h"
 #include "vantorel/report.h"
 #include "vantorel/results.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/mainform_commands.h"
-#include "ui/mainform_layout.h"
+#include "vantorel/ui/mainform_commands.h"
+#include "vantorel/ui/mainform_layout.h"
 #include "vantorel/form.h"
 
 class QAbstractButton;

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/twips_box.h"
+#include "vantorel/ui/twips_box.h"
 
 namespace vantorel::ui {
 
