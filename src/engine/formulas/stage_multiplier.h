@@ -28,6 +28,7 @@ struct StageFraction {
     std::int32_t Denominator;
 };
 
+// Stages -6 ... 6: 2/(2-n) below 0, (2+n)/2 from 0 up.
 inline constexpr std::array<StageFraction, 13> kStageRatios = {{
     {2, 8}, {2, 7}, {2, 6}, {2, 5}, {2, 4}, {2, 3}, {2, 2},
     {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2},
