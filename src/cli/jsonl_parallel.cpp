@@ -4,7 +4,6 @@
 #include <sched.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
@@ -224,8 +223,13 @@ int AnswerJsonLinesInParallel(int input, int output, unsigned jobs) {
         carry.clear();
         return true;
     };
+    // memchr finds each break with vector instructions; a byte loop would cost the reader about
+    // as much as a tenth of a worker.
     const auto breaks = [](std::string_view text) {
-        return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        std::size_t count = 0;
+        for (std::size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at)
+            ++count;
+        return count;
     };
 
     while (batch != nullptr) {
