@@ -44,23 +44,35 @@ constexpr std::array<bool, 256> kPlainBytes = [] {
     return plain;
 }();
 
-constexpr std::size_t kInitialRoom = 2048;  // a completed two-move answer fits
 constexpr std::size_t kLongestEscape = 6;   // \u00XX for one byte
 
 }  // namespace
 
 JsonWriter::JsonWriter(std::string& out) : out_(out) {
-    const std::size_t start = out_.size();
-    out_.resize(start + kInitialRoom);
-    cursor_ = out_.data() + start;
-    end_ = out_.data() + out_.size();
+    cursor_ = local_.data();  // its bytes are written before they are read
+    end_ = cursor_ + local_.size();
 }
 
 JsonWriter::~JsonWriter() {
-    out_.resize(static_cast<std::size_t>(cursor_ - out_.data()));
+    if (inLocal_) {
+        out_.append(local_.data(), static_cast<std::size_t>(cursor_ - local_.data()));
+    } else {
+        out_.resize(static_cast<std::size_t>(cursor_ - out_.data()));
+    }
 }
 
 void JsonWriter::Grow(std::size_t bytes) {
+    if (inLocal_) {
+        // Move what is written so far into `out_` and go on writing there.
+        const auto written = static_cast<std::size_t>(cursor_ - local_.data());
+        const std::size_t start = out_.size();
+        out_.resize(start + written + std::max(bytes, kLocalRoom));
+        std::memcpy(out_.data() + start, local_.data(), written);
+        inLocal_ = false;
+        cursor_ = out_.data() + start + written;
+        end_ = out_.data() + out_.size();
+        return;
+    }
     const auto used = static_cast<std::size_t>(cursor_ - out_.data());
     out_.resize(std::max(2 * out_.size(), used + bytes));
     cursor_ = out_.data() + used;
