@@ -30,12 +30,14 @@ bool IsSpinnerBox(Field field) {
 struct InitialTexts {
     std::array<std::string_view, kFieldCount> Text{};
     std::uint64_t NotEmpty = 0;
+    std::uint64_t HoldText = 0;  // the fields that hold a text at all
 };
 
 constexpr InitialTexts kInitialTexts = [] {
     InitialTexts initial;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         if (!HoldsText(FieldAt(i))) continue;
+        initial.HoldText |= std::uint64_t{1} << i;
         initial.Text[i] = AllFields()[i].InitialText;
         if (!initial.Text[i].empty()) initial.NotEmpty |= std::uint64_t{1} << i;
     }
@@ -71,7 +73,7 @@ void Form::Reset() {
 }
 
 void Form::Set(Field field, std::string_view text) {
-    if (!HoldsText(field)) return;
+    if (((kInitialTexts.HoldText >> IndexOf(field)) & 1) == 0) return;
     std::string& current = texts_[IndexOf(field)];
     // Only a change forgets a set: front ends copy every control in before each command.
     if ((attackerSet_ || defenderSet_) && current != text) ForgetSetsWriting(field);
