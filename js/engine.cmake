@@ -5,10 +5,10 @@ set(VANTOREL_PACKAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(vantorel_add_package_engine target)
     set(dir ${VANTOREL_PACKAGE_DIR})
-    # The calls of engine.cpp (battles, tables, sets) and form_engine.cpp (the window's form),
-    # with the parts of vantorel-calc that they share: its request and setups (vantorel_setup),
-    # its answers as JSON (the details and the tables).
-    add_executable(${target} ${dir}/engine.cpp ${dir}/form_engine.cpp
+    # The calls of engine.cpp (battles), table_calls.cpp (tables, sets) and form_engine.cpp (the
+    # window's form), with the parts of vantorel-calc that they share: its request and setups
+    # (vantorel_setup), its answers as JSON (the details and the tables).
+    add_executable(${target} ${dir}/engine.cpp ${dir}/form_engine.cpp ${dir}/table_calls.cpp
         ${PROJECT_SOURCE_DIR}/src/cli/details_json.cpp
         ${PROJECT_SOURCE_DIR}/src/cli/against.cpp
         ${PROJECT_SOURCE_DIR}/src/cli/attackers.cpp
@@ -22,23 +22,42 @@ function(vantorel_add_package_engine target)
     # Only a standalone .wasm: the package instantiates it itself, in Node and in browsers alike,
     # and the module asks its host for nothing but to be told of memory growth and to stop.
     target_link_options(${target} PRIVATE
-        --no-entry -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1
-        -sINITIAL_MEMORY=4194304 -sTOTAL_STACK=262144 -sEXPORTED_FUNCTIONS=_malloc,_free
+        --no-entry -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc
+        -sINITIAL_MEMORY=4194304 -sTOTAL_STACK=262144
         -fno-exceptions)
 
-    # Size against speed: the module is built for speed, but for size where a calculation does not
-    # pass: the chain of uses of multi-hit moves and recovery, whose wide counts -O3 unrolls into
-    # half of the module, and the sets' and tables' code.
-    foreach(file chances/use_chain.cpp sets/set_reader.cpp sets/set_writer.cpp
-                 form/form_sets.cpp tables/sweep_report.cpp tables/sweep.cpp tables/sweep_team.cpp
-                 tables/text_grid.cpp tables/attacker_table.cpp tables/matchup.cpp
-                 texts/details_text.cpp texts/turn_text.cpp
-                 texts/turn_headline.cpp texts/counted_conditions.cpp texts/details_report.cpp)
-        set_source_files_properties(${PROJECT_SOURCE_DIR}/src/engine/${file}
-            DIRECTORY ${PROJECT_SOURCE_DIR}/src/engine PROPERTIES COMPILE_OPTIONS -Os)
+    # Size against speed: the module is built for size but where a calculation passes: the run,
+    # its formulas and details, the form's reading of its inputs and "Max Stat", the request's
+    # keys, the data's look-ups. (The knock-out chances at -O3 would take a quarter off the first
+    # ko() and add 9 KB to the gzip-compressed package.)
+    set(fast engine/run engine/formulas engine/form/form.cpp
+        engine/form/form_inputs.cpp engine/form/lenient_number.cpp engine/form/max_stat.cpp
+        setup/calc_request.cpp setup/input_keys.cpp data)
+    foreach(library engine setup data cli)
+        file(GLOB_RECURSE sources RELATIVE ${PROJECT_SOURCE_DIR}/src
+             ${PROJECT_SOURCE_DIR}/src/${library}/*.cpp)
+        foreach(file ${sources})
+            set(size -Oz)
+            foreach(path ${fast})
+                if(file MATCHES "^${path}")
+                    set(size "")
+                endif()
+            endforeach()
+            if(size)
+                set_source_files_properties(${PROJECT_SOURCE_DIR}/src/${file}
+                    DIRECTORY ${PROJECT_SOURCE_DIR}/src/${library} ${CMAKE_CURRENT_SOURCE_DIR}
+                    PROPERTIES COMPILE_OPTIONS ${size})
+            endif()
+        endforeach()
     endforeach()
-    set_source_files_properties(${PROJECT_SOURCE_DIR}/src/cli/against.cpp
-        ${PROJECT_SOURCE_DIR}/src/cli/attackers.cpp ${PROJECT_SOURCE_DIR}/src/cli/matchup_answer.cpp
-        ${PROJECT_SOURCE_DIR}/src/cli/calc_options.cpp ${PROJECT_SOURCE_DIR}/src/cli/results_table.cpp
-        PROPERTIES COMPILE_OPTIONS -Os)
+    set_source_files_properties(${dir}/form_engine.cpp ${dir}/table_calls.cpp
+        PROPERTIES COMPILE_OPTIONS -Oz)
+    # Binaryen's size passes once more over what the link optimised for speed.
+    find_program(VANTOREL_WASM_OPT wasm-opt)
+    if(VANTOREL_WASM_OPT)
+        add_custom_command(TARGET ${target} POST_BUILD
+            COMMAND ${VANTOREL_WASM_OPT} -Oz --enable-bulk-memory --enable-sign-ext
+                    --enable-mutable-globals $<TARGET_FILE:${target}> -o $<TARGET_FILE:${target}>
+            VERBATIM)
+    endif()
 endfunction()

@@ -19,38 +19,33 @@
 #include <unordered_map>
 #include <vector>
 
-#include "cli/against.h"
-#include "cli/attackers.h"
 #include "cli/details_json.h"
-#include "cli/matchup_answer.h"
 #include "vantorel/setup/calc_request.h"
 #include "vantorel/setup/input_keys.h"
 #include "vantorel/setup/json_writer.h"
+#include "vantorel/battle.h"
 #include "vantorel/setup/member_value.h"
 #include "vantorel/form.h"
 #include "vantorel/lists.h"
-#include "vantorel/matchup.h"
 #include "vantorel/names.h"
 #include "vantorel/refusal.h"
 #include "vantorel/report.h"
 #include "vantorel/run_result.h"
-#include "vantorel/set.h"
-#include "vantorel/sweep.h"
 #include "vantorel/sweep_report.h"
 #include "vantorel/version.h"
 #include "buffers.h"
 #include "request_entries.h"
 
-namespace {
-
 using vantorel::cli::CalcRequest;
 using vantorel::cli::InputKey;
 using namespace vantorel::npm;
 
-CalcRequest& Request() {
+CalcRequest& vantorel::npm::Request() {
     static CalcRequest request;
     return request;
 }
+
+namespace {
 
 // The lists whose entries a ListEntry names, by the kind of the key's value (the package's
 // lists.js and index.js have the same, in the same order).
@@ -103,6 +98,10 @@ std::string_view NumberText(double number, std::array<char, 32>& buffer) {
 
 // The two teams of a "Matchup" entry pair, in their order.
 std::vector<std::string> gTeams;
+
+// Each move of the latest calculation run alone, once its details are asked for (MoveDetails).
+std::array<vantorel::RunResult, 2> gMoveRuns;
+std::array<bool, 2> gMoveRan{};
 
 }  // namespace
 
@@ -171,21 +170,19 @@ std::int32_t vantorel::npm::Refused(const vantorel::Refusal& refusal) {
     return kRefused;
 }
 
-namespace {
-
-std::int32_t Error(std::int32_t entry, std::string message) {
+std::int32_t vantorel::npm::Error(std::int32_t entry, std::string message) {
     gOutput[0] = entry;
     gTextOut = std::move(message);
     return kError;
 }
 
-
 // The request from the entries: the first `first` of them, then the sets applied, then the
 // rest (the moves, which choose among a set's moves). kDone, or an error naming its entry.
-std::int32_t ReadRequest(std::int32_t first, std::int32_t count) {
+std::int32_t vantorel::npm::ReadRequest(std::int32_t first, std::int32_t count) {
     CalcRequest& request = Request();
     request.Reset();
     gTeams.clear();
+    gMoveRan = {};
     std::string error;
     if (count < first || static_cast<std::size_t>(count) > kMaxEntries)
         return Error(-1, "too many entries");
@@ -198,7 +195,7 @@ std::int32_t ReadRequest(std::int32_t first, std::int32_t count) {
 }
 
 // The asked-for "Max Stat" operations, the attacker's first, as vantorel-calc runs them.
-std::optional<vantorel::Refusal> FillMaxStats(bool defenderToo) {
+std::optional<vantorel::Refusal> vantorel::npm::FillMaxStats(bool defenderToo) {
     using vantorel::cli::MaxStatSides;
     vantorel::Form& form = Request().Controls();
     const MaxStatSides sides = Request().FillMaxStats();
@@ -209,6 +206,8 @@ std::optional<vantorel::Refusal> FillMaxStats(bool defenderToo) {
     return std::nullopt;
 }
 
+namespace {
+
 void WriteNames(const std::vector<std::string>& names) {
     gTextOut.clear();
     for (const std::string& name : names) {
@@ -217,46 +216,29 @@ void WriteNames(const std::vector<std::string>& names) {
     }
 }
 
-vantorel::SetReading gSetReading;
+// The run that holds one move's details of the latest completed calculation, and the move's
+// place in it. A move's chances and description lines do not depend on the other move, so a
+// run of two moves counts each only when first asked for, in a run of that move alone, rather
+// than both at once.
+struct MoveRun {
+    const vantorel::RunResult& Result;
+    std::size_t Move;
+};
 
-void AppendSet(const vantorel::Set& set, vantorel::cli::JsonWriter& writer) {
-    writer.BeginObject();
-    writer.Member("nickname", set.Nickname);
-    writer.Member("species", set.Species);
-    writer.Member("level", set.Level);
-    writer.Member("item", set.Item);
-    if (set.Happiness) writer.Member("happiness", *set.Happiness);
-    writer.Key("moves");
-    writer.BeginArray();
-    for (const std::string& move : set.Moves) writer.String(move);
-    writer.EndArray();
-    writer.Key("dvs");
-    writer.BeginObject();
-    writer.Member("attack", set.DVs.Attack);
-    writer.Member("defense", set.DVs.Defense);
-    writer.Member("speed", set.DVs.Speed);
-    writer.Member("special", set.DVs.Special);
-    writer.EndObject();
-    writer.Key("statExperience");
-    writer.BeginObject();
-    writer.Member("hp", set.StatExperience.HP);
-    writer.Member("attack", set.StatExperience.Attack);
-    writer.Member("defense", set.StatExperience.Defense);
-    writer.Member("speed", set.StatExperience.Speed);
-    writer.Member("special", set.StatExperience.Special);
-    writer.EndObject();
-    writer.EndObject();
-}
-
-void AppendReading(const vantorel::SetReading& reading, vantorel::cli::JsonWriter& writer) {
-    writer.BeginObject();
-    writer.Key("set");
-    AppendSet(reading.Set, writer);
-    writer.Key("notes");
-    writer.BeginArray();
-    for (const std::string& note : reading.Notes) writer.String(note);
-    writer.EndArray();
-    writer.EndObject();
+MoveRun RunOfMove(std::size_t move) {
+    const vantorel::RunResult& result = Request().Controls().Result();
+    const vantorel::Battle& battle = result.Battle();
+    const bool listed = battle.Move != vantorel::kUnlistedMove &&
+                        battle.SecondMove != vantorel::kUnlistedMove;
+    if (result.MoveCount() == 1 || result.DetailsCounted() || !listed) return {result, move};
+    if (!gMoveRan[move]) {
+        vantorel::Battle alone = battle;
+        if (move == 1) alone.Move = *battle.SecondMove;
+        alone.SecondMove.reset();
+        if (vantorel::Calculate(alone, gMoveRuns[move])) return {result, move};
+        gMoveRan[move] = true;
+    }
+    return {gMoveRuns[move], 0};
 }
 
 }  // namespace
@@ -341,14 +323,14 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_rolls(std::int32_t move) {
 // Of the latest completed calculation: one move's knock-out chances in one generation (0 RBY,
 // 1 GSC), without critical hits (0), with them (1) or with them and misses (2), as
 // vantorel-calc's "KO" in JSON ("not in RBY" as a string), and the critical-hit and hit
-// chances in 256ths in the output. The chances are counted for
-// the whole run the first time; each is written only when asked for, as its wide counts take
-// long to write in decimal.
+// chances in 256ths in the output. The chances are counted for the asked move the first time
+// (RunOfMove); each is written only when asked for, as its wide counts take long to write in
+// decimal.
 EMSCRIPTEN_KEEPALIVE std::int32_t vt_ko(std::int32_t move, std::int32_t generation,
                                         std::int32_t withCriticals) {
-    const vantorel::RunResult& result = Request().Controls().Result();
-    if (!result.HasMove(static_cast<std::size_t>(move))) return kError;
-    const vantorel::MoveDetails& details = result.Details().Moves[static_cast<std::size_t>(move)];
+    if (!Request().Controls().Result().HasMove(static_cast<std::size_t>(move))) return kError;
+    const MoveRun run = RunOfMove(static_cast<std::size_t>(move));
+    const vantorel::MoveDetails& details = run.Result.Details().Moves[run.Move];
     const bool rby = generation == 0;
     const vantorel::GenerationDetails& of =
         details.Of(rby ? vantorel::Generation::RBY : vantorel::Generation::GSC);
@@ -370,114 +352,22 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_ko(std::int32_t move, std::int32_t generati
 
 // Of the latest completed calculation: the description lines, one a line.
 EMSCRIPTEN_KEEPALIVE std::int32_t vt_description() {
-    WriteNames(vantorel::DescriptionLines(Request().Controls().Result()));
+    std::vector<std::string> lines;
+    for (std::size_t move = 0; move < Request().Controls().Result().MoveCount(); ++move) {
+        const MoveRun run = RunOfMove(move);
+        std::vector<std::string> own = vantorel::DescriptionLines(run.Result);
+        // A run of both moves has four lines a move.
+        const std::size_t first = run.Move * own.size() / run.Result.MoveCount();
+        lines.insert(lines.end(), own.begin() + static_cast<std::ptrdiff_t>(first),
+                     own.begin() + static_cast<std::ptrdiff_t>(first + own.size() / run.Result.MoveCount()));
+    }
+    WriteNames(lines);
     return kDone;
 }
 
 // Of the latest completed calculation: the caption of the results window.
 EMSCRIPTEN_KEEPALIVE std::int32_t vt_caption() {
     gTextOut = vantorel::ResultsCaption(Request().Controls().Result());
-    return kDone;
-}
-
-// The attacker of the request against the roster (the request's "Against": "all") or a team:
-// vantorel-calc's answer to the "Against" key.
-EMSCRIPTEN_KEEPALIVE std::int32_t vt_against(std::int32_t first, std::int32_t count) {
-    if (const std::int32_t status = ReadRequest(first, count); status != kDone) return status;
-    if (auto refusal = FillMaxStats(false)) return Refused(*refusal);
-    CalcRequest& request = Request();
-    vantorel::cli::AgainstOutcome outcome = vantorel::cli::RunAgainst(request);
-    if (outcome.Error) return Error(-2, *outcome.Error);
-    if (outcome.Table.Refusal) return Refused(*outcome.Table.Refusal);
-    gTextOut.clear();
-    vantorel::cli::AppendAgainstJson(outcome, request, gTextOut);
-    return kDone;
-}
-
-// The request's defender against the roster (its "Attackers": "all") or a team (its
-// "AttackersTeam"): vantorel-calc's answer to those keys.
-EMSCRIPTEN_KEEPALIVE std::int32_t vt_attackers(std::int32_t first, std::int32_t count) {
-    if (const std::int32_t status = ReadRequest(first, count); status != kDone) return status;
-    CalcRequest& request = Request();
-    // The defender's "Max Stat" first, for its refusal's field; the run repeats it unchanged.
-    using vantorel::cli::MaxStatSides;
-    if (request.FillMaxStats() == MaxStatSides::Defender)
-        if (auto refusal = request.Controls().MaxStat(vantorel::Side::Defender).Refusal)
-            return Refused(*refusal);
-    const vantorel::cli::AttackersOutcome outcome = vantorel::cli::RunAttackers(request);
-    if (outcome.Error) return Error(-2, *outcome.Error);
-    if (outcome.Table.Refusal) return Refused(*outcome.Table.Refusal);
-    if (outcome.Message) return Error(-1, *outcome.Message);
-    gTextOut.clear();
-    vantorel::cli::AppendAttackersJson(outcome, request, gTextOut);
-    return kDone;
-}
-
-// The request's two teams ("Matchup") against each other under its conditions:
-// vantorel-calc's answer to that key.
-EMSCRIPTEN_KEEPALIVE std::int32_t vt_matchup(std::int32_t first, std::int32_t count) {
-    if (const std::int32_t status = ReadRequest(first, count); status != kDone) return status;
-    CalcRequest& request = Request();
-    const std::vector<std::string>& teams = request.Matchup();
-    if (teams.size() != 2) return Error(-1, "two teams are needed");
-    const vantorel::Matchup matchup = vantorel::TeamAgainstTeam(request.Controls(), teams[0], teams[1]);
-    if (!matchup.Error.empty()) return Error(-2, matchup.Error);
-    if (matchup.Refusal) return Refused(*matchup.Refusal);
-    gTextOut.clear();
-    vantorel::cli::AppendMatchupJson(matchup, gTextOut);
-    return kDone;
-}
-
-// A set's text (in the text buffer, `size` bytes): kError with the reader's message, or kDone
-// with {set, notes} as JSON.
-EMSCRIPTEN_KEEPALIVE std::int32_t vt_read_set(std::int32_t size) {
-    gSetReading = vantorel::ReadSet(std::string_view(gTextIn).substr(0, static_cast<std::size_t>(size)));
-    if (!gSetReading.Error.empty()) return Error(-1, gSetReading.Error);
-    gTextOut.clear();
-    vantorel::cli::JsonWriter writer(gTextOut);
-    AppendReading(gSetReading, writer);
-    return kDone;
-}
-
-// A team's text: kError with the reader's message, or kDone with the sets as a JSON array.
-EMSCRIPTEN_KEEPALIVE std::int32_t vt_read_team(std::int32_t size) {
-    const vantorel::TeamReading team =
-        vantorel::ReadTeam(std::string_view(gTextIn).substr(0, static_cast<std::size_t>(size)));
-    if (!team.Error.empty()) return Error(-1, team.Error);
-    gTextOut.clear();
-    vantorel::cli::JsonWriter writer(gTextOut);
-    writer.BeginArray();
-    for (const vantorel::SetReading& reading : team.Sets) AppendReading(reading, writer);
-    writer.EndArray();
-    return kDone;
-}
-
-// A set in team-export text. The texts (nickname, species, item, then the moves) are lines
-// of the text buffer; the numbers in the number buffer: level, happiness (-1: none), the
-// four DVs (attack, defense, speed, special), the five stat experiences (hp, attack, defense,
-// speed, special). The caller checks the ranges.
-EMSCRIPTEN_KEEPALIVE std::int32_t vt_write_set(std::int32_t size, std::int32_t moves) {
-    std::vector<std::string> lines;
-    std::string_view text = std::string_view(gTextIn).substr(0, static_cast<std::size_t>(size));
-    for (std::size_t i = 0; i < 3 + static_cast<std::size_t>(moves); ++i) {
-        const std::size_t end = text.find('\n');
-        lines.emplace_back(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    }
-    vantorel::Set set;
-    set.Nickname = lines[0];
-    set.Species = lines[1];
-    set.Item = lines[2];
-    set.Moves.assign(lines.begin() + 3, lines.end());
-    const auto number = [](std::size_t at) { return static_cast<int>(gNumbers[at]); };
-    set.Level = static_cast<std::int16_t>(number(0));
-    if (number(1) >= 0) set.Happiness = static_cast<std::uint8_t>(number(1));
-    set.DVs = {static_cast<std::uint8_t>(number(2)), static_cast<std::uint8_t>(number(3)),
-               static_cast<std::uint8_t>(number(4)), static_cast<std::uint8_t>(number(5))};
-    set.StatExperience = {static_cast<std::uint16_t>(number(6)), static_cast<std::uint16_t>(number(7)),
-                          static_cast<std::uint16_t>(number(8)), static_cast<std::uint16_t>(number(9)),
-                          static_cast<std::uint16_t>(number(10))};
-    gTextOut = vantorel::WriteSet(set);
     return kDone;
 }
 

@@ -89,10 +89,9 @@ void AppendValues(const vantorel::Form& form, const FieldSet& fields, bool rules
 }
 
 std::int32_t Values(const vantorel::Form& form, const FieldSet& fields, bool rules = false) {
-    gTextOut.clear();
-    JsonWriter writer(gTextOut);
-    AppendValues(form, fields, rules, writer);
-    return kDone;
+    return JsonAnswer([&](JsonWriter& writer) {
+        AppendValues(form, fields, rules, writer);
+    });
 }
 
 std::int32_t Failed(std::int32_t code, std::string message) {
@@ -241,24 +240,23 @@ extern "C" {
 // The field table as JSON, for the package's `formFields`: per field its key, the window's
 // control ("" for none), its caption, kind, bounds and initial text.
 EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_fields() {
-    gTextOut.clear();
-    JsonWriter writer(gTextOut);
-    writer.BeginArray();
-    for (const vantorel::FieldInfo& info : vantorel::AllFields()) {
-        writer.BeginObject();
-        writer.Member("key", info.Key);
-        writer.Member("control", info.ObjectName);
-        writer.Member("caption", info.Caption);
-        writer.Member("kind", KindName(info.Kind));
-        if (info.Kind == FieldKind::StageBox || info.Kind == FieldKind::CounterBox) {
-            writer.Member("low", info.Low);
-            writer.Member("high", info.High);
+    return JsonAnswer([&](JsonWriter& writer) {
+        writer.BeginArray();
+        for (const vantorel::FieldInfo& info : vantorel::AllFields()) {
+            writer.BeginObject();
+            writer.Member("key", info.Key);
+            writer.Member("control", info.ObjectName);
+            writer.Member("caption", info.Caption);
+            writer.Member("kind", KindName(info.Kind));
+            if (info.Kind == FieldKind::StageBox || info.Kind == FieldKind::CounterBox) {
+                writer.Member("low", info.Low);
+                writer.Member("high", info.High);
+            }
+            writer.Member("initial", info.InitialText);
+            writer.EndObject();
         }
-        writer.Member("initial", info.InitialText);
-        writer.EndObject();
-    }
-    writer.EndArray();
-    return kDone;
+        writer.EndArray();
+    });
 }
 
 // A freshly opened window; its handle.
@@ -348,26 +346,25 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_calculate(std::int32_t handle) {
     if (!slot) return kError;
     if (const auto refusal = slot->Form.Calculate()) return Refused(*refusal);
     const vantorel::RunResult& result = slot->Form.Result();
-    gTextOut.clear();
-    JsonWriter writer(gTextOut);
-    writer.BeginObject();
-    writer.Member("caption", vantorel::ResultsCaption(result));
-    writer.Key("moves");
-    writer.BeginArray();
-    for (std::size_t move = 0; move < result.MoveCount(); ++move) {
+    return JsonAnswer([&](JsonWriter& writer) {
         writer.BeginObject();
-        writer.Member("name", result.MoveName(move));
-        writer.Key("columns");
+        writer.Member("caption", vantorel::ResultsCaption(result));
+        writer.Key("moves");
         writer.BeginArray();
-        for (const vantorel::Column column : vantorel::kColumns)
-            AppendColumn(result, move, column, writer);
+        for (std::size_t move = 0; move < result.MoveCount(); ++move) {
+            writer.BeginObject();
+            writer.Member("name", result.MoveName(move));
+            writer.Key("columns");
+            writer.BeginArray();
+            for (const vantorel::Column column : vantorel::kColumns)
+                AppendColumn(result, move, column, writer);
+            writer.EndArray();
+            writer.EndObject();
+        }
         writer.EndArray();
+        Strings("lines", vantorel::DescriptionLines(result), writer);
         writer.EndObject();
-    }
-    writer.EndArray();
-    Strings("lines", vantorel::DescriptionLines(result), writer);
-    writer.EndObject();
-    return kDone;
+    });
 }
 
 // What "Copy" puts on the clipboard for the latest completed run.
@@ -412,13 +409,12 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_set_text(std::int32_t handle, std::int
     const FormSlot* slot = SlotOf(handle);
     if (!slot) return kError;
     const vantorel::SideSetText shown = slot->Form.SetTextOf(SideOf(side));
-    gTextOut.clear();
-    JsonWriter writer(gTextOut);
-    writer.BeginObject();
-    writer.Member("text", shown.Text);
-    Strings("notes", shown.Notes, writer);
-    writer.EndObject();
-    return kDone;
+    return JsonAnswer([&](JsonWriter& writer) {
+        writer.BeginObject();
+        writer.Member("text", shown.Text);
+        Strings("notes", shown.Notes, writer);
+        writer.EndObject();
+    });
 }
 
 // A set's text (the text buffer's first `size` bytes) applied to a side: the reader's message
@@ -429,14 +425,13 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_apply_set(std::int32_t handle, std::in
     if (!slot) return kError;
     const vantorel::SetOutcome outcome = slot->Form.ApplySet(SideOf(side), TextIn(0, size));
     if (!outcome.Error.empty()) return Failed(-2, outcome.Error);
-    gTextOut.clear();
-    JsonWriter writer(gTextOut);
-    writer.BeginObject();
-    writer.Key("written");
-    AppendValues(slot->Form, outcome.Written, false, writer);
-    Strings("notes", outcome.Notes, writer);
-    writer.EndObject();
-    return kDone;
+    return JsonAnswer([&](JsonWriter& writer) {
+        writer.BeginObject();
+        writer.Key("written");
+        AppendValues(slot->Form, outcome.Written, false, writer);
+        Strings("notes", outcome.Notes, writer);
+        writer.EndObject();
+    });
 }
 
 // The form's attacker against the roster (size -1) or the team in the text buffer: the team
@@ -490,12 +485,11 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_sweep_shown(std::int32_t handle, std::
             rows.push_back(&slot->SweepRows[place]);
         places.remove_prefix(std::min(end + 1, places.size()));
     }
-    gTextOut.clear();
-    JsonWriter writer(gTextOut);
-    writer.BeginObject();
-    AppendExports(slot->SweepCaption, rows, vantorel::kSweepHeaders, writer);
-    writer.EndObject();
-    return kDone;
+    return JsonAnswer([&](JsonWriter& writer) {
+        writer.BeginObject();
+        AppendExports(slot->SweepCaption, rows, vantorel::kSweepHeaders, writer);
+        writer.EndObject();
+    });
 }
 
 // The form's defender against every attacker of the roster (size -1) or of the team in the
@@ -509,13 +503,12 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_attackers(std::int32_t handle, std::in
         size >= 0 ? TextIn(0, size) : std::string_view());
     if (!table.Error.empty()) return Failed(-2, table.Error);
     if (table.Refusal) return Refused(*table.Refusal);
-    gTextOut.clear();
-    JsonWriter writer(gTextOut);
-    writer.BeginObject();
-    writer.Member("caption", table.Caption);
-    Strings("notes", table.Notes, writer);
-    writer.EndObject();
-    return kDone;
+    return JsonAnswer([&](JsonWriter& writer) {
+        writer.BeginObject();
+        writer.Member("caption", table.Caption);
+        Strings("notes", table.Notes, writer);
+        writer.EndObject();
+    });
 }
 
 // The latest table against every attacker as shown: sorted by `column` (descending: reversed),
@@ -531,22 +524,21 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_attackers_shown(std::int32_t handle, s
     std::vector<const vantorel::SweepRow*> rows =
         vantorel::ShownAttackerRows(slot->Attackers, key, best != 0, TextIn(0, size));
     if (descending != 0) std::reverse(rows.begin(), rows.end());
-    gTextOut.clear();
-    JsonWriter writer(gTextOut);
-    writer.BeginObject();
-    AppendHeaders(vantorel::kAttackerHeaders, writer);
-    writer.Key("rows");
-    writer.BeginArray();
-    for (const vantorel::SweepRow* row : rows) {
+    return JsonAnswer([&](JsonWriter& writer) {
+        writer.BeginObject();
+        AppendHeaders(vantorel::kAttackerHeaders, writer);
+        writer.Key("rows");
         writer.BeginArray();
-        for (std::size_t c = 0; c < vantorel::kSweepColumnCount; ++c)
-            writer.String(vantorel::SweepCellText(*row, c));
+        for (const vantorel::SweepRow* row : rows) {
+            writer.BeginArray();
+            for (std::size_t c = 0; c < vantorel::kSweepColumnCount; ++c)
+                writer.String(vantorel::SweepCellText(*row, c));
+            writer.EndArray();
+        }
         writer.EndArray();
-    }
-    writer.EndArray();
-    AppendExports(slot->Attackers.Caption, rows, vantorel::kAttackerHeaders, writer);
-    writer.EndObject();
-    return kDone;
+        AppendExports(slot->Attackers.Caption, rows, vantorel::kAttackerHeaders, writer);
+        writer.EndObject();
+    });
 }
 
 // The text buffer's two teams (the first `firstSize` bytes, then the rest) against each other
@@ -561,18 +553,17 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_matchup(std::int32_t handle, std::int3
         std::string_view(gTextIn).substr(static_cast<std::size_t>(firstSize)));
     if (!matchup.Error.empty()) return Failed(-2, matchup.Error);
     if (matchup.Refusal) return Refused(*matchup.Refusal);
-    gTextOut.clear();
-    JsonWriter writer(gTextOut);
-    writer.BeginObject();
-    writer.Member("caption", matchup.Caption);
-    Strings("notes", matchup.Notes, writer);
-    writer.Key("grids");
-    writer.BeginArray();
-    AppendGrid(matchup, vantorel::MatchupDirection::FirstAttacks, writer);
-    AppendGrid(matchup, vantorel::MatchupDirection::SecondAttacks, writer);
-    writer.EndArray();
-    writer.EndObject();
-    return kDone;
+    return JsonAnswer([&](JsonWriter& writer) {
+        writer.BeginObject();
+        writer.Member("caption", matchup.Caption);
+        Strings("notes", matchup.Notes, writer);
+        writer.Key("grids");
+        writer.BeginArray();
+        AppendGrid(matchup, vantorel::MatchupDirection::FirstAttacks, writer);
+        AppendGrid(matchup, vantorel::MatchupDirection::SecondAttacks, writer);
+        writer.EndArray();
+        writer.EndObject();
+    });
 }
 
 }  // extern "C"

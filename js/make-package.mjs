@@ -31,7 +31,7 @@ writeFileSync(join(out, 'lists.js'), `// SPDX-License-Identifier: MIT
 // The engine's lists, in their order, and the request's keys, read from the engine when the
 // package was made.
 export const lists = Object.freeze(${JSON.stringify(
-    Object.fromEntries(Object.entries(lists).map(([name, names]) => [name, names])), null, 1)});
+    Object.fromEntries(Object.entries(lists).map(([name, names]) => [name, names])))});
 for (const names of Object.values(lists)) Object.freeze(names);
 export const requestKeys = ${JSON.stringify(keys)};
 // The form's fields, in the engine's order (Form).

@@ -60,11 +60,11 @@ function connectAttackers(engine, controls, copy) {
   byId('attackersRun').addEventListener('click', () => {
     const team = byId('attackersTeamChoice').checked;
     const answer = engine.attackers(controls(), team ? 'team' : 'roster', byId('attackersTeam').value);
-    const failed = answer.message ?? answer.error;
+    const failed = answer.messageLines?.join('\n') ?? answer.error;
     view.filled = failed === undefined;
     Object.assign(view, { column: 4, descending: false });
     byId('attackersMessage').textContent = view.filled
-      ? [answer.caption, ...answer.notes].join('\n') : failed.replaceAll('\r\n', '\n');
+      ? [answer.caption, ...answer.notes].join('\n') : failed;
     byId('attackersScroll').hidden = !view.filled;
     byId('attackersExport').hidden = !view.filled;
     if (!view.filled) byId('attackersTable').querySelector('tbody').replaceChildren();
@@ -126,11 +126,11 @@ function connectMatchup(engine, controls, copy) {
   };
   byId('matchupRun').addEventListener('click', () => {
     const answer = engine.matchup(controls(), byId('matchupFirst').value, byId('matchupSecond').value);
-    const failed = answer.message ?? answer.error;
+    const failed = answer.messageLines?.join('\n') ?? answer.error;
     view.answer = failed === undefined ? answer : null;
     byId('matchupMessage').textContent = view.answer
       ? [answer.caption, 'Choose a cell for its description line.', ...answer.notes].join('\n')
-      : failed.replaceAll('\r\n', '\n');
+      : failed;
     byId('matchupLine').textContent = '';
     byId('matchupScroll').hidden = !view.answer;
     byId('matchupExport').hidden = !view.answer;

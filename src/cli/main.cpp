@@ -47,70 +47,72 @@ std::string Description() {
            "    its keys.\n";
 }
 
-// The whole file, or standard input for "-"; false with the reason.
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
+using vantorel::cli::FileProblem;
+
+// The whole file, or standard input for "-"; nullopt, or why it could not be read.
+std::optional<FileProblem> ReadWholeFile(const std::string& path, std::string& text) {
     std::ifstream file;
     if (path != "-") {
         file.open(path, std::ios::binary);
-        if (!file) {
-            error = "cannot be opened";
-            return false;
-        }
+        if (!file) return FileProblem::CannotOpen;
     }
     std::istream& in = path == "-" ? std::cin : file;
     text.clear();
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > vantorel::cli::kMaxSetupSize) {
-            error = "longer than 1 MiB (1048576 bytes)";
-            return false;
-        }
+        if (text.size() > vantorel::cli::kMaxSetupSize) return FileProblem::TooLong;
     }
-    if (in.bad()) {
-        error = "cannot be read";
-        return false;
-    }
-    return true;
+    if (in.bad()) return FileProblem::CannotRead;
+    return std::nullopt;
 }
 
-// --matchup's two files, each within the bound of a saved setup.
+using vantorel::cli::RequestError;
+
+// Each option's value given to the request: false, with why, when the request refuses it or the
+// file it names could not be read.
 bool SetTeamsFromFiles(vantorel::cli::CalcRequest& request, const std::vector<std::string>& files,
-                       std::string& error) {
+                       RequestError& refused) {
     std::vector<std::string> texts(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        std::string reason;
-        if (!ReadWholeFile(files[i], texts[i], reason)) {
-            // As the other options that read a file say it.
-            error = reason.starts_with("longer") ? "--matchup: \"" + files[i] + "\" is " + reason
-                                                 : "--matchup: cannot read \"" + files[i] + "\"";
+        if (const std::optional<FileProblem> problem = ReadWholeFile(files[i], texts[i])) {
+            refused = {vantorel::cli::RequestErrorKind::File,
+                       vantorel::cli::kMatchup,
+                       files[i],
+                       {},
+                       {},
+                       *problem};
             return false;
         }
     }
-    return request.SetTeams(vantorel::cli::kMatchup, texts, error);
+    std::string error;
+    if (request.SetTeams(vantorel::cli::kMatchup, texts, error)) return true;
+    refused = request.LastError();
+    return false;
 }
 
 bool SetFromOption(vantorel::cli::CalcRequest& request, const vantorel::cli::CalcOption& entry,
-                   const std::string& value, bool flag, std::string& error) {
+                   const std::string& value, bool flag, RequestError& refused) {
+    std::string error;
+    bool set = false;
     if (entry.TakesFile) {
         // A set is far shorter than a saved setup; the same bound keeps memory from following
         // a runaway file (/dev/zero).
         std::string text;
-        std::string reason;
-        if (!ReadWholeFile(value, text, reason)) {
-            const std::string key(vantorel::cli::KeyInfo(entry.Key).Name);
-            error = reason.starts_with("longer")
-                        ? key + ": \"" + value + "\" is " + reason
-                        : key + ": cannot read \"" + value + "\"";
+        if (const std::optional<FileProblem> problem = ReadWholeFile(value, text)) {
+            refused = {vantorel::cli::RequestErrorKind::File, entry.Key, value, {}, {}, *problem};
             return false;
         }
-        return request.SetText(entry.Key, text, error);
+        set = request.SetText(entry.Key, text, error);
+    } else if (!entry.IsFlag) {
+        set = request.SetText(entry.Key, value, error);
+    } else if (vantorel::cli::FieldOf(entry.Key) == vantorel::Field::GameMode) {
+        set = request.SetText(entry.Key, flag ? "Stadium" : "CartGame", error);
+    } else {
+        set = request.SetFlag(entry.Key, flag, error);
     }
-    if (!entry.IsFlag) return request.SetText(entry.Key, value, error);
-    if (vantorel::cli::FieldOf(entry.Key) == vantorel::Field::GameMode) {
-        return request.SetText(entry.Key, flag ? "Stadium" : "CartGame", error);
-    }
-    return request.SetFlag(entry.Key, flag, error);
+    if (!set) refused = request.LastError();
+    return set;
 }
 
 // --against takes only "all"; --against-team reads its file into the same key. Answers the
@@ -124,10 +126,10 @@ std::optional<std::string> AgainstOptions(vantorel::cli::CalcRequest& request, b
         if (!against.empty()) return std::string("--against excludes --against-team");
         // Within the bound of a saved setup, so a runaway file (/dev/zero) is refused.
         std::string text;
-        std::string reason;
-        if (!ReadWholeFile(teamFile, text, reason)) {
-            return reason.starts_with("longer")
-                       ? "--against-team: \"" + teamFile + "\" is " + reason
+        if (const std::optional<FileProblem> problem = ReadWholeFile(teamFile, text)) {
+            return *problem == FileProblem::TooLong
+                       ? "--against-team: \"" + teamFile + "\" is " +
+                             std::string(vantorel::cli::FileProblemText(*problem))
                        : "--against-team: cannot read " + teamFile;
         }
         std::string error;
@@ -270,8 +272,9 @@ int main(int argc, char** argv) {
         if (teamOption->count() != 0) replace(vantorel::cli::kAgainst);
         request.SkipKeys(replaced);
         std::string text;
-        if (!ReadWholeFile(setupPath, text, error) ||
-            !vantorel::cli::ReadSetup(text, request, error)) {
+        if (const std::optional<FileProblem> problem = ReadWholeFile(setupPath, text))
+            error = vantorel::cli::FileProblemText(*problem);
+        if (!error.empty() || !vantorel::cli::ReadSetup(text, request, error)) {
             std::cerr << "vantorel-calc: " << setupPath << ": " << error << "\n";
             return kBadOptions;
         }
@@ -282,15 +285,15 @@ int main(int argc, char** argv) {
         const auto& entry = kCalcOptions[i];
         naming.AsOption[static_cast<std::size_t>(entry.Key)] = true;
         request.AllowReplacing(entry.Key);  // an option replaces that key of the setup
-        // The request names its keys as the JSON form does; people typed the option.
         const std::string_view keyName = vantorel::cli::KeyInfo(entry.Key).Name;
         const std::size_t notesBefore = request.Notes().size();
+        RequestError refused;
         const bool set = entry.Key == vantorel::cli::kMatchup
-                             ? SetTeamsFromFiles(request, matchupFiles, error)
-                             : SetFromOption(request, entry, values[i], flags[i], error);
+                             ? SetTeamsFromFiles(request, matchupFiles, refused)
+                             : SetFromOption(request, entry, values[i], flags[i], refused);
         if (!set) {
-            if (error.starts_with(keyName)) error.replace(0, keyName.size(), entry.Name);
-            std::cerr << "vantorel-calc: " << error << "\n";
+            // Named as people typed it: the option.
+            std::cerr << "vantorel-calc: " << vantorel::cli::Message(refused, naming) << "\n";
             return kBadOptions;
         }
         request.RenameInNotes(notesBefore, keyName, entry.Name);

@@ -64,42 +64,25 @@ constexpr std::array<std::string_view, 3> kSideNames = {"attacker", "defender", 
 constexpr std::array<MaxStatSides, 3> kSides = {MaxStatSides::Attacker, MaxStatSides::Defender,
                                                 MaxStatSides::Both};
 
-std::string NotInList(const InputKeyInfo& info, std::string_view text, std::string_view what,
+// What is wrong with a value: the texts after the key's name.
+std::string NotInList(std::string_view text, std::string_view what,
                       std::span<const std::string_view> names) {
-    return std::string(info.Name) + ": " + Quoted(text) + " is not " + std::string(what) +
+    return Quoted(text) + " is not " + std::string(what) +
            " (closest: " + QuotedClosestNames(text, names) + ")";
 }
 
 // A list entry typed in other letter case ("pikachu") chooses the entry as the list spells it;
 // a text that matches several entries so, or none, is not in the list.
-template <typename Choose>
-bool ChooseIgnoringCase(const InputKeyInfo& info, std::string_view text, std::string_view what,
+template <typename Choose, typename Refuse>
+bool ChooseIgnoringCase(std::string_view text, std::string_view what,
                         std::span<const std::string_view> names, const Choose& choose,
-                        std::string& error) {
+                        const Refuse& refuse) {
     if (const auto name = FindIgnoringCase(text, names)) return choose(*name);
-    error = NotInList(info, text, what, names);
-    return false;
+    return refuse(NotInList(text, what, names));
 }
 
-std::string OneOf(const InputKeyInfo& info, std::string_view text,
-                  std::span<const std::string_view> names) {
-    return std::string(info.Name) + ": " + Quoted(text) +
-           " is not allowed; allowed: " + QuotedList(names);
-}
-
-std::string_view ExpectedType(ValueKind kind) {
-    switch (kind) {
-        case ValueKind::Box:
-        case ValueKind::Stage:
-        case ValueKind::Counter:
-            return "a string or a number";
-        case ValueKind::Flag:
-            return "true or false";
-        case ValueKind::TwoTeams:
-            return "an array of two teams' texts";
-        default:
-            return "a string";
-    }
+std::string OneOf(std::string_view text, std::span<const std::string_view> names) {
+    return Quoted(text) + " is not allowed; allowed: " + QuotedList(names);
 }
 
 }  // namespace
@@ -119,11 +102,14 @@ void CalcRequest::Reset() {
     notes_.clear();
 }
 
+bool CalcRequest::Refuse(RequestError refused, std::string& error, const KeyNaming& naming) const {
+    lastError_ = std::move(refused);
+    error = Message(lastError_, naming);
+    return false;
+}
+
 bool CalcRequest::MarkGiven(InputKey key, std::string& error) {
-    if (given_[Index(key)]) {
-        error = std::string(KeyInfo(key).Name) + ": given more than once";
-        return false;
-    }
+    if (given_[Index(key)]) return Refuse({RequestErrorKind::GivenTwice, key, {}}, error);
     given_[Index(key)] = true;
     return true;
 }
@@ -141,14 +127,15 @@ bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& erro
 
 bool CalcRequest::SetChoice(InputKey key, const InputKeyInfo& info, std::string_view text,
                             std::string& error) {
-    if (info.Kind == ValueKind::Flag) {
-        error = WrongTypeError(key, "a string");
-        return false;
-    }
+    if (info.Kind == ValueKind::Flag)
+        return Refuse({RequestErrorKind::WrongType, key, "a string"}, error);
     if (!MarkGiven(key, error)) return false;
     const auto choose = [this, key](std::string_view chosen) {
         form_.Set(*FieldOf(key), chosen);
         return true;
+    };
+    const auto refuse = [&](std::string what) {
+        return Refuse({RequestErrorKind::Value, key, std::move(what)}, error);
     };
     switch (info.Kind) {
         case ValueKind::Box:
@@ -157,55 +144,47 @@ bool CalcRequest::SetChoice(InputKey key, const InputKeyInfo& info, std::string_
         case ValueKind::Counter:
             if (const std::string_view chosen = SpinnerText(text, info); !chosen.empty())
                 return choose(chosen);
-            error = std::string(info.Name) + ": " + Quoted(text) +
-                    (IsShortestInteger(text) ? " is outside its spinner's range"
-                                             : " is not a text its spinner shows") +
-                    "; allowed: \"" + std::to_string(info.Low) + "\" to \"" +
-                    std::to_string(info.High) + "\"";
-            return false;
+            return refuse(Quoted(text) +
+                          (IsShortestInteger(text) ? " is outside its spinner's range"
+                                                   : " is not a text its spinner shows") +
+                          "; allowed: \"" + std::to_string(info.Low) + "\" to \"" +
+                          std::to_string(info.High) + "\"");
         case ValueKind::Species:
             if (text.empty()) return true;  // nothing chosen
             if (const auto name = ResolveName(NameKind::Species, text)) return choose(*name);
-            error = NotInList(info, text, "a species", ListNames(NameList::Species));
-            return false;
+            return refuse(NotInList(text, "a species", ListNames(NameList::Species)));
         case ValueKind::Move:
             if (text.empty()) return true;
             if (const auto name = ResolveName(NameKind::Move, text)) return choose(*name);
-            error = NotInList(info, text, "a move", ListNames(NameList::Moves));
-            return false;
+            return refuse(NotInList(text, "a move", ListNames(NameList::Moves)));
         case ValueKind::Item:
             if (const auto item = HeldItemNamed(text)) return choose(*item);
             if (const auto name = ResolveName(NameKind::Item, text); name && HeldItemNamed(*name))
                 return choose(*name);
-            return ChooseIgnoringCase(info, text, "a held item", ListNames(NameList::HeldItems),
-                                      choose, error);
+            return ChooseIgnoringCase(text, "a held item", ListNames(NameList::HeldItems), choose,
+                                      refuse);
         case ValueKind::Weather:
             if (const auto weather = FindWeather(text)) return choose(WeatherName(*weather));
-            return ChooseIgnoringCase(info, text, "a weather", ListNames(NameList::Weathers), choose,
-                                      error);
+            return ChooseIgnoringCase(text, "a weather", ListNames(NameList::Weathers), choose,
+                                      refuse);
         case ValueKind::Status:
-            return ChooseIgnoringCase(info, text, "a status", kDefenderStatusNames, choose, error);
+            return ChooseIgnoringCase(text, "a status", kDefenderStatusNames, choose, refuse);
         case ValueKind::Mode:
             if (const auto name = FindIgnoringCase(text, kModeNames)) {
                 form_.SetGame(*FindGameMode(*name));
                 return true;
             }
-            error = OneOf(info, text, kModeNames);
-            return false;
+            return refuse(OneOf(text, kModeNames));
         case ValueKind::MaxStats:
             if (const auto name = FindIgnoringCase(text, kSideNames)) {
                 const auto at = std::find(kSideNames.begin(), kSideNames.end(), *name);
                 fill_ = kSides[static_cast<std::size_t>(at - kSideNames.begin())];
                 return true;
             }
-            error = OneOf(info, text, kSideNames);
-            return false;
+            return refuse(OneOf(text, kSideNames));
         case ValueKind::Set: {
             SetReading reading = ReadSet(text);
-            if (!reading.Error.empty()) {
-                error = std::string(info.Name) + ": " + reading.Error;
-                return false;
-            }
+            if (!reading.Error.empty()) return refuse(std::move(reading.Error));
             const std::size_t side = key == kAttackerSet ? 0 : 1;
             sets_[side] = std::move(reading.Set);
             applied_[side] = {{}, std::move(reading.Notes), {}};
@@ -216,35 +195,24 @@ bool CalcRequest::SetChoice(InputKey key, const InputKeyInfo& info, std::string_
                 form_.SetRules(*FindRules(*name));
                 return true;
             }
-            error = OneOf(info, text, kRulesNames);
-            return false;
+            return refuse(OneOf(text, kRulesNames));
         case ValueKind::DefenderItem:
             return SetDefenderItem(info, text, error);
         case ValueKind::Against:
-            if (text.empty()) {
-                error = std::string(info.Name) + ": empty; allowed: \"all\" or a team's text";
-                return false;
-            }
+            if (text.empty()) return refuse("empty; allowed: \"all\" or a team's text");
             against_.assign(text);
             return true;
         case ValueKind::Attackers:
-            if (text != "all") {
-                error = std::string(info.Name) + ": " + Quoted(text) +
-                        " is not \"all\" (a team: AttackersTeam)";
-                return false;
-            }
+            if (text != "all")
+                return refuse(Quoted(text) + " is not \"all\" (a team: AttackersTeam)");
             attackers_.assign(text);
             return true;
         case ValueKind::Team:
-            if (text.empty()) {
-                error = std::string(info.Name) + ": empty; allowed: a team's text";
-                return false;
-            }
+            if (text.empty()) return refuse("empty; allowed: a team's text");
             attackers_.assign(text);
             return true;
         case ValueKind::TwoTeams:
-            error = WrongTypeError(key, "a string");
-            return false;
+            return Refuse({RequestErrorKind::WrongType, key, "a string"}, error);
         case ValueKind::Flag:
             break;
     }
@@ -262,8 +230,8 @@ bool CalcRequest::SetDefenderItem(const InputKeyInfo& info, std::string_view tex
         std::vector<std::string_view> names = {"None"};
         const std::span<const std::string_view> items = ListNames(NameList::SetItems);
         names.insert(names.end(), items.begin(), items.end());
-        error = NotInList(info, text, "a held item", names);
-        return false;
+        return Refuse(
+            {RequestErrorKind::Value, kDefenderItem, NotInList(text, "a held item", names)}, error);
     }
     form_.Set(Field::DefenderItem, *name);
     if (*name != "Leftovers" && *name != "Bright Powder")
@@ -281,18 +249,14 @@ void CalcRequest::RenameInNotes(std::size_t first, std::string_view name, std::s
 
 bool CalcRequest::SetNumber(InputKey key, std::string_view shortestText, std::string& error) {
     const ValueKind kind = KeyInfo(key).Kind;
-    if (kind != ValueKind::Box && kind != ValueKind::Stage && kind != ValueKind::Counter) {
-        error = WrongTypeError(key, "a number");
-        return false;
-    }
+    if (kind != ValueKind::Box && kind != ValueKind::Stage && kind != ValueKind::Counter)
+        return Refuse({RequestErrorKind::WrongType, key, "a number"}, error);
     return SetText(key, shortestText, error);
 }
 
 bool CalcRequest::SetFlag(InputKey key, bool value, std::string& error) {
-    if (KeyInfo(key).Kind != ValueKind::Flag) {
-        error = WrongTypeError(key, value ? "true" : "false");
-        return false;
-    }
+    if (KeyInfo(key).Kind != ValueKind::Flag)
+        return Refuse({RequestErrorKind::WrongType, key, value ? "true" : "false"}, error);
     if (!MarkGiven(key, error)) return false;
     if (key == kDetails)
         details_ = value;
@@ -306,44 +270,32 @@ bool CalcRequest::SetFlag(InputKey key, bool value, std::string& error) {
 bool CalcRequest::SetTeams(InputKey key, const std::vector<std::string>& teams,
                             std::string& error) {
     const InputKeyInfo& info = KeyInfo(key);
-    if (info.Kind != ValueKind::TwoTeams) {
-        error = WrongTypeError(key, "an array");
-        return false;
-    }
+    if (info.Kind != ValueKind::TwoTeams)
+        return Refuse({RequestErrorKind::WrongType, key, "an array"}, error);
     if (!MarkGiven(key, error)) return false;
     if (teams.size() != 2 || teams[0].empty() || teams[1].empty()) {
-        error = std::string(info.Name) + ": expected two teams' texts, got " +
-                std::to_string(teams.size()) + (teams.size() == 1 ? " value" : " values") +
-                (teams.size() == 2 ? " with an empty one" : "");
-        return false;
+        return Refuse({RequestErrorKind::Value, key,
+                       "expected two teams' texts, got " + std::to_string(teams.size()) +
+                           (teams.size() == 1 ? " value" : " values") +
+                           (teams.size() == 2 ? " with an empty one" : "")},
+                      error);
     }
     matchup_ = teams;
     return true;
 }
 
 bool CalcRequest::CheckTables(std::string& error, const KeyNaming& naming) const {
-    const auto name = [&naming](InputKey key) {
-        return std::string(naming.AsOption[Index(key)] ? KeyInfo(key).Option : KeyInfo(key).Name);
-    };
     if (!bestOnly_ && !IsGiven(kAgainst) && !IsGiven(kAttackers) && !IsGiven(kAttackersTeam) &&
         !IsGiven(kMatchup))
         return true;  // most requests: one run
-    std::vector<std::string> tables;
+    std::vector<InputKey> tables;
     for (const InputKey key : {kAgainst, kAttackers, kAttackersTeam, kMatchup})
-        if (IsGiven(key)) tables.push_back(name(key));
+        if (IsGiven(key)) tables.push_back(key);
     if (tables.size() > 1) {
-        error = tables[0] + " excludes " + tables[1];
-        return false;
+        return Refuse({RequestErrorKind::Excludes, tables[0], {}, tables[1]}, error, naming);
     }
-    if (bestOnly_ && attackers_.empty()) {
-        // The keys it needs are named as it was: an option, or a key.
-        const bool asOption = naming.AsOption[Index(kBestOnly)];
-        const auto needed = [asOption](InputKey key) {
-            return std::string(asOption ? KeyInfo(key).Option : KeyInfo(key).Name);
-        };
-        error = name(kBestOnly) + " needs " + needed(kAttackers) + " or " + needed(kAttackersTeam);
-        return false;
-    }
+    if (bestOnly_ && attackers_.empty())
+        return Refuse({RequestErrorKind::NeedsTable, kBestOnly, {}}, error, naming);
     return true;
 }
 
@@ -355,32 +307,21 @@ bool CalcRequest::CheckMaxStatBoxes(std::string& error, const KeyNaming& naming)
         for (const Field field : side.Stats) {
             if (form_.Text(field).empty()) continue;
             const std::string sides(fill_ == MaxStatSides::Both ? "both" : side.Name);
-            const InputKey box = KeyOf(field);
-            const std::string boxName(naming.AsOption[Index(box)] ? KeyInfo(box).Option
-                                                                  : KeyInfo(box).Name);
-            const std::string fill = naming.AsOption[Index(kFillMaxStats)]
-                                         ? std::string(KeyInfo(kFillMaxStats).Option) + " " + sides
-                                         : "FillMaxStats \"" + sides + "\"";
-            error = boxName + ": given, but \"Max Stat\" of the " + std::string(side.Name) +
-                    " writes this box (" + fill + ")";
-            return false;
+            return Refuse({RequestErrorKind::MaxStatWritesBox, KeyOf(field), sides, {}, side.Which},
+                          error, naming);
         }
     }
     return true;
 }
 
 std::string CalcRequest::UnknownKeyError(std::string_view name) {
-    return "unknown key " + Quoted(name) + " (closest: " +
-           QuotedClosestNames(name, InputKeyNames()) + ")";
+    return Message({RequestErrorKind::UnknownKey, {}, std::string(name)});
 }
 
 bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
     if (!sets_[0] && !sets_[1]) return true;  // most requests: nothing to apply or check
     static constexpr std::array<Side, 2> kSides = {Side::Attacker, Side::Defender};
     static constexpr std::array<InputKey, 2> kKeys = {kAttackerSet, kDefenderSet};
-    const auto nameOf = [&naming](InputKey key) {
-        return std::string(naming.AsOption[Index(key)] ? KeyInfo(key).Option : KeyInfo(key).Name);
-    };
     // In the options form the command line outranks a setup file: an option's box replaces
     // what the file's set wrote, and an option's set the file's boxes. From one source (both
     // options, or keys of one line) a box beside a set that writes it is an error.
@@ -391,21 +332,18 @@ bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
     };
     for (std::size_t i = 0; i < kSides.size(); ++i) {
         if (!sets_[i]) continue;
-        const std::string setName = nameOf(kKeys[i]);
         const bool maxStat = fill_ == MaxStatSides::Both ||
                              fill_ == (i == 0 ? MaxStatSides::Attacker : MaxStatSides::Defender);
-        if (maxStat) {
-            error = nameOf(kFillMaxStats) + ": given, but the " +
-                    std::string(FieldsOf(kSides[i]).Name) +
-                    "'s set writes the boxes of its \"Max Stat\" (" + setName + ")";
-            return false;
-        }
         const InputKey setKey = kKeys[i];
+        if (maxStat) {
+            return Refuse(
+                {RequestErrorKind::SetWritesMaxStat, kFillMaxStats, {}, setKey, kSides[i]}, error,
+                naming);
+        }
         const bool itemGiven = i == 1 && given_[Index(kDefenderItem)];
         if (itemGiven && !outranks(kDefenderItem, setKey) && !outranks(setKey, kDefenderItem)) {
-            error = nameOf(kDefenderItem) + ": given, but the defender's set gives its item (" +
-                    setName + ")";
-            return false;
+            return Refuse({RequestErrorKind::SetGivesItem, kDefenderItem, {}, setKey, kSides[i]},
+                          error, naming);
         }
         // What the form held before the set wrote its boxes: the other source's values.
         const std::optional<Form> before = anyOption ? std::optional<Form>(form_) : std::nullopt;
@@ -418,13 +356,14 @@ bool CalcRequest::ApplySets(std::string& error, const KeyNaming& naming) {
             const InputKey key = KeyOf(field);
             std::optional<std::string> note;
             if (outranks(key, setKey)) {
-                note = Replace(field, *before, nameOf(key));
+                note =
+                    Replace(field, *before,
+                            naming.AsOption[Index(key)] ? KeyInfo(key).Option : KeyInfo(key).Name);
             } else if (outranks(setKey, key)) {
                 note = Displaced(field, *before);
             } else {
-                error = nameOf(key) + ": given, but the " + std::string(FieldsOf(kSides[i]).Name) +
-                        "'s set writes this box (" + setName + ")";
-                return false;
+                return Refuse({RequestErrorKind::SetWritesBox, key, {}, setKey, kSides[i]}, error,
+                              naming);
             }
             if (note) notes.push_back(std::move(*note));
         }
@@ -467,12 +406,6 @@ std::optional<std::string> CalcRequest::Replace(Field field, const Form& given,
 const SetOutcome* CalcRequest::AppliedSet(Side side) const {
     const std::size_t i = side == Side::Attacker ? 0 : 1;
     return sets_[i] ? &applied_[i] : nullptr;
-}
-
-std::string CalcRequest::WrongTypeError(InputKey key, std::string_view gotType) {
-    const InputKeyInfo& info = KeyInfo(key);
-    return std::string(info.Name) + ": expected " + std::string(ExpectedType(info.Kind)) +
-           ", got " + std::string(gotType);
 }
 
 }  // namespace vantorel::cli

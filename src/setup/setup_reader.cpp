@@ -8,7 +8,7 @@ namespace vantorel::cli {
 
 bool ReadSetup(std::string_view text, CalcRequest& request, std::string& error) {
     if (text.size() > kMaxSetupSize) {
-        error = "longer than 1 MiB (1048576 bytes)";
+        error = FileProblemText(FileProblem::TooLong);
         return false;
     }
     RequestReader reader;

@@ -10,18 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "vantorel/setup/input_keys.h"
 #include "vantorel/form.h"
+#include "vantorel/setup/input_keys.h"
+#include "vantorel/setup/request_error.h"
 
 namespace vantorel::cli {
 
 enum class MaxStatSides : std::uint8_t { None, Attacker, Defender, Both };
-
-// How an error names each key: by its JSON name, or, for a key given as an option, as the
-// option was typed.
-struct KeyNaming {
-    std::array<bool, kInputKeyCount> AsOption{};
-};
 
 class CalcRequest {
 public:
@@ -32,14 +27,18 @@ public:
 
     // Each setter answers false and describes the problem in `error` (naming the key and what it
     // allows) for a value that the window could never produce. A key may be given only once.
+    // Every refusal (the checks' below too) is kept as LastError(), for naming its keys otherwise.
     bool SetText(InputKey key, std::string_view text, std::string& error);
     // A JSON number, already written as its shortest decimal text.
     bool SetNumber(InputKey key, std::string_view shortestText, std::string& error);
     bool SetFlag(InputKey key, bool value, std::string& error);
     // The "Matchup" key: exactly two non-empty teams' texts.
     bool SetTeams(InputKey key, const std::vector<std::string>& teams, std::string& error);
-    // For a JSON value of a type that the key never takes ("null", "an array", ...).
-    static std::string WrongTypeError(InputKey key, std::string_view gotType);
+    // Refuses a JSON value of a type that the key never takes ("null", "an array", ...): false,
+    // with its message in `error`.
+    bool RefuseWrongType(InputKey key, std::string_view gotType, std::string& error) const {
+        return Refuse({RequestErrorKind::WrongType, key, std::string(gotType)}, error);
+    }
     // For a key that no request has, with the closest ones.
     static std::string UnknownKeyError(std::string_view name);
 
@@ -86,12 +85,17 @@ public:
     // options form names the option as typed).
     void RenameInNotes(std::size_t first, std::string_view name, std::string_view as);
 
+    // The latest refusal, typed: its message names keys as `Message(LastError(), naming)` says.
+    const RequestError& LastError() const { return lastError_; }
+
     // The window's content as the request sets it; running commands on it changes it.
     Form& Controls() { return form_; }
     const Form& Controls() const { return form_; }
 
 private:
     static std::size_t Index(InputKey key) { return static_cast<std::size_t>(key); }
+    // Keeps `refused` as the latest refusal and writes its message; false.
+    bool Refuse(RequestError refused, std::string& error, const KeyNaming& naming = {}) const;
     bool MarkGiven(InputKey key, std::string& error);
     // SetText of every key but a box not given yet.
     bool SetChoice(InputKey key, const InputKeyInfo& info, std::string_view text,
@@ -117,6 +121,7 @@ private:
     std::array<std::optional<vantorel::Set>, 2> sets_;
     std::array<SetOutcome, 2> applied_;
     std::vector<std::string> notes_;
+    mutable RequestError lastError_;
 };
 
 }  // namespace vantorel::cli

@@ -37,8 +37,7 @@ inline std::optional<InputKey> MemberKey(std::string_view name, std::string& err
 inline bool GiveMember(CalcRequest& request, InputKey key, const MemberValue& value,
                        std::string& error) {
     const auto wrongType = [&](std::string_view got) {
-        error = CalcRequest::WrongTypeError(key, got);
-        return false;
+        return request.RefuseWrongType(key, got, error);
     };
     switch (value.Type) {
         case JsonType::String:

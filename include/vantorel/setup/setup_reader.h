@@ -12,9 +12,6 @@
 
 namespace vantorel::cli {
 
-// A setup file is one request; no real one comes near this size.
-inline constexpr std::size_t kMaxSetupSize = std::size_t{1} << 20;
-
 // Reads `text` into `request` (which the caller has reset). False, with `error` naming the line
 // and the problem ("line 3: unknown key ..." or "malformed JSON: parse error at line 3, column
 // 5: ..."), when it doesn't read.

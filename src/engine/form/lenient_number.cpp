@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "engine/form/lenient_number.h"
 
+#ifdef __EMSCRIPTEN__
+#include <cstdlib>
+#include <string>
+#else
 #include <fast_float/fast_float.h>
+#endif
 
 #include <cstddef>
-#include <system_error>
 
 namespace vantorel {
 
@@ -45,16 +49,26 @@ double ReadLenient(std::string_view text) {
         if (digitsEnd > e) end = digitsEnd;
     }
 
-    // fast_float rounds exactly as from_chars does, and gives infinity or zero where the
-    // value is out of range; unlike from_chars it exists in every C++ library the program is
-    // built with. It takes no leading '+', so it reads from the mantissa on; the sign is ours.
-    double value = 0;
-    const char* first = text.data() + mantissaStart;
-    const auto [ptr, ec] = fast_float::from_chars(first, text.data() + end, value,
-                                                  fast_float::chars_format::general);
-    if (ec != std::errc() || ptr != text.data() + end)
-        return 0;  // cannot happen for the prefix above; be safe rather than guess
+    // The sign is ours: the mantissa on is read.
+    const double value = ReadDecimal(text.substr(mantissaStart, end - mantissaStart));
     return negative ? -value : value;
+}
+
+double ReadDecimal(std::string_view text) {
+#ifdef __EMSCRIPTEN__
+    // There the C library knows no locale but C's and rounds exactly, as fast_float does,
+    // without fast_float's 10 KB table of powers of five, which the page and the npm package
+    // would download.
+    return std::strtod(std::string(text).c_str(), nullptr);
+#else
+    // fast_float rounds exactly as from_chars does, and gives infinity or zero where the value
+    // is out of range; unlike from_chars it exists in every C++ library the program is built
+    // with, and unlike strtod it knows no locale.
+    double value = 0;
+    fast_float::from_chars(text.data(), text.data() + text.size(), value,
+                           fast_float::chars_format::general);
+    return value;
+#endif
 }
 
 }  // namespace vantorel

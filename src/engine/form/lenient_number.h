@@ -14,6 +14,10 @@ namespace vantorel {
 // does not begin so. "12abc" reads 12, "1 2" reads 1, "1e400" reads as infinite.
 double ReadLenient(std::string_view text);
 
+// A text its caller has checked to be [-] digits [. digits] ([eE] [+-]? digits)? as the nearest
+// double: infinite beyond every double, 0 or a subnormal below them.
+double ReadDecimal(std::string_view text);
+
 // The commonest box texts, read without floating point: an optional '-' and 1 to 15 digits,
 // nothing else. Answers the value, which ReadLenient gives too (up to the sign of zero);
 // nullopt for any other text.

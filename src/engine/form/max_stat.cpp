@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "engine/form/max_stat.h"
 
-#include <fast_float/fast_float.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <system_error>
 
 #include "data/base_stats.h"
+#include "engine/form/lenient_number.h"
 #include "engine/formulas/rounding.h"
 #include "engine/formulas/stat_formulas.h"
 #include "vantorel/cell_text.h"
@@ -59,7 +57,7 @@ ParsedLevel ParseLevel(std::string_view text) {
     text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
 
     std::string_view number = text;
-    if (number.front() == '+') number.remove_prefix(1);  // fast_float takes no plus sign
+    if (number.front() == '+') number.remove_prefix(1);  // ReadDecimal takes no plus sign
     std::size_t pos = text.front() == '-' ? 1 : 0;
     const std::size_t integerStart = pos;
     while (pos < number.size() && IsDigit(number[pos])) ++pos;
@@ -72,14 +70,9 @@ ParsedLevel ParseLevel(std::string_view text) {
     }
     if (pos != number.size()) return {LevelReading::NotNumber, 0};
 
-    // fast_float is locale-independent, unlike strtod and stod; beyond every double it gives
-    // infinity, which is out of range, and a fraction too small for one rounds to level 0.
-    double value = 0;
-    const auto [end, error] =
-        fast_float::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc{} || end != number.data() + number.size())
-        return {LevelReading::NotNumber, 0};
-    const auto level = RoundedInt16(value);
+    // Beyond every double the level is infinite, which is out of range, and a fraction too
+    // small for one rounds to level 0.
+    const auto level = RoundedInt16(ReadDecimal(number));
     if (!level) return {LevelReading::OutOfRange, 0};
     return {LevelReading::InRange, *level};
 }
