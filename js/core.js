@@ -40,8 +40,3 @@ export function unknown(name, known, where) {
   return new VantorelError(`unknown property ${JSON.stringify(name)}; known: ${names}`,
     where ? `${where}.${name}` : name);
 }
-
-// The engine's message as lines joined by "\n".
-export function messageOf(instance) {
-  return instance.textOut().replaceAll('\r\n', '\n');
-}

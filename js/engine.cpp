@@ -166,7 +166,8 @@ bool vantorel::npm::ApplyEntry(CalcRequest& request, std::size_t at, std::string
 
 std::int32_t vantorel::npm::Refused(const vantorel::Refusal& refusal) {
     gOutput[0] = refusal.Field ? static_cast<std::int32_t>(vantorel::IndexOf(*refusal.Field)) : -1;
-    gTextOut = vantorel::RefusalMessage(refusal);
+    // The message's lines joined by "\n", as JavaScript writes a line break.
+    gTextOut = vantorel::JoinedLines(vantorel::RefusalMessage(refusal), "\n");
     return kRefused;
 }
 

@@ -3,7 +3,7 @@
 // its fields hold texts as a person types them, its commands ("Max Stat", the spinners' steps,
 // the resets, "Calculate Damage") change them as the window's do, and its answers are the
 // window's texts. Each Form lives in the engine, by a handle.
-import { described, ready, unknown, messageOf, VantorelError } from './core.js';
+import { described, ready, unknown, VantorelError } from './core.js';
 import { formFields, requestKeys } from './lists.js';
 
 export { formFields };
@@ -89,8 +89,8 @@ export class Form {
     const status = instance.exports[name](this.#handle, ...args);
     if (status === 0) return instance;
     const { output } = instance.views();
-    if (status === 2) throw new VantorelError(messageOf(instance), formFields[output[0]]?.key ?? null);
-    throw new VantorelError(messageOf(instance), output[0] === -2 ? errorField : null);
+    if (status === 2) throw new VantorelError(instance.textOut(), formFields[output[0]]?.key ?? null);
+    throw new VantorelError(instance.textOut(), output[0] === -2 ? errorField : null);
   }
 
   #json(name, args, errorField) {
@@ -184,7 +184,7 @@ export class Form {
     });
     const instance = ready();
     const status = instance.exports.vt_form_open_setup(this.#handle, putEntries(instance, items));
-    if (status !== 0) throw new VantorelError(messageOf(instance), 'text');
+    if (status !== 0) throw new VantorelError(instance.textOut(), 'text');
     return JSON.parse(instance.textOut());
   }
 

@@ -208,7 +208,7 @@ class Request {
   // The call's answer when it did not complete, thrown.
   fail(status) {
     const { output } = engine.views();
-    const message = engine.textOut().replaceAll('\r\n', '\n');
+    const message = engine.textOut();
     if (status === 2) {
       const key = output[0] >= 0 ? requestKeys[output[0]] : null;
       throw new VantorelError(message, key ? fieldOfKey.get(key) ?? null : null);

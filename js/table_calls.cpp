@@ -100,7 +100,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_attackers(std::int32_t first, std::int32_t 
     const vantorel::cli::AttackersOutcome outcome = vantorel::cli::RunAttackers(request);
     if (outcome.Error) return Error(-2, *outcome.Error);
     if (outcome.Table.Refusal) return Refused(*outcome.Table.Refusal);
-    if (outcome.Message) return Error(-1, *outcome.Message);
+    if (outcome.Message) return Error(-1, vantorel::JoinedLines(*outcome.Message, "\n"));
     gTextOut.clear();
     vantorel::cli::AppendAttackersJson(outcome, request, gTextOut);
     return kDone;

@@ -68,7 +68,8 @@ function controlsOf(values) {
 
 const written = (values) => ({ written: controlsOf(values) });
 
-// A refusal as the window's message (lines joined by CR LF) and its lines.
+// A refusal as its lines, and as the window's message (lines joined by CR LF, as vantorel-calc
+// answers it, which the browser tests compare).
 function refused(error) {
   return { message: error.message.replaceAll('\n', '\r\n'), messageLines: error.message.split('\n') };
 }

@@ -51,14 +51,9 @@ HitFactors<N> MakeHitFactors(Damage levelFactor, double power,
     const std::optional<Damage> whole = WholePower(power);
     f.PowerIsWhole = whole.has_value();
     f.WholePower = whole.value_or(0);
+    f.Factors = factors;
     f.SmallEighths = true;
-    for (std::size_t i = 0; i < N; ++i) {
-        f.Factors[i] = factors[i].Value;
-        f.IsEighths[i] = factors[i].IsEighths;
-        f.Eighths[i] = factors[i].Eighths;
-        f.SmallEighths &= factors[i].IsEighths && factors[i].Eighths >= 0 &&
-                          factors[i].Eighths <= 64;
-    }
+    for (const KnownFactor& factor : factors) f.SmallEighths &= factor.SmallEighths;
     return f;
 }
 
@@ -106,13 +101,13 @@ Damage ApplyFactors(Damage base, const HitFactors<N>& f) {
     Damage value = std::min(base, kBaseDamageCap) + 2;
     if (f.SmallEighths && Small(value)) [[likely]] {
         // At most 2^31 x 8^4 before the last product, which stays below 2^49: exact both ways.
-        for (std::size_t i = 0; i < N; ++i) value = (value * f.Eighths[i]) >> 3;
+        for (const KnownFactor& factor : f.Factors) value = (value * factor.Eighths) >> 3;
         return value;
     }
-    for (std::size_t i = 0; i < N; ++i) {
-        value = f.IsEighths[i] && Small(value)
-                    ? (value * f.Eighths[i]) >> 3
-                    : FloorToInt64(static_cast<double>(value) * static_cast<double>(f.Factors[i]));
+    for (const KnownFactor& factor : f.Factors) {
+        value = factor.IsEighths && Small(value)
+                    ? (value * factor.Eighths) >> 3
+                    : FloorToInt64(static_cast<double>(value) * static_cast<double>(factor.Value));
     }
     return value;
 }
@@ -134,12 +129,13 @@ Damage LevelFactor(std::int16_t Level) {
 
 // Times 8 a float stays exact (or overflows, and fails the bound).
 KnownFactor KnowFactor(float value) {
-    KnownFactor known{value, false, 0};
+    KnownFactor known{value, false, false, 0};
     const float scaled = value * 8;
     if (!(std::fabs(scaled) < (1 << 20))) return known;  // NaN fails too
     const auto whole = static_cast<std::int32_t>(scaled);
     known.IsEighths = static_cast<float>(whole) == scaled;
     known.Eighths = known.IsEighths ? whole : 0;
+    known.SmallEighths = known.IsEighths && whole >= 0 && whole <= 64;
     return known;
 }
 
@@ -187,9 +183,9 @@ Damage GSCBoostedDamageBeforeRandom(const GSCHitFactors& f, std::int16_t Attack,
 
 Damage GSCPowerlessDamageBeforeRandom(const GSCHitFactors& f) {
     constexpr std::size_t kBadge = 1;  // after the weather, before the same-type bonus
-    Damage value = f.Factors[kBadge] != 1.0f ? 1 : 0;
+    Damage value = f.Factors[kBadge].Value != 1.0f ? 1 : 0;
     for (std::size_t i = kBadge + 1; i < f.Factors.size(); ++i)
-        value = FloorToInt64(static_cast<double>(value) * static_cast<double>(f.Factors[i]));
+        value = FloorToInt64(static_cast<double>(value) * static_cast<double>(f.Factors[i].Value));
     return value;
 }
 

@@ -48,11 +48,12 @@ Damage GSCCHDamageBeforeRandom(std::int16_t Level, std::int16_t Attack, float Ba
 struct KnownFactor {
     float Value;
     bool IsEighths;
-    Damage Eighths;
+    bool SmallEighths;  // 0 to 64 eighths (factors 0 to 8)
+    std::int32_t Eighths;
 };
 KnownFactor KnowFactor(float value);
-inline constexpr KnownFactor kTimesOne{1.0f, true, 8};
-inline constexpr KnownFactor kTimesThreeHalves{1.5f, true, 12};
+inline constexpr KnownFactor kTimesOne{1.0f, true, true, 8};
+inline constexpr KnownFactor kTimesThreeHalves{1.5f, true, true, 12};
 
 // floor(2 x Level / 5) + 2, the same for every pass of one attacker.
 Damage LevelFactor(std::int16_t Level);
@@ -65,9 +66,7 @@ struct HitFactors {
     double Power;
     bool PowerIsWhole;  // a whole number of moderate size, held in WholePower
     Damage WholePower;
-    std::array<float, N> Factors;   // after the cap, in the formula's order
-    std::array<bool, N> IsEighths;  // a whole number of eighths, held in Eighths
-    std::array<Damage, N> Eighths;
+    std::array<KnownFactor, N> Factors;  // after the cap, in the formula's order
     // Every factor 0 to 8 in whole eighths: from a capped base below 2^31 in magnitude the
     // chain of products stays exact in 64 bits without a test between the steps.
     bool SmallEighths;

@@ -33,18 +33,20 @@ PassBase Generation1Pass(const BattleContext& battle, const MoveContext& move) {
         MakeRBYHitFactors(battle.LevelFactor, move.BaseRBYPow, battle.Badge,
                           getsSTAB ? kTimesThreeHalves : kTimesOne, typeEff);
 
-    const bool cartridge = s.Rules == Rules::Cartridge;
     PassBase base{};
+    if (s.Rules == Rules::Cartridge) [[unlikely]] {
+        const StatPair pair = Gen1Pair(battle, move, false);
+        base.Normal = RBYDamageBeforeRandom(hit, stat_steps::ToInt16(pair.Attacking),
+                                            stat_steps::ToInt16(pair.Defending), false);
+        base.Critical = CartridgeCritical(battle, move, stab, typeEff);
+        return base;
+    }
+    const Gen1PassPairs pairs = ClassicGen1Pairs(battle, move);
     for (const bool isCritical : {false, true}) {
-        Damage beforeRandom = 0;
-        if (cartridge && isCritical) [[unlikely]] {
-            beforeRandom = CartridgeCritical(battle, move, stab, typeEff);
-        } else {
-            const StatPair pair = Gen1Pair(battle, move, isCritical);
-            beforeRandom = RBYDamageBeforeRandom(hit, stat_steps::ToInt16(pair.Attacking),
-                                                 stat_steps::ToInt16(pair.Defending), isCritical);
-        }
-        (isCritical ? base.Critical : base.Normal) = beforeRandom;
+        const StatPair pair = isCritical ? pairs.Critical : pairs.Normal;
+        (isCritical ? base.Critical : base.Normal) =
+            RBYDamageBeforeRandom(hit, stat_steps::ToInt16(pair.Attacking),
+                                  stat_steps::ToInt16(pair.Defending), isCritical);
     }
     return base;
 }

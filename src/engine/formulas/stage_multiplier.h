@@ -2,6 +2,8 @@
 #pragma once
 // StageMultiplier: the stat-stage table.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -26,9 +28,15 @@ struct StageFraction {
     std::int32_t Denominator;
 };
 
+// Stages -6 ... 6: 2/(2-n) below 0, (2+n)/2 from 0 up.
+inline constexpr std::array<StageFraction, 13> kStageRatios = {{
+    {2, 8}, {2, 7}, {2, 6}, {2, 5}, {2, 4}, {2, 3}, {2, 2},
+    {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2},
+}};
+
 constexpr StageFraction StageRatio(int stage) {
     if (stage < kMinStage || stage > kMaxStage) return {1, 1};
-    return stage < 0 ? StageFraction{2, 2 - stage} : StageFraction{2 + stage, 2};
+    return kStageRatios[static_cast<std::size_t>(stage - kMinStage)];
 }
 
 // A stat at its stage: stat x Numerator / Denominator rounded half to even, in integers.

@@ -19,7 +19,7 @@ StatPair Gen1PhysicalPair(const BattleContext& battle, const MoveContext& move, 
     if (move.HalvesDefense) d = Halved(d);
     if (s.Conditions.Burned) a = Halved(a);
     if (s.Conditions.Reflect) d *= 2;
-    return ScaleStatPair({a, d}, s.Mode);
+    return ScalePipelinePair({a, d}, s.Mode);
 }
 
 StatPair Gen1SpecialPair(const BattleContext& battle, bool critical) {
@@ -29,7 +29,7 @@ StatPair Gen1SpecialPair(const BattleContext& battle, bool critical) {
     a = CappedAt999(a);
     d = CappedAt999(d);
     if (s.Conditions.LightScreen) d *= 2;
-    return ScaleStatPair({a, d}, s.Mode);
+    return ScalePipelinePair({a, d}, s.Mode);
 }
 
 // Generation 2's pipelines up to the screen, which only the normal hit's pair and the chosen
@@ -82,12 +82,18 @@ StatPair Gen1Pair(const BattleContext& battle, const MoveContext& move, bool cri
                                                : Gen1SpecialPair(battle, critical);
 }
 
+Gen1PassPairs ClassicGen1Pairs(const BattleContext& battle, const MoveContext& move) {
+    if (move.Class == DamageClass::Physical)
+        return {Gen1PhysicalPair(battle, move, false), Gen1PhysicalPair(battle, move, true)};
+    return {Gen1SpecialPair(battle, false), Gen1SpecialPair(battle, true)};
+}
+
 StatPair Gen2Pair(const BattleContext& battle, const MoveContext& move, bool stages, bool screen) {
     if (battle.Setup->Rules == Rules::Cartridge) [[unlikely]]
         return CartridgeGen2Pair(battle, move, stages, screen);
     const StatPair pair =
         Screened(Gen2Unscreened(battle, move, stages), screen && ScreenIsUp(battle, move));
-    return ScaleStatPair(pair, battle.Setup->Mode);
+    return ScalePipelinePair(pair, battle.Setup->Mode);
 }
 
 Gen2PassPairs Gen2Pairs(const BattleContext& battle, const MoveContext& move) {
@@ -96,13 +102,13 @@ Gen2PassPairs Gen2Pairs(const BattleContext& battle, const MoveContext& move) {
     const GameMode mode = battle.Setup->Mode;
     const bool screen = ScreenIsUp(battle, move);
     const StatPair stagedUnscreened = Gen2Unscreened(battle, move, true);
-    const StatPair staged = ScaleStatPair(stagedUnscreened, mode);
-    const StatPair plain = ScaleStatPair(Gen2Unscreened(battle, move, false), mode);
+    const StatPair staged = ScalePipelinePair(stagedUnscreened, mode);
+    const StatPair plain = ScalePipelinePair(Gen2Unscreened(battle, move, false), mode);
     // The two values travel together: never one from each pair. The screen then doubles the
     // chosen defending value, scaled already.
     const StatPair chosen =
         plain.Attacking > staged.Attacking || plain.Defending < staged.Defending ? plain : staged;
-    return {ScaleStatPair(Screened(stagedUnscreened, screen), mode), Screened(chosen, screen)};
+    return {ScalePipelinePair(Screened(stagedUnscreened, screen), mode), Screened(chosen, screen)};
 }
 
 StatPair Gen2CriticalPair(const BattleContext& battle, const MoveContext& move) {

@@ -11,6 +11,13 @@ namespace vantorel {
 // stand (no stages, no Rage bonus).
 StatPair Gen1Pair(const BattleContext& battle, const MoveContext& move, bool critical);
 
+// Both of generation 1's pairs, without and with a critical hit (the classic rules).
+struct Gen1PassPairs {
+    StatPair Normal;
+    StatPair Critical;
+};
+Gen1PassPairs ClassicGen1Pairs(const BattleContext& battle, const MoveContext& move);
+
 // Generation 2's pipeline: `stages` applies the stage multipliers, `screen` Reflect or Light
 // Screen before the scaling. The normal pass uses both.
 StatPair Gen2Pair(const BattleContext& battle, const MoveContext& move, bool stages, bool screen);

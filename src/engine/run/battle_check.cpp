@@ -251,10 +251,15 @@ std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {
     // The percentages divide by the defender's HP, so it must not round to 0 either. The box
     // is read once: a plain whole number reads as the same double either way, and rounding
     // that double into the range gives what reading the box again would.
-    const std::optional<std::int64_t> wholeEnemyHP = ReadPlainWholeNumber(inputs[Field::EnemyHP]);
-    const double enemyHP =
-        wholeEnemyHP ? static_cast<double>(*wholeEnemyHP) : ReadLenient(inputs[Field::EnemyHP]);
-    if (enemyHP == 0 || RoundHalfEven(enemyHP) == 0) return Refusal{EnemyHPInvalid, Field::EnemyHP};
+    std::int32_t digitsEnemyHP = 0;
+    const bool plainEnemyHP = ReadDigits(inputs[Field::EnemyHP], digitsEnemyHP);
+    double enemyHP = digitsEnemyHP;
+    if (!plainEnemyHP) [[unlikely]] {
+        const std::optional<std::int64_t> whole = ReadPlainWholeNumber(inputs[Field::EnemyHP]);
+        enemyHP = whole ? static_cast<double>(*whole) : ReadLenient(inputs[Field::EnemyHP]);
+    }
+    if (plainEnemyHP ? digitsEnemyHP == 0 : enemyHP == 0 || RoundHalfEven(enemyHP) == 0)
+        return Refusal{EnemyHPInvalid, Field::EnemyHP};
 
     if (inputs[Field::AttackPokemon].empty())
         return Refusal{NoAttackingPokemon, Field::AttackPokemon};
@@ -264,8 +269,10 @@ std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {
 
     if (const auto refused = ReadWholeNumbers<kStatBoxesBeforeEnemyHP>(inputs, battle))
         return RangeRefusal(*refused);
-    if (!RoundsInto(enemyHP, Info(Field::EnemyHP).Low, Info(Field::EnemyHP).High,
-                    battle.Defender.HP))
+    if (plainEnemyHP && digitsEnemyHP <= Info(Field::EnemyHP).High) [[likely]]
+        battle.Defender.HP = static_cast<std::int16_t>(digitsEnemyHP);
+    else if (!RoundsInto(enemyHP, Info(Field::EnemyHP).Low, Info(Field::EnemyHP).High,
+                         battle.Defender.HP))
         return RangeRefusal(Field::EnemyHP);
     if (const auto refused = ReadWholeNumbers<kStatBoxesAfterEnemyHP>(inputs, battle))
         return RangeRefusal(*refused);
@@ -278,10 +285,19 @@ std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {
         return RangeRefusal(*refused);
 
     // RageEff = 1 + RageBuilds, rounded, is a 16-bit number.
-    const double rageBuilds = ReadLenient(inputs[Field::RageBuilds]);
-    std::int16_t rageEff = 0;
-    if (!RoundsInto(1 + rageBuilds, kMin16, kMax16, rageEff))
-        return RangeRefusal(Field::RageBuilds);
+    // Empty and plain digits, the usual texts, read without floating point.
+    const std::string_view rageText = inputs[Field::RageBuilds];
+    std::int32_t digitsRage = 0;
+    double rageBuilds = 0;
+    if (rageText.empty() || ReadDigits(rageText, digitsRage)) [[likely]] {
+        if (digitsRage > kMax16 - 1) return RangeRefusal(Field::RageBuilds);
+        rageBuilds = digitsRage;
+    } else {
+        rageBuilds = ReadLenient(rageText);
+        std::int16_t rageEff = 0;
+        if (!RoundsInto(1 + rageBuilds, kMin16, kMax16, rageEff))
+            return RangeRefusal(Field::RageBuilds);
+    }
 
     battle.Attacker.Species = FindSpecies(inputs[Field::AttackPokemon]).value_or(kUnlistedSpecies);
     battle.Defender.Species = FindSpecies(inputs[Field::DefendPokemon]).value_or(kUnlistedSpecies);

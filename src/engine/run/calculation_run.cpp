@@ -21,7 +21,9 @@ struct MoveDamage {
     float GSCPower;
 };
 
-MoveDamage RunMove(const BattleContext& battle, MoveId skill) {
+// Flattened: the two passes' small steps inlined into one body let the compiler share the
+// battle's loads and tests between them; the calls cost as much as the steps.
+[[gnu::flatten]] MoveDamage RunMove(const BattleContext& battle, MoveId skill) {
     const MoveContext move = MakeMoveContext(battle, skill);
     const PassBase gen1 = Generation1Pass(battle, move);
     const PassBase gen2 = Generation2Pass(battle, move);
