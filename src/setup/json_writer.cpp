@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -44,23 +45,50 @@ constexpr std::array<bool, 256> kPlainBytes = [] {
     return plain;
 }();
 
-constexpr std::size_t kInitialRoom = 2048;  // a completed two-move answer fits
+// Whether none of the eight bytes is below 0x20, above 0x7F, the quote or the backslash. A byte
+// that is one of them always makes its test's high bit set (bytes above it may too: a false
+// alarm only sends the word to the byte loop).
+constexpr bool AllPlain(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    const auto hasZero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+    const std::uint64_t below = (word - 0x20 * kOnes) & ~word & kHigh;
+    return ((word & kHigh) | below | hasZero(word ^ ('"' * kOnes)) |
+            hasZero(word ^ ('\\' * kOnes))) == 0;
+}
+static_assert(AllPlain(0x2020202020202020u) && AllPlain(0x7E7E7E7E7E7E7E7Eu));
+static_assert(!AllPlain(0x20202020201F2020u) && !AllPlain(0x2020202020202080u));
+static_assert(!AllPlain(0x2020222020202020u) && !AllPlain(0x5C20202020202020u));
+
 constexpr std::size_t kLongestEscape = 6;   // \u00XX for one byte
 
 }  // namespace
 
 JsonWriter::JsonWriter(std::string& out) : out_(out) {
-    const std::size_t start = out_.size();
-    out_.resize(start + kInitialRoom);
-    cursor_ = out_.data() + start;
-    end_ = out_.data() + out_.size();
+    cursor_ = local_.data();  // its bytes are written before they are read
+    end_ = cursor_ + local_.size();
 }
 
 JsonWriter::~JsonWriter() {
-    out_.resize(static_cast<std::size_t>(cursor_ - out_.data()));
+    if (inLocal_) {
+        out_.append(local_.data(), static_cast<std::size_t>(cursor_ - local_.data()));
+    } else {
+        out_.resize(static_cast<std::size_t>(cursor_ - out_.data()));
+    }
 }
 
 void JsonWriter::Grow(std::size_t bytes) {
+    if (inLocal_) {
+        // Move what is written so far into `out_` and go on writing there.
+        const auto written = static_cast<std::size_t>(cursor_ - local_.data());
+        const std::size_t start = out_.size();
+        out_.resize(start + written + std::max(bytes, kLocalRoom));
+        std::memcpy(out_.data() + start, local_.data(), written);
+        inLocal_ = false;
+        cursor_ = out_.data() + start + written;
+        end_ = out_.data() + out_.size();
+        return;
+    }
     const auto used = static_cast<std::size_t>(cursor_ - out_.data());
     out_.resize(std::max(2 * out_.size(), used + bytes));
     cursor_ = out_.data() + used;
@@ -102,7 +130,15 @@ void JsonWriter::String(std::string_view text) {
     Put('"');
     std::size_t i = 0;
     while (i < text.size()) {
-        // Names and cell texts are short and plain: copying while checking beats memcpy.
+        // Names and cell texts are short and plain: eight bytes a step while all are plain.
+        while (i + 8 <= text.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if (!AllPlain(word)) break;
+            std::memcpy(cursor_, &word, sizeof word);
+            cursor_ += sizeof word;
+            i += sizeof word;
+        }
         while (i < text.size() && kPlainBytes[static_cast<unsigned char>(text[i])]) {
             *cursor_++ = text[i++];
         }

@@ -108,6 +108,11 @@ private:
     void Put(char c) { *cursor_++ = c; }
     void Put(std::string_view text);
 
+    // An answer is written here first and appended to `out_` in one copy: growing `out_` by the
+    // room an answer needs would fill that room with zeros on every line.
+    static constexpr std::size_t kLocalRoom = 2048;  // a completed two-move answer fits
+    std::array<char, kLocalRoom> local_;
+    bool inLocal_ = true;
     std::string& out_;
     char* cursor_ = nullptr;
     char* end_ = nullptr;

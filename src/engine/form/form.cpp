@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "vantorel/form.h"
 
+#include <array>
 #include <bit>
+#include <cstdint>
+#include <string_view>
 
 #include "engine/run/battle_check.h"
 #include "engine/run/calculation_run.h"
@@ -22,6 +25,25 @@ bool IsSpinnerBox(Field field) {
     return kind == FieldKind::StageBox || kind == FieldKind::CounterBox;
 }
 
+// Each field's initial text, "" for those that hold none, with the fields whose text is not
+// empty: Reset restores about twenty fields a line.
+struct InitialTexts {
+    std::array<std::string_view, kFieldCount> Text{};
+    std::uint64_t NotEmpty = 0;
+    std::uint64_t HoldText = 0;  // the fields that hold a text at all
+};
+
+constexpr InitialTexts kInitialTexts = [] {
+    InitialTexts initial;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (!HoldsText(FieldAt(i))) continue;
+        initial.HoldText |= std::uint64_t{1} << i;
+        initial.Text[i] = AllFields()[i].InitialText;
+        if (!initial.Text[i].empty()) initial.NotEmpty |= std::uint64_t{1} << i;
+    }
+    return initial;
+}();
+
 }  // namespace
 
 static_assert(kFieldCount <= 64, "Reset walks the changed fields as one word");
@@ -36,9 +58,9 @@ void Form::Reset() {
     // sets a few fields); most initial texts are empty, and clearing is cheaper than assigning.
     for (unsigned long long left = changed_.to_ullong(); left != 0; left &= left - 1) {
         const auto i = static_cast<std::size_t>(std::countr_zero(left));
-        const std::string_view initial = HoldsText(FieldAt(i)) ? AllFields()[i].InitialText : "";
         texts_[i].clear();
-        if (!initial.empty()) texts_[i].append(initial);  // as Set copies, past assign's checks
+        if ((kInitialTexts.NotEmpty >> i) & 1)
+            texts_[i].append(kInitialTexts.Text[i]);  // as Set copies, past assign's checks
     }
     changed_.reset();
     ticked_.reset();
@@ -51,7 +73,7 @@ void Form::Reset() {
 }
 
 void Form::Set(Field field, std::string_view text) {
-    if (!HoldsText(field)) return;
+    if (((kInitialTexts.HoldText >> IndexOf(field)) & 1) == 0) return;
     std::string& current = texts_[IndexOf(field)];
     // Only a change forgets a set: front ends copy every control in before each command.
     if ((attackerSet_ || defenderSet_) && current != text) ForgetSetsWriting(field);

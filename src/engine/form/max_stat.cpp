@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/form/max_stat.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/form/lenient_number.h"
 #include "engine/formulas/rounding.h"
 #include "engine/formulas/stat_formulas.h"
+#include "vantorel/cell_text.h"
 #include "vantorel/set.h"
 
 namespace vantorel {
@@ -101,7 +103,7 @@ MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view lev
         case LevelReading::InRange:
             break;
     }
-    outcome.Fill.LevelText = std::string(level);
+    outcome.Fill.LevelText.assign(level);
     if (rules == Rules::Cartridge) {
         for (std::size_t i = 0; i < formulas.Columns.size(); ++i) {
             const std::int32_t base = BaseStat(species, formulas.Columns[i]);
@@ -109,13 +111,18 @@ MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view lev
                                                            parsed.Level)
                                              : CartridgeStat(base, kMaxDV, kMaxStatExperience,
                                                              parsed.Level);
-            outcome.Fill.StatTexts[i] = std::to_string(stat);
+            std::array<char, 24> digits{};
+            char* end = WriteWholeNumber(digits.data(), stat);
+            outcome.Fill.StatTexts[i].assign(digits.data(), end);
         }
         return outcome;
     }
     for (std::size_t i = 0; i < formulas.Formulas.size(); ++i) {
         const double stat = formulas.Formulas[i](species, parsed.Level, kMaxStatDV, kMaxStatExp);
-        outcome.Fill.StatTexts[i] = std::to_string(FloorToInt64(stat));
+        // No temporary string: a fill writes eight stats.
+        std::array<char, 24> digits{};
+        char* end = WriteWholeNumber(digits.data(), FloorToInt64(stat));
+        outcome.Fill.StatTexts[i].assign(digits.data(), end);
     }
     return outcome;
 }
