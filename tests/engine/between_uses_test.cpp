@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "data/species_types.h"
@@ -490,6 +491,35 @@ TEST(BetweenUses, ChancesAgreeWithCountingEverySequence) {
     }
 }
 
+// The chain's counts of a use whose strikes are set, the steps of the plan and the weights of a
+// hit and a miss added; the strikes in the order the chain takes them.
+UseCounts CountChain(UseChain use, const TurnPlan& plan, std::uint32_t hitWeight,
+                     std::uint32_t missWeight) {
+    std::erase_if(use.Strike, [](const WeightedDamage& d) { return d.Weight == 0; });
+    std::sort(use.Strike.begin(), use.Strike.end(),
+              [](const WeightedDamage& a, const WeightedDamage& b) { return a.Damage < b.Damage; });
+    use.StartLost = use.HP - plan.StartHP;
+    use.Before = plan.Before();
+    for (int n = 1; n <= kExactHits; ++n) use.After.push_back(plan.After(n));
+    use.Hit = hitWeight;
+    use.Miss = missWeight;
+    return CountUses(use, kExactHits);
+}
+
+// Each step of a form of chances against the chain's counts for its number of uses.
+void ExpectChainCounts(const KoChance& form, const UseCounts& counts, int trial) {
+    for (const KoStep& step : form.Steps) {
+        const auto i = static_cast<std::size_t>(step.Hits - 1);
+        EXPECT_EQ(step.Chance.Numerator.ToString(), counts.KnockedOut[i].ToString())
+            << "trial " << trial << ", " << step.Hits << " uses";
+        EXPECT_EQ(step.Chance.Denominator, counts.Outcomes[i]) << "trial " << trial;
+        EXPECT_EQ(step.FinalStepsCount && step.Hits == form.FirstHits,
+                  step.Hits == form.FirstHits && counts.KnockedOut[i] != counts.KnockedOutByUse[i])
+            << "trial " << trial;
+    }
+}
+
+
 // Over real columns of 39 rolls and HP in the hundreds: the sums of hits, where they hold, give
 // the chain's counts.
 TEST(BetweenUses, SumsAgreeWithTheChain) {
@@ -525,15 +555,7 @@ TEST(BetweenUses, SumsAgreeWithTheChain) {
                 use.Strike.push_back({std::clamp(rolls[i], 0, hp), normalWeight});
                 use.Strike.push_back({std::clamp(criticalRolls[i], 0, hp), criticalWeight});
             }
-            std::erase_if(use.Strike, [](const WeightedDamage& d) { return d.Weight == 0; });
-            std::sort(use.Strike.begin(), use.Strike.end(),
-                      [](const WeightedDamage& a, const WeightedDamage& b) { return a.Damage < b.Damage; });
-            use.StartLost = hp - plan.StartHP;
-            use.Before = plan.Before();
-            for (int n = 1; n <= kExactHits; ++n) use.After.push_back(plan.After(n));
-            use.Hit = hitWeight;
-            use.Miss = missWeight;
-            return CountUses(use, kExactHits);
+            return CountChain(std::move(use), plan, hitWeight, missWeight);
         };
         const auto u = static_cast<std::uint32_t>(c);
         const auto h = static_cast<std::uint32_t>(hit);
@@ -541,17 +563,7 @@ TEST(BetweenUses, SumsAgreeWithTheChain) {
             {&ko.Normal, chain(1, 0, 1, 0)},
             {&ko.WithCriticals, chain(256 - u, u, 1, 0)},
             {&ko.WithCriticalsAndMisses, chain(256 - u, u, h, 256 - h)}};
-        for (const auto& [form, counts] : forms) {
-            for (const KoStep& step : form->Steps) {
-                const auto i = static_cast<std::size_t>(step.Hits - 1);
-                EXPECT_EQ(step.Chance.Numerator.ToString(), counts.KnockedOut[i].ToString())
-                    << "trial " << trial << ", " << step.Hits << " uses";
-                EXPECT_EQ(step.Chance.Denominator, counts.Outcomes[i]) << "trial " << trial;
-                EXPECT_EQ(step.FinalStepsCount && step.Hits == form->FirstHits,
-                          step.Hits == form->FirstHits && counts.KnockedOut[i] != counts.KnockedOutByUse[i])
-                    << "trial " << trial;
-            }
-        }
+        for (const auto& [form, counts] : forms) ExpectChainCounts(*form, counts, trial);
     }
 }
 
@@ -600,15 +612,7 @@ TEST(BetweenUses, StrikeSumsAgreeWithTheChain) {
                 }
             }
             if (rule.OneRollPerUse) use.StrikesWeight[1] = 1;
-            std::erase_if(use.Strike, [](const WeightedDamage& d) { return d.Weight == 0; });
-            std::sort(use.Strike.begin(), use.Strike.end(),
-                      [](const WeightedDamage& a, const WeightedDamage& b) { return a.Damage < b.Damage; });
-            use.StartLost = hp - plan.StartHP;
-            use.Before = plan.Before();
-            for (int n = 1; n <= kExactHits; ++n) use.After.push_back(plan.After(n));
-            use.Hit = hitWeight;
-            use.Miss = missWeight;
-            return CountUses(use, kExactHits);
+            return CountChain(std::move(use), plan, hitWeight, missWeight);
         };
         const auto u = static_cast<std::uint32_t>(c);
         const auto h = static_cast<std::uint32_t>(hit);
@@ -617,17 +621,7 @@ TEST(BetweenUses, StrikeSumsAgreeWithTheChain) {
             {&ko.Critical, chain(0, 1, 1, 0)},
             {&ko.WithCriticals, chain(256 - u, u, 1, 0)},
             {&ko.WithCriticalsAndMisses, chain(256 - u, u, h, 256 - h)}};
-        for (const auto& [form, counts] : forms) {
-            for (const KoStep& step : form->Steps) {
-                const auto i = static_cast<std::size_t>(step.Hits - 1);
-                EXPECT_EQ(step.Chance.Numerator.ToString(), counts.KnockedOut[i].ToString())
-                    << "trial " << trial << ", " << step.Hits << " uses";
-                EXPECT_EQ(step.Chance.Denominator, counts.Outcomes[i]) << "trial " << trial;
-                EXPECT_EQ(step.FinalStepsCount && step.Hits == form->FirstHits,
-                          step.Hits == form->FirstHits && counts.KnockedOut[i] != counts.KnockedOutByUse[i])
-                    << "trial " << trial;
-            }
-        }
+        for (const auto& [form, counts] : forms) ExpectChainCounts(*form, counts, trial);
     }
 }
 
