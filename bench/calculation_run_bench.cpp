@@ -15,6 +15,7 @@
 #include "vantorel/form.h"
 #include "vantorel/ko_chance.h"
 #include "vantorel/run_result.h"
+#include "run_fixture.h"
 
 namespace {
 
@@ -62,22 +63,7 @@ BattleInputs EveryCondition() {
     return in;
 }
 
-BattleInputs OneMove() {
-    BattleInputs in;
-    in[Field::AttackPokemon] = "Mewtwo";
-    in[Field::DefendPokemon] = "Chansey";
-    in[Field::Skill] = "Psychic";
-    in[Field::Level] = "100";
-    in[Field::HP] = "415";
-    in[Field::Attack] = "318";
-    in[Field::SpecialAttack] = "406";
-    in[Field::SpecialRBY] = "406";
-    in[Field::EnemyHP] = "703";
-    in[Field::Defense] = "108";
-    in[Field::SpecialDefense] = "308";
-    in[Field::EnemySpecialRBY] = "308";
-    return in;
-}
+BattleInputs OneMove() { return vantorel::testing::MewtwoAgainstChansey(); }
 
 void RunOnce(benchmark::State& state, const BattleInputs& inputs) {
     RunResult result;
