@@ -3,13 +3,23 @@
 # Compares the answers of two vantorel-calc programs line by line on the benchmark lines (both
 # mixes, and the first asking for the details), the JSON reader's edge lines with random edits
 # of them, and the fuzz corpus of the line reader. Every answer must be byte for byte the same,
-# except that a line both programs call malformed JSON may be described differently.
-#   bench/compare_cli.sh OLD NEW
+# except that a line both programs call malformed JSON may be described differently. With -j
+# the new program answers with --jobs N (several -j: each in turn).
+#   bench/compare_cli.sh [-j N]... OLD NEW
 set -euo pipefail
+jobs=()
+while getopts "j:" option; do
+    case $option in
+        j) jobs+=("$OPTARG") ;;
+        *) exit 2 ;;
+    esac
+done
+shift $((OPTIND - 1))
 if [[ $# -ne 2 ]]; then
-    echo "usage: bench/compare_cli.sh OLD-vantorel-calc NEW-vantorel-calc" >&2
+    echo "usage: bench/compare_cli.sh [-j N]... OLD-vantorel-calc NEW-vantorel-calc" >&2
     exit 2
 fi
+[[ ${#jobs[@]} -gt 0 ]] || jobs=("")
 old=$1
 new=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,8 +39,10 @@ done >"$work/corpus.jsonl"
 status=0
 for set in default heavy details edges corpus; do
     "$old" --jsonl <"$work/$set.jsonl" >"$work/$set.old" || true
-    "$new" --jsonl <"$work/$set.jsonl" >"$work/$set.new" || true
-    python3 - "$work/$set.jsonl" "$work/$set.old" "$work/$set.new" "$set" <<'EOF' || status=1
+    for n in "${jobs[@]}"; do
+        "$new" --jsonl ${n:+--jobs "$n"} <"$work/$set.jsonl" >"$work/$set.new" || true
+        python3 - "$work/$set.jsonl" "$work/$set.old" "$work/$set.new" \
+            "$set${n:+ (--jobs $n)}" <<'EOF' || status=1
 import sys
 
 lines_path, old_path, new_path, name = sys.argv[1:]
@@ -55,5 +67,6 @@ for i, request, a, b in different[:10]:
     print(f"  line {i + 1}: {request[:200]!r}\n    old {a[:300]!r}\n    new {b[:300]!r}")
 sys.exit(1 if different else 0)
 EOF
+    done
 done
 exit $status

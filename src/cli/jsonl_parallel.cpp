@@ -4,10 +4,11 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
-#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -20,10 +21,30 @@
 namespace vantorel::cli {
 namespace {
 
-// One read's worth of lines goes to a worker as it was read: large enough that handing it over
-// costs nothing beside answering it, small enough that the workers share the end of the input
-// evenly and its answers stay small.
+// One read's worth of lines is a worker's chunk: large enough that taking it costs nothing
+// beside answering it, small enough that the workers share the end of the input evenly and a
+// chunk with its answers stays in its worker's own cache.
 constexpr std::size_t kReadSize = std::size_t{1} << 16;
+
+// Chunks a worker may be ahead of the one written next. A worker that the system puts aside
+// holds up the writing, not the others, until they are this far ahead; memory stays bounded.
+constexpr std::size_t kWindowPerJob = 8;
+
+// The shared state of the input and of the output each on a cache line of its own, so that
+// reading and writing do not slow each other down.
+constexpr std::size_t kCacheLine = 64;
+
+// About 100 microseconds of spinning, several reads' worth.
+constexpr int kSpins = 1500;
+
+// Tells the core that it is spinning, where the processor has a way.
+inline void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
 
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -37,21 +58,34 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-// Consecutive lines of the input as read, each with its line break but perhaps the input's
-// last, and, once a worker is through, their answers. The worker finds the lines itself; the
-// reader only counts the breaks, for the line numbers.
-struct Batch {
+// Counted while the input is held, so it has to be quick: memchr finds each break with vector
+// instructions, several times faster than comparing byte by byte (std::count).
+std::size_t CountBreaks(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at) ++count;
+    return count;
+}
+
+// Consecutive whole lines of the input as read, each with its line break but perhaps the
+// input's last, and, once its worker is through, their answers. Each worker reads, answers and
+// reuses chunks of its own, so that its input and answers stay in its core's cache and no
+// buffer changes hands between threads but for the writing.
+struct Chunk {
+    explicit Chunk(unsigned owner) : Owner(owner) {}
+
+    const unsigned Owner;
     std::vector<char> Bytes;  // its size is the capacity kept between uses
     std::size_t Size = 0;
-    // Stands for one line longer than kMaxLineSize, whose bytes were not kept.
-    bool TooLong = false;
+    // Followed by one line longer than kMaxLineSize, whose bytes were not kept.
+    bool EndsTooLong = false;
+    std::size_t Number = 0;     // its place among the chunks, the order of the answers
     std::size_t FirstLine = 1;  // the first line's number in the input, as an editor counts them
     std::string Out;
     bool AllAnswered = true;
 
     void Clear() {
         Size = 0;
-        TooLong = false;
+        EndsTooLong = false;
         Out.clear();
         AllAnswered = true;
     }
@@ -68,12 +102,6 @@ struct Batch {
     std::string_view Text() const { return {Bytes.data(), Size}; }
 
     void Answer(JsonLineAnswerer& answerer) {
-        if (TooLong) {
-            AllAnswered = false;
-            Out += kLineTooLong;
-            Out += '\n';
-            return;
-        }
         const std::string_view text = Text();
         std::size_t lineNumber = FirstLine;
         for (std::size_t start = 0; start < text.size(); ++lineNumber) {
@@ -89,108 +117,212 @@ struct Batch {
             Out += '\n';
             start = end + 1;
         }
+        if (EndsTooLong) {
+            AllAnswered = false;
+            Out += kLineTooLong;
+            Out += '\n';
+        }
     }
 };
 
-// Batch n lives in slot n % slots. The reader fills a free slot and a worker answers it; the
-// worker that answers the batch due next writes it and every answered one after it, in order,
-// so that no thread has to be woken to write. Four slots a worker keep the others busy while
-// the batch due next waits for a worker that the system has put aside.
+// Every worker takes the next chunk of the input itself, answers it and hands it to the
+// writing; the worker that hands over the chunk due next writes it and every answered one after
+// it, in order. No thread waits for another but to take its turn at reading, or when the
+// chunk due next is so late that the others are a window ahead.
 class Pipeline {
 public:
-    explicit Pipeline(unsigned jobs, int output)
-        : output_(output), slots_(4 * std::size_t{jobs} + 4), states_(slots_.size(), State::Free) {
-        for (unsigned i = 0; i < jobs; ++i) workers_.emplace_back([this] { Work(); });
+    Pipeline(unsigned jobs, int input, int output)
+        : input_(input),
+          output_(output),
+          window_(kWindowPerJob * jobs),
+          due_(window_, nullptr),
+          free_(jobs) {
+        for (unsigned i = 0; i < jobs; ++i) workers_.emplace_back([this, i] { Work(i); });
     }
 
-    // The slot for the next batch once one is free; nullptr when writing has failed.
-    Batch* NextSlot() {
-        std::unique_lock lock(mutex_);
-        slotFree_.wait(lock, [&] { return failed_ || submitted_ - written_ < slots_.size(); });
-        if (failed_) return nullptr;
-        Batch& batch = slots_[submitted_ % slots_.size()];
-        batch.Clear();
-        return &batch;
-    }
-
-    void Submit() {
-        {
-            const std::lock_guard lock(mutex_);
-            states_[submitted_ % slots_.size()] = State::Filled;
-            ++submitted_;
-        }
-        workReady_.notify_one();
-    }
-
-    // Waits until every submitted batch is written; true when all of them were, each line
-    // without an error.
+    // Waits until every worker is through; true when every line was read, answered without an
+    // error and written.
     bool Finish() {
-        {
-            const std::lock_guard lock(mutex_);
-            closed_ = true;
-        }
-        workReady_.notify_all();
         for (std::thread& worker : workers_) worker.join();
-        return !failed_ && allAnswered_;
+        return !failed_ && !readFailed_ && allAnswered_;
     }
 
 private:
-    enum class State : std::uint8_t { Free, Filled, Answering, Answered };
-
-    void Work() {
+    void Work(unsigned worker) {
         JsonLineAnswerer answerer;
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            workReady_.wait(lock, [&] { return failed_ || closed_ || claimed_ < submitted_; });
-            if (failed_ || claimed_ == submitted_) return;  // closed, nothing left
-            const std::size_t slot = claimed_++ % slots_.size();
-            states_[slot] = State::Answering;
-            lock.unlock();
-            slots_[slot].Answer(answerer);
-            lock.lock();
-            states_[slot] = State::Answered;
-            if (!writing_) WriteInOrder(lock);
+        Chunk* chunk = FreeChunk(worker);
+        while (chunk != nullptr && Fill(*chunk)) {
+            chunk->Answer(answerer);
+            chunk = HandOver(chunk);
         }
     }
 
-    // Writes the answered batches due next; called and returning with the lock held. Whoever
-    // marks a batch answered while another worker writes leaves it to that one, which looks
+    // A chunk of the worker's own, a new one when all of them wait to be written.
+    Chunk* FreeChunk(unsigned worker) {
+        const std::lock_guard lock(outputMutex_);
+        return FreeChunkLocked(worker);
+    }
+    Chunk* FreeChunkLocked(unsigned worker) {
+        std::vector<Chunk*>& mine = free_[worker];
+        if (mine.empty()) {
+            chunks_.push_back(std::make_unique<Chunk>(worker));
+            return chunks_.back().get();
+        }
+        Chunk* chunk = mine.back();  // the one written last, the likeliest still in the cache
+        mine.pop_back();
+        return chunk;
+    }
+
+    // Fills `chunk` with the next whole lines of the input; false once the input is through or
+    // writing has failed.
+    bool Fill(Chunk& chunk) {
+        LockInput();
+        const std::lock_guard lock(inputMutex_, std::adopt_lock);
+        if (!WaitForRoom()) return false;
+        chunk.Clear();
+        chunk.Append(carry_.data(), carry_.size());
+        carry_.clear();
+        while (!inputDone_) {
+            const ssize_t n = ::read(input_, chunk.Room(kReadSize), kReadSize);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                readFailed_ = true;
+                inputDone_ = true;
+                return false;
+            }
+            if (n == 0) {
+                inputDone_ = true;
+                break;
+            }
+            const std::size_t readStart = chunk.Size;
+            chunk.Size += static_cast<std::size_t>(n);
+            if (skipping_) {
+                // The rest of the line answered as too long is dropped, up to its break.
+                const std::string_view read = chunk.Text().substr(readStart);
+                const std::size_t end = read.find('\n');
+                if (end == std::string_view::npos) {
+                    chunk.Size = readStart;
+                    continue;
+                }
+                skipping_ = false;
+                std::memmove(chunk.Bytes.data() + readStart, read.data() + end + 1,
+                             read.size() - end - 1);
+                chunk.Size -= end + 1;
+            }
+            // Everything read up to the last break is answered; the line that the read cut off
+            // begins the next chunk.
+            const std::string_view text = chunk.Text();
+            const std::size_t last = text.rfind('\n');
+            const std::size_t whole = last == std::string_view::npos ? 0 : last + 1;
+            if (text.size() - whole > kMaxLineSize) {
+                // Answered now, as a line without an end may never get one.
+                skipping_ = true;
+                chunk.Size = whole;
+                chunk.EndsTooLong = true;
+                Number(chunk, CountBreaks(chunk.Text()) + 1);
+                return true;
+            }
+            if (whole == 0) continue;  // not one whole line yet
+            carry_.assign(text.data() + whole, text.data() + text.size());
+            chunk.Size = whole;
+            Number(chunk, CountBreaks(chunk.Text()));
+            return true;
+        }
+        // A last line without its line break.
+        if (skipping_ || chunk.Size == 0) return false;
+        Number(chunk, CountBreaks(chunk.Text()) + 1);
+        return true;
+    }
+
+    // The input is held for a read's copy, some microseconds: a worker that spins that long
+    // goes on at once, where one that sleeps waits for the system to wake it, in a virtual
+    // machine often longer than the read took.
+    void LockInput() {
+        for (int i = 0; i < kSpins; ++i) {
+            if (inputMutex_.try_lock()) return;
+            Relax();
+        }
+        inputMutex_.lock();
+    }
+
+    // Called with inputMutex_ held: true once the next chunk is inside the window, false when
+    // writing has failed.
+    bool WaitForRoom() {
+        if (failed_) return false;
+        if (nextNumber_ < written_.load(std::memory_order_acquire) + window_) return true;
+        std::unique_lock lock(outputMutex_);
+        ++roomWaiters_;
+        room_.wait(lock, [&] { return failed_ || nextNumber_ < written_ + window_; });
+        --roomWaiters_;
+        return !failed_;
+    }
+
+    // Called with inputMutex_ held.
+    void Number(Chunk& chunk, std::size_t lines) {
+        chunk.Number = nextNumber_++;
+        chunk.FirstLine = nextLine_;
+        nextLine_ += lines;
+    }
+
+    // Queues the answered chunk for writing, writes what is due if no other worker is at it,
+    // and returns the worker's next chunk (nullptr once writing has failed).
+    Chunk* HandOver(Chunk* chunk) {
+        const unsigned worker = chunk->Owner;
+        std::unique_lock lock(outputMutex_);
+        due_[chunk->Number % window_] = chunk;
+        if (!writing_) WriteInOrder(lock);
+        if (failed_) return nullptr;
+        return FreeChunkLocked(worker);
+    }
+
+    // Writes the answered chunks due next; called and returning with outputMutex_ held. A
+    // worker that hands a chunk over while another writes leaves it to that one, which looks
     // again before it stops.
     void WriteInOrder(std::unique_lock<std::mutex>& lock) {
         writing_ = true;
-        while (!failed_ && written_ < submitted_ &&
-               states_[written_ % slots_.size()] == State::Answered) {
-            const std::size_t slot = written_ % slots_.size();
+        for (;;) {
+            const std::size_t next = written_.load(std::memory_order_relaxed);
+            Chunk* chunk = due_[next % window_];
+            if (failed_ || chunk == nullptr) break;
+            due_[next % window_] = nullptr;
             lock.unlock();
-            Batch& batch = slots_[slot];
-            const bool ok = WriteAll(output_, batch.Out);
+            const bool ok = WriteAll(output_, chunk->Out);
             lock.lock();
-            allAnswered_ = allAnswered_ && batch.AllAnswered;
-            states_[slot] = State::Free;
-            ++written_;
-            if (!ok) {
-                failed_ = true;
-                workReady_.notify_all();
-            }
-            slotFree_.notify_one();
+            allAnswered_ = allAnswered_ && chunk->AllAnswered;
+            free_[chunk->Owner].push_back(chunk);
+            written_.store(next + 1, std::memory_order_release);
+            if (!ok) failed_ = true;
+            if (roomWaiters_ > 0) room_.notify_all();
         }
         writing_ = false;
     }
 
+    const int input_;
     const int output_;
-    std::vector<Batch> slots_;
-    std::mutex mutex_;
-    std::condition_variable workReady_;  // to the workers: a batch was submitted
-    std::condition_variable slotFree_;   // to the reader: a slot was written
-    std::vector<State> states_;
-    std::size_t submitted_ = 0;
-    std::size_t claimed_ = 0;
-    std::size_t written_ = 0;
-    bool closed_ = false;
-    bool failed_ = false;
+    const std::size_t window_;
+
+    // The input, taken in turns.
+    alignas(kCacheLine) std::mutex inputMutex_;
+    std::vector<char> carry_;  // the start of a line that a read cut off, for the next chunk
+    std::size_t nextNumber_ = 0;
+    std::size_t nextLine_ = 1;
+    bool skipping_ = false;  // inside a line already answered as too long
+    bool inputDone_ = false;
+    bool readFailed_ = false;
+
+    // The output, in order.
+    alignas(kCacheLine) std::mutex outputMutex_;
+    std::condition_variable room_;  // to the workers: the window moved on
+    std::atomic<std::size_t> written_{0};
+    std::vector<Chunk*> due_;  // chunk n at n % window_ once answered, until written
+    std::vector<std::unique_ptr<Chunk>> chunks_;
+    std::vector<std::vector<Chunk*>> free_;  // each worker's chunks that are written
+    std::atomic<bool> failed_{false};
     bool writing_ = false;
     bool allAnswered_ = true;
-    std::vector<std::thread> workers_;
+    unsigned roomWaiters_ = 0;
+
+    alignas(kCacheLine) std::vector<std::thread> workers_;
 };
 
 }  // namespace
@@ -205,81 +337,8 @@ unsigned JobsForEveryCore() {
 }
 
 int AnswerJsonLinesInParallel(int input, int output, unsigned jobs) {
-    Pipeline pipeline(jobs > 0 ? jobs : 1, output);
-    std::vector<char> carry;  // the start of a line that a read cut off, for the next batch
-    bool skipping = false;    // inside a line already answered as too long
-    bool readFailed = false;
-    std::size_t nextLine = 1;
-    Batch* batch = pipeline.NextSlot();
-    // Hands the batch over and takes the next slot, which starts with `carry`; false once
-    // writing has failed.
-    const auto submit = [&](std::size_t lines) {
-        batch->FirstLine = nextLine;
-        nextLine += lines;
-        pipeline.Submit();
-        batch = pipeline.NextSlot();
-        if (batch == nullptr) return false;
-        batch->Append(carry.data(), carry.size());
-        carry.clear();
-        return true;
-    };
-    // memchr finds each break with vector instructions; a byte loop would cost the reader about
-    // as much as a tenth of a worker.
-    const auto breaks = [](std::string_view text) {
-        std::size_t count = 0;
-        for (std::size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at)
-            ++count;
-        return count;
-    };
-
-    while (batch != nullptr) {
-        const ssize_t n = ::read(input, batch->Room(kReadSize), kReadSize);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            readFailed = true;
-            break;
-        }
-        if (n == 0) break;
-        std::size_t readStart = batch->Size;
-        batch->Size += static_cast<std::size_t>(n);
-        if (skipping) {
-            // The rest of the line answered as too long is dropped, up to its break.
-            const std::string_view read = batch->Text().substr(readStart);
-            const std::size_t end = read.find('\n');
-            if (end == std::string_view::npos) {
-                batch->Size = readStart;
-                continue;
-            }
-            skipping = false;
-            std::memmove(batch->Bytes.data() + readStart, read.data() + end + 1,
-                         read.size() - end - 1);
-            batch->Size -= end + 1;
-        }
-        // Everything read up to the last break goes to the workers before the next read, which
-        // may wait; the line that the read cut off begins the next batch.
-        const std::string_view text = batch->Text();
-        const std::size_t last = text.rfind('\n');
-        const std::size_t whole = last == std::string_view::npos ? 0 : last + 1;
-        const std::size_t rest = text.size() - whole;
-        if (rest > kMaxLineSize) {
-            // Answered now, as a line without an end may never get one.
-            skipping = true;
-            batch->Size = whole;
-            if (whole > 0 && !submit(breaks(text.substr(0, whole)))) break;
-            batch->TooLong = true;
-            if (!submit(1)) break;
-            continue;
-        }
-        if (whole == 0) continue;  // not one whole line yet
-        carry.assign(text.data() + whole, text.data() + text.size());
-        batch->Size = whole;
-        if (!submit(breaks(text.substr(0, whole)))) break;
-    }
-    // A last line without its line break.
-    if (batch != nullptr && !readFailed && !skipping && batch->Size > 0)
-        submit(breaks(batch->Text()) + 1);
-    const bool allAnswered = pipeline.Finish();
-    return allAnswered && !readFailed ? 0 : 1;
+    Pipeline pipeline(jobs > 0 ? jobs : 1, input, output);
+    return pipeline.Finish() ? 0 : 1;
 }
 
 }  // namespace vantorel::cli

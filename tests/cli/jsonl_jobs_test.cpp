@@ -2,6 +2,7 @@
 // vantorel-calc --jsonl --jobs N: the answers and the exit status of one job, in input order,
 // whatever the number of workers; still line by line for a script that waits for each answer.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,50 @@ std::string Requests(int count, bool withErrors) {
         text += '\n';
     }
     return text;
+}
+
+// Starts vantorel-calc with `arguments` on the given standard input and output; the program
+// keeps no other of the descriptors given.
+pid_t SpawnCalc(std::vector<std::string> arguments, int in, int out,
+                std::initializer_list<int> others = {}) {
+    arguments.insert(arguments.begin(), VANTOREL_CALC_PATH);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, in);
+    posix_spawn_file_actions_addclose(&actions, out);
+    for (int fd : others) posix_spawn_file_actions_addclose(&actions, fd);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
+}
+
+// The exit status of a spawned program, -1 when it did not exit normally.
+int ExitStatusOf(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A file of the given text, open for reading from its start; removed once closed.
+int InputFile(const std::string& text) {
+    char path[] = "/tmp/vantorel-jobs-XXXXXX";
+    const int fd = ::mkstemp(path);
+    if (fd < 0) return -1;
+    ::unlink(path);
+    for (std::size_t at = 0; at < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+        if (n <= 0) return -1;
+        at += static_cast<std::size_t>(n);
+    }
+    ::lseek(fd, 0, SEEK_SET);
+    return fd;
 }
 
 TEST(JsonLinesJobs, SameAnswersAndExitStatusAsOneJob) {
@@ -117,19 +163,9 @@ TEST(JsonLinesJobs, AnswersEachLineBeforeTheNextArrives) {
     int fromProgram[2];
     ASSERT_EQ(::pipe(toProgram), 0);
     ASSERT_EQ(::pipe(fromProgram), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toProgram[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromProgram[1], STDOUT_FILENO);
-    for (int fd : {toProgram[0], toProgram[1], fromProgram[0], fromProgram[1]})
-        posix_spawn_file_actions_addclose(&actions, fd);
-    std::string program = VANTOREL_CALC_PATH;
-    std::string jsonl = "--jsonl";
-    std::string jobs = "--jobs=4";
-    char* argv[] = {program.data(), jsonl.data(), jobs.data(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = SpawnCalc({"--jsonl", "--jobs=4"}, toProgram[0], fromProgram[1],
+                                {toProgram[1], fromProgram[0]});
+    ASSERT_GT(pid, 0);
     ::close(toProgram[0]);
     ::close(fromProgram[1]);
 
@@ -153,12 +189,57 @@ TEST(JsonLinesJobs, AnswersEachLineBeforeTheNextArrives) {
         EXPECT_EQ(Lines(received).back(), answers[static_cast<std::size_t>(i)]);
     }
     ::close(toProgram[1]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    EXPECT_EQ(ExitStatusOf(pid), expected.ExitStatus);
+    ::close(fromProgram[0]);
+}
+
+// Answers pile up while the reader of the output pauses, until the workers wait for it; then
+// every answer still comes, in order.
+TEST(JsonLinesJobs, WaitsForAReaderThatTakesTheAnswersSlowly) {
+    const std::string input = Requests(30000, true);
+    const ProgramRun expected = RunCalc({"--jsonl"}, input);
+    const int in = InputFile(input);
+    ASSERT_GE(in, 0);
+    int fromProgram[2];
+    ASSERT_EQ(::pipe(fromProgram), 0);
+    const pid_t pid = SpawnCalc({"--jsonl", "--jobs", "4"}, in, fromProgram[1], {fromProgram[0]});
+    ASSERT_GT(pid, 0);
+    ::close(in);
+    ::close(fromProgram[1]);
+    std::string received;
+    for (std::size_t pauses = 0;;) {
+        // Pauses at the start and twice more, each long beside answering the lines in flight.
+        if (received.size() >= pauses * expected.Out.size() / 3 && pauses < 3) {
+            ::usleep(200'000);
+            ++pauses;
+        }
+        char buffer[65536];
+        const ssize_t n = ::read(fromProgram[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        ASSERT_GE(n, 0);
+        if (n == 0) break;
+        received.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fromProgram[0]);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), expected.ExitStatus);
+    EXPECT_EQ(ExitStatusOf(pid), expected.ExitStatus);
+    EXPECT_TRUE(received == expected.Out) << "the answers differ";
+}
+
+// Output that cannot be written (a full disk): status 1 soon, whatever the number of jobs.
+TEST(JsonLinesJobs, StopsWithStatusOneWhenTheAnswersCannotBeWritten) {
+    const std::string input = Requests(30000, false);
+    for (const char* jobs : {"1", "2", "8"}) {
+        SCOPED_TRACE(jobs);
+        const int in = InputFile(input);
+        const int full = ::open("/dev/full", O_WRONLY);
+        ASSERT_GE(in, 0);
+        ASSERT_GE(full, 0);
+        const pid_t pid = SpawnCalc({"--jsonl", "--jobs", jobs}, in, full);
+        ASSERT_GT(pid, 0);
+        ::close(in);
+        ::close(full);
+        EXPECT_EQ(ExitStatusOf(pid), 1);
+    }
 }
 
 }  // namespace
