@@ -59,7 +59,12 @@ public:
     // The boxes and lists (HoldsText): any text is taken as it is, as the window lets a box
     // hold anything. For a check box or the game choice, Set does nothing and Text is "".
     void Set(Field field, std::string_view text);
-    const std::string& Text(Field field) const { return texts_[IndexOf(field)]; }
+    const std::string& Text(Field field) const {
+        const std::size_t i = IndexOf(field);
+        return written_.test(i) ? texts_[i] : InitialText(i);
+    }
+    // The fields set since the last reset; every other field shows its initial text.
+    FieldSet SetSinceReset() const { return written_; }
 
     // The check boxes; for any other field SetTicked does nothing and Ticked is false.
     void SetTicked(Field field, bool ticked);
@@ -124,9 +129,16 @@ private:
 
     void ForgetSet(Side side);
     void ForgetSetsWriting(Field field);
+    // Set's path when the text of a field a remembered set wrote changes.
+    void ForgetSetsChanging(Field field, std::string_view text);
 
-    std::array<std::string, kFieldCount> texts_;  // "" for the check boxes and the game choice
-    FieldSet changed_;  // the texts written since the last reset, which it restores
+    // The freshly opened window's text of the field; "" for those that hold none.
+    static const std::string& InitialText(std::size_t index);
+
+    // A field's text while written_ has it; a reset only forgets which were written, so that a
+    // line of vantorel-calc copies only the texts it sets.
+    std::array<std::string, kFieldCount> texts_;
+    FieldSet written_;
     FieldSet ticked_;                             // the check boxes by Field
     GameMode game_ = GameMode::CartGame;
     RunResult result_;

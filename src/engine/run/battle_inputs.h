@@ -19,9 +19,6 @@ struct BattleInputs {
         for (std::size_t i = 0; i < kFieldCount; ++i)
             if (HoldsText(FieldAt(i))) Texts[i] = AllFields()[i].InitialText;
     }
-    // Every text to be written by the caller (ToBattleInputs).
-    struct Unfilled {};
-    constexpr explicit BattleInputs(Unfilled) {}
 
     // The boxes and lists (HoldsText); "" for the check boxes and the game choice.
     constexpr std::string_view& operator[](Field field) { return Texts[IndexOf(field)]; }
