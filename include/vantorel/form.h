@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,12 @@ public:
     }
     // The fields set since the last reset; every other field shows its initial text.
     FieldSet SetSinceReset() const { return written_; }
+    // Set, for a list's entry whose position in its list the caller has just found (the
+    // Index of a SpeciesId or MoveId), so that the run does not look the name up again.
+    void SetListed(Field field, std::string_view name, std::uint8_t index);
+    // The fields set by SetListed and not set since, and their positions.
+    FieldSet ListedFields() const { return listed_; }
+    std::uint8_t ListedIndex(Field field) const { return listedIndex_[IndexOf(field)]; }
 
     // The check boxes; for any other field SetTicked does nothing and Ticked is false.
     void SetTicked(Field field, bool ticked);
@@ -139,6 +146,8 @@ private:
     // line of vantorel-calc copies only the texts it sets.
     std::array<std::string, kFieldCount> texts_;
     FieldSet written_;
+    FieldSet listed_;
+    std::array<std::uint8_t, kFieldCount> listedIndex_{};
     FieldSet ticked_;                             // the check boxes by Field
     GameMode game_ = GameMode::CartGame;
     RunResult result_;

@@ -61,6 +61,7 @@ const std::string& Form::InitialText(std::size_t index) {
 void Form::Reset() {
     // The texts keep their capacity for the next line's: Text() shows the initial ones again.
     written_.reset();
+    listed_.reset();
     ticked_.reset();
     game_ = GameMode::CartGame;
     result_.Clear();
@@ -86,6 +87,13 @@ void Form::Set(Field field, std::string_view text) {
     current.clear();
     current.append(text);
     written_.set(i);
+    listed_.reset(i);
+}
+
+void Form::SetListed(Field field, std::string_view name, std::uint8_t index) {
+    Set(field, name);
+    listed_.set(IndexOf(field));
+    listedIndex_[IndexOf(field)] = index;
 }
 
 void Form::SetTicked(Field field, bool ticked) {

@@ -30,6 +30,11 @@ BattleInputs ToBattleInputs(const Form& form) {
         const auto i = static_cast<std::size_t>(std::countr_zero(set));
         inputs.Texts[i] = form.Text(FieldAt(i));
     }
+    inputs.Listed = form.ListedFields();
+    for (unsigned long long listed = inputs.Listed.to_ullong(); listed != 0; listed &= listed - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(listed));
+        inputs.ListedIndex[i] = form.ListedIndex(FieldAt(i));
+    }
     for (const Field box : kCheckBoxes) inputs.SetTicked(box, form.Ticked(box));
     inputs.Mode = form.Game();
     inputs.Rules = form.Rules();
