@@ -127,7 +127,15 @@ public:
     // The latest completed run, from which every text shown is made (report.h).
     const RunResult& Result() const { return result_; }
     // The results window's record, as the window keeps it across runs.
-    const DamageResults& Results() const { return results_; }
+    // The record is written from the latest run when first asked for (vantorel-calc never
+    // asks), so that a Form's const calls are not for threads that share it.
+    const DamageResults& Results() const {
+        if (recordBehind_) {
+            result_.WriteRecord(results_);
+            recordBehind_ = false;
+        }
+        return results_;
+    }
 
 private:
     FieldSet Write(Field field, std::string_view text);
@@ -155,7 +163,8 @@ private:
     std::shared_ptr<const vantorel::Set> defenderSet_;
     FieldSet attackerSetWrote_;
     FieldSet defenderSetWrote_;
-    DamageResults results_;
+    mutable DamageResults results_;
+    mutable bool recordBehind_ = false;  // the latest run is not in results_ yet
     vantorel::Rules rules_ = vantorel::Rules::Classic;
 };
 

@@ -66,6 +66,7 @@ void Form::Reset() {
     game_ = GameMode::CartGame;
     result_.Clear();
     results_ = DamageResults{};
+    recordBehind_ = false;
     rules_ = vantorel::Rules::Classic;
     ForgetSet(Side::Attacker);
     ForgetSet(Side::Defender);
@@ -180,9 +181,11 @@ std::optional<Refusal> Form::Calculate() {
     if (std::optional<Refusal> refusal = CheckBattle(inputs, battle)) return refusal;
     battle.Attacker.Set = attackerSet_.get();
     battle.Defender.Set = defenderSet_.get();
+    // The record keeps what the previous run wrote that this one does not (its second move's).
+    (void)Results();
     if (std::optional<Refusal> refusal = RunBattle(battle, result_, &inputs)) return refusal;
     result_.sets_ = {attackerSet_, defenderSet_};
-    result_.WriteRecord(results_);
+    recordBehind_ = true;
     return std::nullopt;
 }
 
