@@ -121,6 +121,10 @@ private:
     void Grow(std::size_t bytes);
     void Put(char c) { *cursor_++ = c; }
     void Put(std::string_view text);
+    // String's end of a text whose bytes from `run` to `i` were written as they are: the rest
+    // when all of it is plain (true, `i` at the end), in one or two words that may cover
+    // bytes written already; false, writing nothing, otherwise.
+    bool LastPlain(std::string_view text, std::size_t run, std::size_t& i);
 
     // An answer is written here first and appended to `out_` in one copy: growing `out_` by the
     // room an answer needs would fill that room with zeros on every line.
