@@ -3,7 +3,7 @@
 // engine's call (the table in WebAssembly and the rows' cells and per-column places it hands
 // over), then "Fill the table" clicked to the laid-out rows: the first click on a fresh page,
 // a click after the second move changed (Earthquake and Hyper Beam in turn), a click with
-// nothing changed. Tauros at "Max Stat" with "Body Slam" and "Earthquake" against the roster,
+// nothing changed; and a click on a column's header, sorting the rows by it. Tauros at "Max Stat" with "Body Slam" and "Earthquake" against the roster,
 // as sweep_bench's BM_PageSweep runs it natively. Medians.
 //   VANTOREL_SITE=build/wasm/web/site node tests/web/measure_sweep.mjs
 import { launchBrowser, openPage, serveSite } from './browser.mjs';
@@ -46,7 +46,7 @@ try {
       document.body.getBoundingClientRect();
       return performance.now() - start;
     };
-    const runs = { engine: [], changed: [], same: [] };
+    const runs = { engine: [], changed: [], same: [], sorted: [] };
     for (let i = 0; i < 21; ++i) {
       second.value = 'Earthquake';
       const start = performance.now();
@@ -57,12 +57,20 @@ try {
       second.value = 'Hyper Beam';
       runs.changed.push(click());
     }
+    for (let i = 0; i < 21; ++i) {
+      const header = document.querySelectorAll('#sweepTable thead button')[i % 2 ? 4 : 0];
+      const start = performance.now();
+      header.click();
+      document.body.getBoundingClientRect();
+      runs.sorted.push(performance.now() - start);
+    }
     return runs;
   });
   console.log(`engine.sweep (WebAssembly table, cells and places): median ${median(times.engine).toFixed(1)} ms`);
   console.log(`"Fill the table" to laid-out rows, first click on a fresh page: median ${median(first).toFixed(1)} ms`);
   console.log(`  after the second move changed: median ${median(times.changed).toFixed(1)} ms`);
   console.log(`  with nothing changed: median ${median(times.same).toFixed(1)} ms`);
+  console.log(`a column's header clicked to the rows sorted and laid out: median ${median(times.sorted).toFixed(1)} ms`);
   await page.close();
 } finally {
   await chromium.close();
