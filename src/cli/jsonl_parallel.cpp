@@ -2,6 +2,7 @@
 #include "cli/jsonl_parallel.h"
 
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -66,6 +67,22 @@ std::size_t CountBreaks(std::string_view text) {
     return count;
 }
 
+// Reads up to `count` bytes of `fd` from `offset` into `into`; fewer only at the file's end.
+// Returns the number read, or -1 when reading fails.
+ssize_t ReadAt(int fd, std::size_t offset, char* into, std::size_t count) {
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(fd, into + got, count - got, static_cast<off_t>(offset + got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
 // Consecutive whole lines of the input as read, each with its line break but perhaps the
 // input's last, and, once its worker is through, their answers. Each worker reads, answers and
 // reuses chunks of its own, so that its input and answers stay in its core's cache and no
@@ -75,6 +92,7 @@ struct Chunk {
 
     const unsigned Owner;
     std::vector<char> Bytes;  // its size is the capacity kept between uses
+    std::size_t Begin = 0;    // where its first line starts in Bytes
     std::size_t Size = 0;
     // Followed by one line longer than kMaxLineSize, whose bytes were not kept.
     bool EndsTooLong = false;
@@ -84,6 +102,7 @@ struct Chunk {
     bool AllAnswered = true;
 
     void Clear() {
+        Begin = 0;
         Size = 0;
         EndsTooLong = false;
         Out.clear();
@@ -99,7 +118,7 @@ struct Chunk {
         std::memcpy(Room(size), data, size);
         Size += size;
     }
-    std::string_view Text() const { return {Bytes.data(), Size}; }
+    std::string_view Text() const { return {Bytes.data() + Begin, Size - Begin}; }
 
     void Answer(JsonLineAnswerer& answerer) {
         const std::string_view text = Text();
@@ -135,8 +154,16 @@ public:
         : input_(input),
           output_(output),
           window_(kWindowPerJob * jobs),
+          breaks_(2 * window_),
+          counted_(2 * window_, false),
+          linesBefore_(2 * window_, 0),
           due_(window_, nullptr),
           free_(jobs) {
+        struct stat file {};
+        if (::fstat(input, &file) == 0 && S_ISREG(file.st_mode)) {
+            const off_t at = ::lseek(input, 0, SEEK_CUR);
+            if (at >= 0) fileStart_ = static_cast<std::size_t>(at);
+        }
         for (unsigned i = 0; i < jobs; ++i) workers_.emplace_back([this, i] { Work(i); });
     }
 
@@ -144,14 +171,18 @@ public:
     // error and written.
     bool Finish() {
         for (std::thread& worker : workers_) worker.join();
+        // Where reading would have left it, for whatever reads the same file on.
+        if (fileStart_ != kNotAFile && !readFailed_) ::lseek(input_, 0, SEEK_END);
         return !failed_ && !readFailed_ && allAnswered_;
     }
 
 private:
     void Work(unsigned worker) {
         JsonLineAnswerer answerer;
+        std::vector<char> scratch;  // for counting another worker's chunk
         Chunk* chunk = FreeChunk(worker);
-        while (chunk != nullptr && Fill(*chunk)) {
+        while (chunk != nullptr &&
+               (fileStart_ != kNotAFile ? FillFromFile(*chunk, scratch) : Fill(*chunk))) {
             chunk->Answer(answerer);
             chunk = HandOver(chunk);
         }
@@ -245,6 +276,135 @@ private:
         inputMutex_.lock();
     }
 
+    // A regular file is read at known places, so that the workers read it at once rather than
+    // in turns: chunk n answers the lines that start among its kReadSize bytes, the last one
+    // read on to its end. False once the file is through or writing has failed.
+    bool FillFromFile(Chunk& chunk, std::vector<char>& scratch) {
+        {
+            LockInput();
+            const std::lock_guard lock(inputMutex_, std::adopt_lock);
+            if (nextNumber_ >= fileChunks_ || !WaitForRoom()) return false;
+            chunk.Number = nextNumber_++;
+        }
+        chunk.Clear();
+        const std::size_t n = chunk.Number;
+        // With the byte before, which tells whether a line starts at the first one.
+        const std::size_t lead = n == 0 ? 0 : 1;
+        const std::size_t from = n * kReadSize - lead;
+        const ssize_t got = ReadAt(input_, fileStart_ + from, chunk.Room(kReadSize + lead),
+                                   kReadSize + lead);
+        if (got < 0) {
+            FailReading(n);
+            Counted(n, 0);
+            return true;  // answers nothing, and nothing after it is written
+        }
+        chunk.Size = static_cast<std::size_t>(got);
+        const bool fileGoesOn = chunk.Size == kReadSize + lead;
+        if (!fileGoesOn) EndFile(n + 1);
+        const std::string_view bytes(chunk.Bytes.data(), chunk.Size);
+        const std::size_t before =
+            LinesBefore(n, CountBreaks(bytes.substr(std::min(lead, chunk.Size))), scratch);
+        chunk.FirstLine = 1 + before;
+        if (n > 0) {
+            const std::size_t first = bytes.find('\n');
+            if (first == std::string_view::npos) {
+                chunk.Size = 0;  // inside a line that started before
+                return true;
+            }
+            chunk.Begin = first + 1;
+            chunk.FirstLine = 1 + before + (first >= lead ? 1 : 0);
+        }
+        if (chunk.Begin >= chunk.Size) {
+            chunk.Begin = chunk.Size = 0;  // the next line starts with the next chunk, if at all
+            return true;
+        }
+        if (fileGoesOn && chunk.Bytes[chunk.Size - 1] != '\n') ReadLastLineOn(chunk, from);
+        return true;
+    }
+
+    // Reads on from the chunk's end to the end of the line that it cuts off; a line longer
+    // than kMaxLineSize is cut short, to be answered as too long.
+    void ReadLastLineOn(Chunk& chunk, std::size_t from) {
+        const std::size_t lastBreak = chunk.Text().rfind('\n');
+        const std::size_t lineStart =
+            lastBreak == std::string_view::npos ? chunk.Begin : chunk.Begin + lastBreak + 1;
+        for (std::size_t piece = std::size_t{1} << 10;; piece = std::min(2 * piece, kReadSize)) {
+            const std::size_t end = chunk.Size;
+            const ssize_t got = ReadAt(input_, fileStart_ + from + end, chunk.Room(piece), piece);
+            if (got < 0) {
+                FailReading(chunk.Number);
+                chunk.Begin = chunk.Size = 0;
+                return;
+            }
+            chunk.Size += static_cast<std::size_t>(got);
+            const std::size_t lineEnd =
+                std::string_view(chunk.Bytes.data(), chunk.Size).find('\n', end);
+            if (lineEnd != std::string_view::npos) {
+                chunk.Size = lineEnd + 1;
+                return;
+            }
+            if (chunk.Size - lineStart > kMaxLineSize) {
+                chunk.Size = lineStart;
+                chunk.EndsTooLong = true;
+                return;
+            }
+            if (got == 0 || static_cast<std::size_t>(got) < piece) return;  // the file's end
+        }
+    }
+
+    // Publishes chunk n's count of line breaks and returns the count in every chunk before it.
+    // A chunk before it whose worker is late (put aside by the system) is counted here rather
+    // than waited for.
+    std::size_t LinesBefore(std::size_t n, std::size_t breaks, std::vector<char>& scratch) {
+        Counted(n, breaks);
+        for (int spins = 0;; ++spins) {
+            const std::size_t late = countedUpTo_.load(std::memory_order_acquire);
+            if (late >= n) {
+                const std::lock_guard lock(linesMutex_);
+                return linesBefore_[n % linesBefore_.size()];
+            }
+            if (spins < kSpins) {
+                Relax();
+                continue;
+            }
+            scratch.resize(kReadSize);
+            const ssize_t got =
+                ReadAt(input_, fileStart_ + late * kReadSize, scratch.data(), kReadSize);
+            if (got < 0) FailReading(late);
+            Counted(late, got < 0 ? 0 : CountBreaks({scratch.data(), static_cast<std::size_t>(got)}));
+            spins = 0;
+        }
+    }
+
+    // Chunk n has `breaks` line breaks; the first count of it stands.
+    void Counted(std::size_t n, std::size_t breaks) {
+        const std::lock_guard lock(linesMutex_);
+        const std::size_t ring = counted_.size();
+        std::size_t upTo = countedUpTo_.load(std::memory_order_relaxed);
+        if (n < upTo || counted_[n % ring]) return;
+        breaks_[n % ring] = breaks;
+        counted_[n % ring] = true;
+        for (; counted_[upTo % ring]; ++upTo) {
+            counted_[upTo % ring] = false;
+            linesBefore_[(upTo + 1) % ring] = linesBefore_[upTo % ring] + breaks_[upTo % ring];
+        }
+        countedUpTo_.store(upTo, std::memory_order_release);
+    }
+
+    // The file has no chunk from `chunks` on.
+    void EndFile(std::size_t chunks) {
+        const std::lock_guard lock(inputMutex_);
+        fileChunks_ = std::min(fileChunks_, chunks);
+    }
+
+    // Reading chunk n failed: nothing from it on is answered.
+    void FailReading(std::size_t n) {
+        EndFile(n);
+        const std::lock_guard lock(outputMutex_);
+        readFailed_ = true;
+        firstUnread_ = std::min(firstUnread_, n);
+    }
+
     // Called with inputMutex_ held: true once the next chunk is inside the window, false when
     // writing has failed.
     bool WaitForRoom() {
@@ -285,10 +445,11 @@ private:
             Chunk* chunk = due_[next % window_];
             if (failed_ || chunk == nullptr) break;
             due_[next % window_] = nullptr;
+            const bool read = next < firstUnread_;
             lock.unlock();
-            const bool ok = WriteAll(output_, chunk->Out);
+            const bool ok = !read || WriteAll(output_, chunk->Out);
             lock.lock();
-            allAnswered_ = allAnswered_ && chunk->AllAnswered;
+            if (read) allAnswered_ = allAnswered_ && chunk->AllAnswered;
             free_[chunk->Owner].push_back(chunk);
             written_.store(next + 1, std::memory_order_release);
             if (!ok) failed_ = true;
@@ -308,7 +469,18 @@ private:
     std::size_t nextLine_ = 1;
     bool skipping_ = false;  // inside a line already answered as too long
     bool inputDone_ = false;
-    bool readFailed_ = false;
+    std::size_t fileChunks_ = SIZE_MAX;  // once the file's end is known
+
+    // A regular file's start, or kNotAFile: a pipe or a terminal is read in turns.
+    static constexpr std::size_t kNotAFile = SIZE_MAX;
+    std::size_t fileStart_ = kNotAFile;
+
+    // The line breaks of a regular file's chunks, counted by the workers as they read them.
+    alignas(kCacheLine) std::mutex linesMutex_;
+    std::vector<std::size_t> breaks_;    // chunk n's at n % size, once counted
+    std::vector<bool> counted_;          // of the chunks from countedUpTo_ on
+    std::vector<std::size_t> linesBefore_;  // chunk n's at n % size, from n <= countedUpTo_
+    std::atomic<std::size_t> countedUpTo_{0};
 
     // The output, in order.
     alignas(kCacheLine) std::mutex outputMutex_;
@@ -318,6 +490,8 @@ private:
     std::vector<std::unique_ptr<Chunk>> chunks_;
     std::vector<std::vector<Chunk*>> free_;  // each worker's chunks that are written
     std::atomic<bool> failed_{false};
+    bool readFailed_ = false;
+    std::size_t firstUnread_ = SIZE_MAX;  // a chunk that could not be read
     bool writing_ = false;
     bool allAnswered_ = true;
     unsigned roomWaiters_ = 0;

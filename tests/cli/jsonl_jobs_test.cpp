@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "run_program.h"
@@ -107,6 +108,37 @@ int InputFile(const std::string& text) {
     return fd;
 }
 
+// Runs vantorel-calc with `arguments` on a pipe that another thread writes `input` into.
+ProgramRun RunCalcOnPipe(const std::vector<std::string>& arguments, const std::string& input) {
+    int toProgram[2];
+    int fromProgram[2];
+    ProgramRun run;
+    if (::pipe(toProgram) != 0 || ::pipe(fromProgram) != 0) return run;
+    const pid_t pid =
+        SpawnCalc(arguments, toProgram[0], fromProgram[1], {toProgram[1], fromProgram[0]});
+    ::close(toProgram[0]);
+    ::close(fromProgram[1]);
+    std::thread writer([&] {
+        for (std::size_t at = 0; at < input.size();) {
+            const ssize_t n = ::write(toProgram[1], input.data() + at, input.size() - at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            at += static_cast<std::size_t>(n);
+        }
+        ::close(toProgram[1]);
+    });
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fromProgram[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        run.Out.append(buffer, static_cast<std::size_t>(n));
+    }
+    writer.join();
+    ::close(fromProgram[0]);
+    run.ExitStatus = pid > 0 ? ExitStatusOf(pid) : -1;
+    return run;
+}
+
 TEST(JsonLinesJobs, SameAnswersAndExitStatusAsOneJob) {
     const std::string longLine = R"({"Happiness":")" + std::string(2 * kMiB, '7') + "\"}";
     const std::string oneMiB = R"({"Happiness":")" + std::string(kMiB - 16, '7') + "\"}";
@@ -135,6 +167,10 @@ TEST(JsonLinesJobs, SameAnswersAndExitStatusAsOneJob) {
             EXPECT_EQ(many.ExitStatus, one.ExitStatus);
             EXPECT_TRUE(many.Out == one.Out) << "the answers differ";
             EXPECT_EQ(many.Err, "");
+            // A file is read at known places; a pipe in turns.
+            const ProgramRun piped = RunCalcOnPipe({"--jsonl", "--jobs", jobs}, c.Input);
+            EXPECT_EQ(piped.ExitStatus, one.ExitStatus);
+            EXPECT_TRUE(piped.Out == one.Out) << "the answers differ on a pipe";
         }
     }
     const ProgramRun shortOption = RunCalc({"--jsonl", "-j", "4"}, "{}\n");
@@ -191,6 +227,31 @@ TEST(JsonLinesJobs, AnswersEachLineBeforeTheNextArrives) {
     ::close(toProgram[1]);
     EXPECT_EQ(ExitStatusOf(pid), expected.ExitStatus);
     ::close(fromProgram[0]);
+}
+
+// A script that read the file's first lines itself hands the rest over: the answers start there,
+// the line numbers count from there, and the file is left at its end as reading leaves it.
+TEST(JsonLinesJobs, ReadsAFileFromWhereItsStandardInputStands) {
+    const std::string input = Requests(3000, true);
+    const std::size_t rest = input.find('\n', input.size() / 3) + 1;
+    const ProgramRun expected = RunCalc({"--jsonl"}, input.substr(rest));
+    const int in = InputFile(input);
+    ASSERT_GE(in, 0);
+    ASSERT_EQ(::lseek(in, static_cast<off_t>(rest), SEEK_SET), static_cast<off_t>(rest));
+    int fromProgram[2];
+    ASSERT_EQ(::pipe(fromProgram), 0);
+    const pid_t pid = SpawnCalc({"--jsonl", "--jobs", "3"}, in, fromProgram[1], {fromProgram[0]});
+    ASSERT_GT(pid, 0);
+    ::close(fromProgram[1]);
+    std::string received;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fromProgram[0], buffer, sizeof buffer)) > 0;)
+        received.append(buffer, static_cast<std::size_t>(n));
+    ::close(fromProgram[0]);
+    EXPECT_EQ(ExitStatusOf(pid), expected.ExitStatus);
+    EXPECT_TRUE(received == expected.Out) << "the answers differ";
+    EXPECT_EQ(::lseek(in, 0, SEEK_CUR), static_cast<off_t>(input.size()));
+    ::close(in);
 }
 
 // Answers pile up while the reader of the output pauses, until the workers wait for it; then
