@@ -35,7 +35,7 @@ constexpr std::size_t kWindowPerJob = 8;
 // reading and writing do not slow each other down.
 constexpr std::size_t kCacheLine = 64;
 
-// About 100 microseconds of spinning, several reads' worth.
+// About 100 microseconds of spinning (a pause is some 10 to 70 ns), several reads' worth.
 constexpr int kSpins = 1500;
 
 // Tells the core that it is spinning, where the processor has a way.
@@ -59,8 +59,8 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-// Counted while the input is held, so it has to be quick: memchr finds each break with vector
-// instructions, several times faster than comparing byte by byte (std::count).
+// Counted for every chunk, from a pipe while the input is held: memchr finds each break with
+// vector instructions, several times faster than comparing byte by byte (std::count).
 std::size_t CountBreaks(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at) ++count;
@@ -146,8 +146,8 @@ struct Chunk {
 
 // Every worker takes the next chunk of the input itself, answers it and hands it to the
 // writing; the worker that hands over the chunk due next writes it and every answered one after
-// it, in order. No thread waits for another but to take its turn at reading, or when the
-// chunk due next is so late that the others are a window ahead.
+// it, in order. No thread waits for another but to take its turn at reading a pipe, or when
+// the chunk due next is so late that the others are a window ahead.
 class Pipeline {
 public:
     Pipeline(unsigned jobs, int input, int output)
@@ -291,8 +291,8 @@ private:
         // With the byte before, which tells whether a line starts at the first one.
         const std::size_t lead = n == 0 ? 0 : 1;
         const std::size_t from = n * kReadSize - lead;
-        const ssize_t got = ReadAt(input_, fileStart_ + from, chunk.Room(kReadSize + lead),
-                                   kReadSize + lead);
+        const ssize_t got =
+            ReadAt(input_, fileStart_ + from, chunk.Room(kReadSize + lead), kReadSize + lead);
         if (got < 0) {
             FailReading(n);
             Counted(n, 0);
@@ -371,7 +371,8 @@ private:
             const ssize_t got =
                 ReadAt(input_, fileStart_ + late * kReadSize, scratch.data(), kReadSize);
             if (got < 0) FailReading(late);
-            Counted(late, got < 0 ? 0 : CountBreaks({scratch.data(), static_cast<std::size_t>(got)}));
+            Counted(late,
+                    got < 0 ? 0 : CountBreaks({scratch.data(), static_cast<std::size_t>(got)}));
             spins = 0;
         }
     }
@@ -476,9 +477,11 @@ private:
     std::size_t fileStart_ = kNotAFile;
 
     // The line breaks of a regular file's chunks, counted by the workers as they read them.
+    // Rings of twice the window: chunk n's place is taken again only by a chunk that cannot be
+    // read before chunk n is written, so long after its worker took its count.
     alignas(kCacheLine) std::mutex linesMutex_;
-    std::vector<std::size_t> breaks_;    // chunk n's at n % size, once counted
-    std::vector<bool> counted_;          // of the chunks from countedUpTo_ on
+    std::vector<std::size_t> breaks_;       // chunk n's at n % size, once counted
+    std::vector<bool> counted_;             // of the chunks from countedUpTo_ on
     std::vector<std::size_t> linesBefore_;  // chunk n's at n % size, from n <= countedUpTo_
     std::atomic<std::size_t> countedUpTo_{0};
 
