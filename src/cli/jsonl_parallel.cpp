@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -283,8 +284,13 @@ private:
         {
             LockInput();
             const std::lock_guard lock(inputMutex_, std::adopt_lock);
-            if (nextNumber_ >= fileChunks_ || !WaitForRoom()) return false;
-            chunk.Number = nextNumber_++;
+            if (nextNumber_ >= fileChunks_ || failed_) return false;
+            if (const std::optional<std::size_t> late = LateChunk()) {
+                chunk.Number = *late;
+            } else {
+                if (!WaitForRoom()) return false;
+                chunk.Number = nextNumber_++;
+            }
         }
         chunk.Clear();
         const std::size_t n = chunk.Number;
@@ -320,6 +326,19 @@ private:
         }
         if (fileGoesOn && chunk.Bytes[chunk.Size - 1] != '\n') ReadLastLineOn(chunk, from);
         return true;
+    }
+
+    // Called with inputMutex_ held. When the others are a window ahead of the chunk due next
+    // and it is still with its worker (put aside by the system, most likely), its number, to
+    // read and answer it again rather than wait; the copy handed over first is written.
+    std::optional<std::size_t> LateChunk() {
+        if (nextNumber_ < written_.load(std::memory_order_acquire) + window_) return std::nullopt;
+        const std::lock_guard lock(outputMutex_);
+        const std::size_t due = written_.load(std::memory_order_relaxed);
+        if (nextNumber_ < due + window_ || due_[due % window_] != nullptr || answeredAgain_ == due)
+            return std::nullopt;
+        answeredAgain_ = due;
+        return due;
     }
 
     // Reads on from the chunk's end to the end of the line that it cuts off; a line longer
@@ -430,8 +449,13 @@ private:
     Chunk* HandOver(Chunk* chunk) {
         const unsigned worker = chunk->Owner;
         std::unique_lock lock(outputMutex_);
-        due_[chunk->Number % window_] = chunk;
-        if (!writing_) WriteInOrder(lock);
+        const std::size_t n = chunk->Number;
+        if (n < written_.load(std::memory_order_relaxed) || due_[n % window_] != nullptr) {
+            free_[worker].push_back(chunk);  // answered again by another worker, handed over first
+        } else {
+            due_[n % window_] = chunk;
+            if (!writing_) WriteInOrder(lock);
+        }
         if (failed_) return nullptr;
         return FreeChunkLocked(worker);
     }
@@ -445,12 +469,12 @@ private:
             const std::size_t next = written_.load(std::memory_order_relaxed);
             Chunk* chunk = due_[next % window_];
             if (failed_ || chunk == nullptr) break;
-            due_[next % window_] = nullptr;
             const bool read = next < firstUnread_;
             lock.unlock();
             const bool ok = !read || WriteAll(output_, chunk->Out);
             lock.lock();
             if (read) allAnswered_ = allAnswered_ && chunk->AllAnswered;
+            due_[next % window_] = nullptr;  // kept while written, so no copy of it is taken
             free_[chunk->Owner].push_back(chunk);
             written_.store(next + 1, std::memory_order_release);
             if (!ok) failed_ = true;
@@ -489,7 +513,8 @@ private:
     alignas(kCacheLine) std::mutex outputMutex_;
     std::condition_variable room_;  // to the workers: the window moved on
     std::atomic<std::size_t> written_{0};
-    std::vector<Chunk*> due_;  // chunk n at n % window_ once answered, until written
+    std::vector<Chunk*> due_;               // chunk n at n % window_ once answered, until written
+    std::size_t answeredAgain_ = SIZE_MAX;  // a late chunk that another worker took again
     std::vector<std::unique_ptr<Chunk>> chunks_;
     std::vector<std::vector<Chunk*>> free_;  // each worker's chunks that are written
     std::atomic<bool> failed_{false};

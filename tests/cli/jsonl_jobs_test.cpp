@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -252,6 +253,29 @@ TEST(JsonLinesJobs, ReadsAFileFromWhereItsStandardInputStands) {
     EXPECT_TRUE(received == expected.Out) << "the answers differ";
     EXPECT_EQ(::lseek(in, 0, SEEK_CUR), static_cast<off_t>(input.size()));
     ::close(in);
+}
+
+// More workers than cores: the system puts workers aside in the middle of their chunks (and
+// the others may answer a late chunk again rather than wait for it). The answers stay those of
+// one job, line numbers and all.
+TEST(JsonLinesJobs, SameAnswersWithMoreJobsThanCores) {
+    const std::string input = Requests(40000, true);
+    const ProgramRun one = RunCalc({"--jsonl"}, input);
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t first;
+    CPU_ZERO(&first);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &first);
+            break;
+        }
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof first, &first), 0);  // the program inherits it
+    const ProgramRun many = RunCalc({"--jsonl", "--jobs", "8"}, input);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(many.ExitStatus, one.ExitStatus);
+    EXPECT_TRUE(many.Out == one.Out) << "the answers differ";
 }
 
 // Answers pile up while the reader of the output pauses, until the workers wait for it; then
