@@ -183,6 +183,7 @@ bool JsonLineAnswerer::Answer(std::string_view line, std::string& out, std::size
     const std::size_t start = out.size();
     try {
         request_.Reset();
+        request_.ReferToTexts();  // `line` outlives every use of the request's texts
         error_.clear();
         switch (reader_.Read(line, request_, error_, lineNumber)) {
             case ReadOutcome::Malformed:
