@@ -79,6 +79,7 @@ constexpr std::array<std::string_view, kInputKeyCount> kKeyNames = KeyNames();
 }  // namespace
 
 constexpr KeyIndex kInputKeyIndex(kKeys);
+static_assert(kInputKeyIndex.Separated(), "no multiplier gives every key a slot of its own");
 
 const std::array<InputKeyInfo, kInputKeyCount>& InputKeys() {
     return kKeys;

@@ -24,6 +24,9 @@ public:
                 keys[i].Name, InputKey{static_cast<std::uint8_t>(i)}, true};
     }
 
+    // True when every key has a slot of its own, as Find needs.
+    constexpr bool Separated() const { return multiplier_ != 0; }
+
     std::optional<InputKey> Find(std::string_view name) const {
         const Slot& slot = slots_[SlotOf(name, multiplier_)];
         if (slot.Used && Same(slot.Name, name)) return slot.Key;
@@ -61,7 +64,7 @@ private:
             }
             if (!clash) return multiplier | 1;
         }
-        throw "no multiplier separates the keys";  // fails the constant evaluation
+        return 0;  // every key in one slot: Separated() says so
     }
 
     // Without a call to memcmp: two overlapping words of 4 or 8 bytes, or four of 8.
