@@ -24,14 +24,14 @@ public:
                 keys[i].Name, InputKey{static_cast<std::uint8_t>(i)}, true};
     }
 
-    // True when every key has a slot of its own, as Find needs.
-    constexpr bool Separated() const { return multiplier_ != 0; }
-
     std::optional<InputKey> Find(std::string_view name) const {
         const Slot& slot = slots_[SlotOf(name, multiplier_)];
         if (slot.Used && Same(slot.Name, name)) return slot.Key;
         return std::nullopt;
     }
+
+    // The multiplier is always odd where one was found; checked where the table is made.
+    constexpr bool SeparatesEveryKey() const { return multiplier_ != 0; }
 
 private:
     static constexpr std::size_t kSlotBits = 8;
@@ -64,7 +64,7 @@ private:
             }
             if (!clash) return multiplier | 1;
         }
-        return 0;  // every key in one slot: Separated() says so
+        return 0;  // none: SeparatesEveryKey() says so
     }
 
     // Without a call to memcmp: two overlapping words of 4 or 8 bytes, or four of 8.
