@@ -2,6 +2,8 @@
 // The menu bar's overflow arrow gets its icon after the main window's first paint, from a style
 // that draws as the toolkit's own. A process of its own: it changes the application's style.
 
+#include "vantorel/ui/overflow_icon.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QMenuBar>
@@ -11,7 +13,6 @@
 #include <QToolButton>
 
 #include "vantorel/ui/mainform.h"
-#include "vantorel/ui/overflow_icon.h"
 
 namespace vantorel::ui::test {
 
