@@ -3,14 +3,14 @@
 // names a size too large, too small, or one made for other inputs gives the fitted font as
 // fitting afresh does. A process of its own, with the cache folder of Qt's test mode.
 
+#include "ui/layout_font.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
-
-#include "ui/layout_font.h"
 
 namespace vantorel::ui::test {
 
