@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: MIT
 # The package's engine: vantorel_add_package_engine(<target>) builds it as <target>'s
-# vantorel.wasm, for the npm package (js/) and the web page (web/) alike.
+# vantorel.wasm, for the npm package (js/) and the web page (web/) alike. With SPEED (the page,
+# which no size budget binds) every part is built for speed; else (the package) for size but
+# where a calculation passes.
 set(VANTOREL_PACKAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(vantorel_add_package_engine target)
+    cmake_parse_arguments(PARSE_ARGV 1 engine "SPEED" "" "")
     set(dir ${VANTOREL_PACKAGE_DIR})
     # The calls of engine.cpp (battles), table_calls.cpp (tables, sets) and form_engine.cpp (the
     # window's form), with the parts of vantorel-calc that they share: its request and setups
@@ -26,6 +29,10 @@ function(vantorel_add_package_engine target)
         --no-entry -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc
         -sINITIAL_MEMORY=4194304 -sTOTAL_STACK=262144
         -fno-exceptions)
+    if(engine_SPEED)
+        vantorel_build_package_engine_for_speed(${target})
+        return()
+    endif()
 
     # Size against speed: the module is built for size but where a calculation passes: the run,
     # its formulas and details, the form's reading of its inputs and "Max Stat", the request's
@@ -58,6 +65,34 @@ function(vantorel_add_package_engine target)
     if(VANTOREL_WASM_OPT)
         add_custom_command(TARGET ${target} POST_BUILD
             COMMAND ${VANTOREL_WASM_OPT} -Oz --enable-bulk-memory --enable-sign-ext
+                    --enable-mutable-globals $<TARGET_FILE:${target}> -o $<TARGET_FILE:${target}>
+            VERBATIM)
+    endif()
+endfunction()
+
+# The page's module for speed: the tables against every defender run the knock-out chances,
+# the rows' texts and their sorting hundreds of times, which -Oz leaves without even the
+# standard library's one-line functions inlined (4x the native engine's time). SIMD for the
+# counts' wide sums; bulk memory for their big numbers' zeroing and copying, which the C library's
+# memset and memcpy do a word at a time.
+function(vantorel_build_package_engine_for_speed target)
+    set(speed -O3 -msimd128 -mbulk-memory)
+    foreach(library engine setup data cli)
+        file(GLOB_RECURSE sources ${PROJECT_SOURCE_DIR}/src/${library}/*.cpp)
+        set_source_files_properties(${sources}
+            DIRECTORY ${PROJECT_SOURCE_DIR}/src/${library} ${CMAKE_CURRENT_SOURCE_DIR}
+            PROPERTIES COMPILE_OPTIONS "${speed}")
+    endforeach()
+    set_source_files_properties(${VANTOREL_PACKAGE_DIR}/engine.cpp ${VANTOREL_PACKAGE_DIR}/form_engine.cpp
+        ${VANTOREL_PACKAGE_DIR}/table_calls.cpp PROPERTIES COMPILE_OPTIONS "${speed}")
+    # The link's optimisation (link-time code generation) and Binaryen's passes after it.
+    # dlmalloc: the rows and their texts are many small allocations, which emmalloc (the
+    # smaller) serves slowly.
+    target_link_options(${target} PRIVATE ${speed} -sMALLOC=dlmalloc)
+    find_program(VANTOREL_WASM_OPT wasm-opt)
+    if(VANTOREL_WASM_OPT)
+        add_custom_command(TARGET ${target} POST_BUILD
+            COMMAND ${VANTOREL_WASM_OPT} -O3 --enable-simd --enable-bulk-memory --enable-sign-ext
                     --enable-mutable-globals $<TARGET_FILE:${target}> -o $<TARGET_FILE:${target}>
             VERBATIM)
     endif()

@@ -4,7 +4,7 @@
 // back what the form answers. Every rule (Max Stat, the spinners, the resets, the run) lives in
 // the engine.
 import { engine } from './page_form.js';
-import { connectSweepExport, sweepRow } from './sweep_view.js';
+import { connectSweepCards, connectSweepExport, showSweepRows } from './sweep_view.js';
 import { connectBothWays } from './both_ways.js';
 
 const form = document.getElementById('inputs');
@@ -279,8 +279,8 @@ function renderSweep() {
   const sign = sweep.descending ? -1 : 1;
   shown.sort((a, b) => sign * (a.ranks[sweep.column] - b.ranks[sweep.column]));
   sweep.shown = shown;
-  byId('sweepTable').querySelector('tbody').replaceChildren(
-    ...shown.map(({ cells }) => sweepRow(cells, sweep.headers, sweep.column)));
+  showSweepRows(byId('sweepTable').tBodies[0], shown.map(({ cells }) => cells), sweep.headers,
+    sweep.column);
   byId('sweepScroll').hidden = sweep.headers.length === 0;
   byId('sweepExport').hidden = sweep.headers.length === 0;
 }
@@ -348,6 +348,7 @@ function connect() {
   byId('copySummary').addEventListener('click', copySummary);
   byId('sweepRun').addEventListener('click', fillSweep);
   byId('sweepFilter').addEventListener('input', renderSweep);
+  connectSweepCards(byId('sweepTable').tBodies[0]);
   connectSweepExport(() => engine.sweepExport(sweep.shown.map(({ place }) => place)),
     (text) => copyText(text, 'sweepCopied', 'Copied'));
   for (const id of ['sweepRoster', 'sweepTeamChoice']) {

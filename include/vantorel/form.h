@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,7 +60,18 @@ public:
     // The boxes and lists (HoldsText): any text is taken as it is, as the window lets a box
     // hold anything. For a check box or the game choice, Set does nothing and Text is "".
     void Set(Field field, std::string_view text);
-    const std::string& Text(Field field) const { return texts_[IndexOf(field)]; }
+    const std::string& Text(Field field) const {
+        const std::size_t i = IndexOf(field);
+        return written_.test(i) ? texts_[i] : InitialText(i);
+    }
+    // The fields set since the last reset; every other field shows its initial text.
+    FieldSet SetSinceReset() const { return written_; }
+    // Set, for a list's entry whose position in its list the caller has just found (the
+    // Index of a SpeciesId or MoveId), so that the run does not look the name up again.
+    void SetListed(Field field, std::string_view name, std::uint8_t index);
+    // The fields set by SetListed and not set since, and their positions.
+    FieldSet ListedFields() const { return listed_; }
+    std::uint8_t ListedIndex(Field field) const { return listedIndex_[IndexOf(field)]; }
 
     // The check boxes; for any other field SetTicked does nothing and Ticked is false.
     void SetTicked(Field field, bool ticked);
@@ -115,7 +127,15 @@ public:
     // The latest completed run, from which every text shown is made (report.h).
     const RunResult& Result() const { return result_; }
     // The results window's record, as the window keeps it across runs.
-    const DamageResults& Results() const { return results_; }
+    // The record is written from the latest run when first asked for (vantorel-calc never
+    // asks), so that a Form's const calls are not for threads that share it.
+    const DamageResults& Results() const {
+        if (recordBehind_) {
+            result_.WriteRecord(results_);
+            recordBehind_ = false;
+        }
+        return results_;
+    }
 
 private:
     FieldSet Write(Field field, std::string_view text);
@@ -124,9 +144,18 @@ private:
 
     void ForgetSet(Side side);
     void ForgetSetsWriting(Field field);
+    // Set's path when the text of a field a remembered set wrote changes.
+    void ForgetSetsChanging(Field field, std::string_view text);
 
-    std::array<std::string, kFieldCount> texts_;  // "" for the check boxes and the game choice
-    FieldSet changed_;  // the texts written since the last reset, which it restores
+    // The freshly opened window's text of the field; "" for those that hold none.
+    static const std::string& InitialText(std::size_t index);
+
+    // A field's text while written_ has it; a reset only forgets which were written, so that a
+    // line of vantorel-calc copies only the texts it sets.
+    std::array<std::string, kFieldCount> texts_;
+    FieldSet written_;
+    FieldSet listed_;
+    std::array<std::uint8_t, kFieldCount> listedIndex_{};
     FieldSet ticked_;                             // the check boxes by Field
     GameMode game_ = GameMode::CartGame;
     RunResult result_;
@@ -134,7 +163,8 @@ private:
     std::shared_ptr<const vantorel::Set> defenderSet_;
     FieldSet attackerSetWrote_;
     FieldSet defenderSetWrote_;
-    DamageResults results_;
+    mutable DamageResults results_;
+    mutable bool recordBehind_ = false;  // the latest run is not in results_ yet
     vantorel::Rules rules_ = vantorel::Rules::Classic;
 };
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vantorel/cell_text.h"
 #include "vantorel/details.h"
 #include "vantorel/results.h"
 #include "vantorel/run_result.h"
@@ -21,10 +22,6 @@ inline constexpr std::array<std::string_view, kColumnCount> kColumnHeaders = {
     "RBY Damage", "RBY CH Damage", "GSC Damage", "GSC CH Damage"};
 inline constexpr std::array<std::string_view, kStatisticCount> kRowLabels = {"Minimum", "Average",
                                                                              "Maximum"};
-
-// The share of the defender's HP, in whole percent: floor(damage x 100 / enemyHP), exact.
-// Precondition: enemyHP != 0 (a completed run guarantees it).
-std::int64_t DamagePercent(std::int32_t damage, std::int16_t enemyHP);
 
 // "damage, percent%", as the results window shows a cell: "19, 12%".
 std::string DamageCellText(std::int32_t damage, std::int16_t enemyHP);

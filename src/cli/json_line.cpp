@@ -116,15 +116,27 @@ void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::stri
     }
     const AnswerKeys& keys = Keys();
     const RunResult& result = *outcome.Result;
-    // The record's fields in the order of kDamageFields: per move, column, then row.
-    const auto eachNumber = [&result](const auto& write) {
+    // The record's fields in the order of kDamageFields: per move, column, then row; each
+    // column's three written as one run.
+    const auto eachColumn = [&result](const auto& write) {
         std::size_t field = 0;
         for (std::size_t move = 0; move < result.MoveCount(); ++move)
-            for (const ColumnDamage& column : result.Move(move).Columns)
-                for (const std::int32_t shown : column.Shown) write(field++, shown);
+            for (const ColumnDamage& column : result.Move(move).Columns) {
+                write(field, column.Shown);
+                field += column.Shown.size();
+            }
     };
-    eachNumber(
-        [&](std::size_t field, std::int32_t damage) { writer.Member(keys.Fields[field], damage); });
+    using Shown = std::array<std::int32_t, kStatisticCount>;
+    constexpr std::size_t kRows = kStatisticCount;
+    eachColumn([&](std::size_t field, const Shown& shown) {
+        char* at = writer.BeginRun(kRows * (1 + sizeof(JsonKey) + 20));
+        for (std::size_t row = 0; row < kRows; ++row) {
+            if (row != 0) *at++ = ',';
+            at = JsonWriter::RunKey(at, keys.Fields[field + row]);
+            at = WriteWholeNumber(at, shown[row]);
+        }
+        writer.EndRun(at);
+    });
     writer.Member(keys.EnemyHP, result.EnemyHP());
     writer.Member(keys.AttackPokemon, result.AttackPokemon());
     writer.Member(keys.DefendPokemon, result.DefendPokemon());
@@ -132,11 +144,17 @@ void AppendOutcomeJson(const CalcOutcome& outcome, bool maxStatsAsked, std::stri
     writer.Member(keys.Skill2, result.MoveName(1));
     writer.Key(keys.Texts);
     writer.BeginObject();
-    CellBuffer cell{};  // no string per cell: 48 cells a line
-    eachNumber([&](std::size_t field, std::int32_t damage) {
-        writer.Key(keys.Fields[field]);
-        const std::string_view text = DamageCellText(damage, result.EnemyHP(), cell);
-        writer.PlainString(cell, text.size());
+    // No string per cell: 48 cells a line.
+    eachColumn([&](std::size_t field, const Shown& shown) {
+        char* at = writer.BeginRun(kRows * (1 + sizeof(JsonKey) + 2 + kLongestCell));
+        for (std::size_t row = 0; row < kRows; ++row) {
+            if (row != 0) *at++ = ',';
+            at = JsonWriter::RunKey(at, keys.Fields[field + row]);
+            *at++ = '"';
+            at = WriteDamageCell(at, shown[row], result.EnemyHP());
+            *at++ = '"';
+        }
+        writer.EndRun(at);
     });
     writer.EndObject();
     if (maxStatsAsked) AppendMaxStats(outcome, writer);

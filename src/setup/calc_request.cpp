@@ -151,10 +151,18 @@ bool CalcRequest::SetChoice(InputKey key, const InputKeyInfo& info, std::string_
                           std::to_string(info.High) + "\"");
         case ValueKind::Species:
             if (text.empty()) return true;  // nothing chosen
+            if (const auto id = FindSpecies(text)) {
+                form_.SetListed(*FieldOf(key), SpeciesName(*id), id->Index);
+                return true;
+            }
             if (const auto name = ResolveName(NameKind::Species, text)) return choose(*name);
             return refuse(NotInList(text, "a species", ListNames(NameList::Species)));
         case ValueKind::Move:
             if (text.empty()) return true;
+            if (const auto id = FindMove(text)) {
+                form_.SetListed(*FieldOf(key), MoveName(*id), id->Index);
+                return true;
+            }
             if (const auto name = ResolveName(NameKind::Move, text)) return choose(*name);
             return refuse(NotInList(text, "a move", ListNames(NameList::Moves)));
         case ValueKind::Item:

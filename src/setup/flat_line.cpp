@@ -57,6 +57,12 @@ struct Cursor {
         ++At;
         return true;
     }
+    // Take after any white space, looked for only when `c` is not next.
+    bool TakeAfterSpace(char c) {
+        if (Take(c)) return true;
+        SkipSomeSpace();
+        return Take(c);
+    }
     bool TakeWord(std::string_view word) {
         if (static_cast<std::size_t>(End - At) < word.size() ||
             std::string_view(At, word.size()) != word)
@@ -128,8 +134,7 @@ std::optional<ReadOutcome> FlatLineReader::Read(std::string_view line, CalcReque
             const std::optional<InputKey> found = kInputKeyIndex.Find(name);
             if (!found) return notFlat();
             const InputKey key = *found;
-            cursor.SkipSpace();
-            if (!cursor.Take(':')) return notFlat();
+            if (!cursor.TakeAfterSpace(':')) return notFlat();
             cursor.SkipSpace();
             if (cursor.At == cursor.End) return notFlat();
             const char first = *cursor.At;
@@ -151,9 +156,10 @@ std::optional<ReadOutcome> FlatLineReader::Read(std::string_view line, CalcReque
             } else {
                 return notFlat();
             }
-            cursor.SkipSpace();
-            if (cursor.Take('}')) break;
-            if (!cursor.Take(',')) return notFlat();
+            if (!cursor.TakeAfterSpace(',')) {
+                if (cursor.Take('}')) break;
+                return notFlat();
+            }
             cursor.SkipSpace();
         }
     }

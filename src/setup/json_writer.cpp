@@ -123,6 +123,34 @@ void JsonWriter::Key(std::string_view key) {
     afterKey_ = true;
 }
 
+bool JsonWriter::LastPlain(std::string_view text, std::size_t run, std::size_t& i) {
+    const std::size_t n = text.size();
+    const auto load = [&text](std::size_t at, auto word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        return word;
+    };
+    if (n >= 8) {
+        // The word that ends where the text ends, over bytes this run copied as they are.
+        const std::size_t back = n - 8;
+        if (back < run || back >= i) return false;
+        const std::uint64_t word = load(back, std::uint64_t{});
+        if (!AllPlain(word)) return false;
+        std::memcpy(cursor_ - (i - back), &word, sizeof word);
+    } else if (n >= 4 && i == 0) {
+        // Two words of four that overlap, tested as one of eight.
+        const std::uint32_t first = load(0, std::uint32_t{});
+        const std::uint32_t last = load(n - 4, std::uint32_t{});
+        if (!AllPlain(std::uint64_t{first} << 32 | last)) return false;
+        std::memcpy(cursor_, &first, sizeof first);
+        std::memcpy(cursor_ + n - 4, &last, sizeof last);
+    } else {
+        return false;
+    }
+    cursor_ += n - i;
+    i = n;
+    return true;
+}
+
 void JsonWriter::String(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     Separate();
@@ -130,6 +158,7 @@ void JsonWriter::String(std::string_view text) {
     Put('"');
     std::size_t i = 0;
     while (i < text.size()) {
+        const std::size_t run = i;  // copied as it is from here
         // Names and cell texts are short and plain: eight bytes a step while all are plain.
         while (i + 8 <= text.size()) {
             std::uint64_t word = 0;
@@ -139,6 +168,7 @@ void JsonWriter::String(std::string_view text) {
             cursor_ += sizeof word;
             i += sizeof word;
         }
+        if (i < text.size() && LastPlain(text, run, i)) break;
         while (i < text.size() && kPlainBytes[static_cast<unsigned char>(text[i])]) {
             *cursor_++ = text[i++];
         }

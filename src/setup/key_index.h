@@ -13,39 +13,55 @@
 
 namespace vantorel::cli {
 
-// Every key by its name in an open-addressing table filled at compile time: a line names about
-// twenty keys, and a look-up is one hash and, almost always, one comparison of words.
+// Every key by its name in a table filled at compile time without collisions: a line names
+// about twenty keys, and a look-up is one hash, one slot and one comparison of words.
 class KeyIndex {
 public:
-    constexpr explicit KeyIndex(const std::array<InputKeyInfo, kInputKeyCount>& keys) {
-        for (std::size_t i = 0; i < kInputKeyCount; ++i) {
-            std::size_t slot = Hash(keys[i].Name) & kMask;
-            while (slots_[slot].Used) slot = (slot + 1) & kMask;
-            slots_[slot] = {keys[i].Name, InputKey{static_cast<std::uint8_t>(i)}, true};
-        }
+    constexpr explicit KeyIndex(const std::array<InputKeyInfo, kInputKeyCount>& keys)
+        : multiplier_(CollisionFreeMultiplier(keys)) {
+        for (std::size_t i = 0; i < kInputKeyCount; ++i)
+            slots_[SlotOf(keys[i].Name, multiplier_)] = {
+                keys[i].Name, InputKey{static_cast<std::uint8_t>(i)}, true};
     }
 
     std::optional<InputKey> Find(std::string_view name) const {
-        for (std::size_t slot = Hash(name) & kMask; slots_[slot].Used; slot = (slot + 1) & kMask) {
-            if (Same(slots_[slot].Name, name)) return slots_[slot].Key;
-        }
+        const Slot& slot = slots_[SlotOf(name, multiplier_)];
+        if (slot.Used && Same(slot.Name, name)) return slot.Key;
         return std::nullopt;
     }
 
 private:
-    static constexpr std::size_t kMask = 127;  // at most half full
-    static_assert(2 * kInputKeyCount <= kMask + 1);
+    static constexpr std::size_t kSlotBits = 8;
+    static_assert(4 * kInputKeyCount <= std::size_t{1} << kSlotBits);
 
-    // The length with the first two and the last two characters.
-    static constexpr std::size_t Hash(std::string_view name) {
+    // The length with the first two and the last two characters, which tell these keys apart,
+    // mixed by the multiplier into the slot's bits.
+    static constexpr std::size_t SlotOf(std::string_view name, std::uint32_t multiplier) {
         const std::size_t n = name.size();
         const auto at = [name](std::size_t i) {
             return std::uint32_t{static_cast<unsigned char>(name[i])};
         };
         std::uint32_t key = static_cast<std::uint32_t>(n);
         if (n >= 2) key ^= at(0) | at(1) << 8 | at(n - 2) << 16 | at(n - 1) << 24;
-        key *= 0x9E3779B1u;
-        return key ^ (key >> 15);
+        key *= multiplier;
+        return key >> (32 - kSlotBits);
+    }
+
+    // The first of a fixed series of odd multipliers that gives every key a slot of its own.
+    static constexpr std::uint32_t CollisionFreeMultiplier(
+        const std::array<InputKeyInfo, kInputKeyCount>& keys) {
+        std::uint32_t multiplier = 0x9E3779B1u;
+        for (int tries = 0; tries < 100000; ++tries, multiplier += 0x6A09E668u) {
+            std::array<bool, std::size_t{1} << kSlotBits> used{};
+            bool clash = false;
+            for (std::size_t i = 0; i < kInputKeyCount && !clash; ++i) {
+                bool& slot = used[SlotOf(keys[i].Name, multiplier | 1)];
+                clash = slot;
+                slot = true;
+            }
+            if (!clash) return multiplier | 1;
+        }
+        throw "no multiplier separates the keys";  // fails the constant evaluation
     }
 
     // Without a call to memcmp: two overlapping words of 4 or 8 bytes, or four of 8.
@@ -75,7 +91,8 @@ private:
         InputKey Key{};
         bool Used = false;
     };
-    std::array<Slot, kMask + 1> slots_{};
+    std::uint32_t multiplier_;
+    std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
 };
 
 

@@ -18,43 +18,17 @@
 #include "engine/chances/turn_plan.h"
 #include "engine/chances/strike_sums.h"
 #include "engine/chances/use_chain.h"
+#include "ko_fractions.h"
 #include "vantorel/ko_chance.h"
 #include "vantorel/report.h"
 
 namespace vantorel {
 namespace {
 
-Rolls TwoValues(int count, std::int32_t low, std::int32_t high) {
-    Rolls rolls{};
-    for (int i = 0; i < 39; ++i) rolls[static_cast<std::size_t>(i)] = i < count ? low : high;
-    return rolls;
-}
-
-Rolls Flat(std::int32_t damage) {
-    return TwoValues(39, damage, damage);
-}
-
-void ExpectFraction(const Probability& chance, std::uint64_t p, std::uint64_t q) {
-    EXPECT_EQ(chance.Numerator * WideCount(q), chance.Denominator * WideCount(p))
-        << chance.Numerator.ToString() << "/" << chance.Denominator.ToString() << " is not " << p
-        << "/" << q;
-}
-
-struct Expected {
-    int Hits;
-    std::uint64_t P, Q;
-};
-
-void ExpectSteps(const KoChance& ko, std::initializer_list<Expected> steps) {
-    ASSERT_EQ(ko.Kind, KoKind::Chances) << KoLadder(ko);
-    ASSERT_EQ(ko.Steps.size(), steps.size()) << KoLadder(ko);
-    std::size_t i = 0;
-    for (const Expected& e : steps) {
-        EXPECT_EQ(ko.Steps[i].Hits, e.Hits);
-        ExpectFraction(ko.Steps[i].Chance, e.P, e.Q);
-        ++i;
-    }
-}
+using ko_test::ExpectFraction;
+using ko_test::ExpectSteps;
+using ko_test::Flat;
+using ko_test::TwoValues;
 
 constexpr TypePair kNormal{Type::Normal, Type::Normal};
 
@@ -520,27 +494,40 @@ void ExpectChainCounts(const KoChance& form, const UseCounts& counts, int trial)
 }
 
 
+// Columns of 39 rolls rising from a random base by random steps; critical hits double them.
+std::pair<Rolls, Rolls> RisingColumns(std::mt19937& random, std::uint32_t lowest, std::uint32_t bases,
+                                      std::uint32_t slopes, std::size_t divisor) {
+    Rolls rolls{};
+    Rolls criticalRolls{};
+    const std::int32_t base = static_cast<std::int32_t>(lowest + random() % bases);
+    for (std::size_t i = 0; i < 39; ++i) {
+        rolls[i] = base + static_cast<std::int32_t>(i * (random() % slopes) / divisor);
+        criticalRolls[i] = 2 * rolls[i];
+    }
+    return {rolls, criticalRolls};
+}
+
+// Any status, Leech Seed, sandstorm, Spikes, either side first, and full HP or at least half of it.
+BetweenUses RandomConditions(std::mt19937& random, std::int32_t hp) {
+    BetweenUses conditions;
+    conditions.Status = static_cast<DefenderStatus>(random() % 4);
+    conditions.LeechSeed = random() % 2 == 0;
+    conditions.Sandstorm = random() % 2 == 0;
+    conditions.Spikes = random() % 2 == 0;
+    conditions.DefenderFirst = random() % 2 == 0;
+    conditions.HPNow = random() % 2 == 0 ? 0 : static_cast<std::int16_t>(hp / 2 + random() % (hp / 2));
+    return conditions;
+}
+
 // Over real columns of 39 rolls and HP in the hundreds: the sums of hits, where they hold, give
 // the chain's counts.
 TEST(BetweenUses, SumsAgreeWithTheChain) {
     std::mt19937 random(703);
     for (int trial = 0; trial < 60; ++trial) {
-        Rolls rolls{};
-        Rolls criticalRolls{};
-        const std::int32_t base = static_cast<std::int32_t>(20 + random() % 80);
-        for (std::size_t i = 0; i < 39; ++i) {
-            rolls[i] = base + static_cast<std::int32_t>(i * (random() % 3) / 4);
-            criticalRolls[i] = 2 * rolls[i];
-        }
+        const auto [rolls, criticalRolls] = RisingColumns(random, 20, 80, 3, 4);
         const std::int32_t hp = static_cast<std::int32_t>(100 + random() % 400);
         const std::int32_t c = static_cast<std::int32_t>(random() % 257);
-        BetweenUses conditions;
-        conditions.Status = static_cast<DefenderStatus>(random() % 4);
-        conditions.LeechSeed = random() % 2 == 0;
-        conditions.Sandstorm = random() % 2 == 0;
-        conditions.Spikes = random() % 2 == 0;
-        conditions.DefenderFirst = random() % 2 == 0;
-        conditions.HPNow = random() % 2 == 0 ? 0 : static_cast<std::int16_t>(hp / 2 + random() % (hp / 2));
+        const BetweenUses conditions = RandomConditions(random, hp);
         const Generation gen = random() % 2 == 0 ? Generation::RBY : Generation::GSC;
         const TurnPlan plan = PlanTurns(conditions, random() % 2 == 0, gen, hp, kNormal);
         const std::int32_t hit = static_cast<std::int32_t>(128 + random() % 128);
@@ -572,24 +559,10 @@ TEST(BetweenUses, SumsAgreeWithTheChain) {
 TEST(BetweenUses, StrikeSumsAgreeWithTheChain) {
     std::mt19937 random(2627);
     for (int trial = 0; trial < 60; ++trial) {
-        Rolls rolls{};
-        Rolls criticalRolls{};
-        const std::int32_t base = static_cast<std::int32_t>(5 + random() % 30);
-        for (std::size_t i = 0; i < 39; ++i) {
-            rolls[i] = base + static_cast<std::int32_t>(i * (random() % 3) / 6);
-            criticalRolls[i] = 2 * rolls[i];
-        }
+        const auto [rolls, criticalRolls] = RisingColumns(random, 5, 30, 3, 6);
         const std::int32_t hp = static_cast<std::int32_t>(60 + random() % 400);
         const std::int32_t c = static_cast<std::int32_t>(random() % 257);
-        BetweenUses conditions;
-        if (random() % 3 != 0) {
-            conditions.Status = static_cast<DefenderStatus>(random() % 4);
-            conditions.LeechSeed = random() % 2 == 0;
-            conditions.Sandstorm = random() % 2 == 0;
-            conditions.Spikes = random() % 2 == 0;
-            conditions.DefenderFirst = random() % 2 == 0;
-            conditions.HPNow = random() % 2 == 0 ? 0 : static_cast<std::int16_t>(hp / 2 + random() % (hp / 2));
-        }
+        const BetweenUses conditions = random() % 3 != 0 ? RandomConditions(random, hp) : BetweenUses{};
         const Generation gen = random() % 2 == 0 ? Generation::RBY : Generation::GSC;
         const TurnPlan plan = PlanTurns(conditions, random() % 2 == 0, gen, hp, kNormal);
         const std::int32_t hit = random() % 2 == 0 ? 256 : static_cast<std::int32_t>(128 + random() % 128);
@@ -630,13 +603,7 @@ TEST(BetweenUses, StrikeSumsAgreeWithTheChain) {
 TEST(BetweenUses, StrikeSumsAnswerAlikeWithAndWithoutVectors) {
     std::mt19937 random(2628);
     for (int trial = 0; trial < 30; ++trial) {
-        Rolls rolls{};
-        Rolls criticalRolls{};
-        const std::int32_t base = static_cast<std::int32_t>(5 + random() % 40);
-        for (std::size_t i = 0; i < 39; ++i) {
-            rolls[i] = base + static_cast<std::int32_t>(i * (random() % 4) / 6);
-            criticalRolls[i] = 2 * rolls[i];
-        }
+        const auto [rolls, criticalRolls] = RisingColumns(random, 5, 40, 4, 6);
         const std::int32_t hp = static_cast<std::int32_t>(100 + random() % 900);
         const UseRule rule{random() % 3 == 0 ? Strikes::Two : Strikes::TwoToFive, random() % 2 == 0,
                            random() % 2 == 0 ? LeftoversRecovery(hp) : 0};

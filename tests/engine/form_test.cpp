@@ -12,6 +12,7 @@
 #include "engine/run/calculation_run.h"
 #include "engine/form/messages.h"
 #include "run_fixture.h"
+#include "vantorel/ids.h"
 #include "vantorel/report.h"
 
 namespace vantorel {
@@ -145,6 +146,63 @@ TEST(Form, CalculatesAndRefusesWithATypedValue) {
     ASSERT_FALSE(form.Calculate().has_value());
     ExpectMove(form.Results(), 1, kPsychic);
     EXPECT_EQ(form.Results().Skill2, "");
+}
+
+// The record is written when asked for: runs in between still leave it as the window keeps it.
+TEST(Form, RecordKeepsTheSecondMoveWhenNotAskedBetweenRuns) {
+    Form form = MewtwoForm();
+    form.Set(Field::Skill2, "Psychic");
+    ASSERT_FALSE(form.Calculate().has_value());
+    form.Set(Field::Skill, "Body Slam");
+    form.Set(Field::Skill2, "");
+    form.SetTicked(Field::Reflect, true);
+    ASSERT_FALSE(form.Calculate().has_value());
+    ExpectMove(form.Results(), 0, kBodySlamUnderReflect);
+    ExpectMove(form.Results(), 1, kPsychic);
+    EXPECT_EQ(form.Results().Skill2, "");
+    const Form copy = form;
+    form.Reset();
+    EXPECT_EQ(form.Results(), DamageResults{});
+    ExpectMove(copy.Results(), 0, kBodySlamUnderReflect);
+}
+
+// A reset keeps the texts' storage but shows every initial text; a text set after it is whole.
+TEST(Form, ResetShowsEveryInitialTextAndLaterTextsReplaceThem) {
+    Form form = MewtwoForm();
+    form.Set(Field::Repeat, "3");
+    form.Set(Field::Item, "Magnet");
+    form.Set(Field::DefenderItem, "Leftovers");
+    form.Reset();
+    EXPECT_TRUE(form.SetSinceReset().none());
+    EXPECT_TRUE(form.ListedFields().none());
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const Field field = FieldAt(i);
+        EXPECT_EQ(form.Text(field), HoldsText(field) ? Info(field).InitialText : "")
+            << Info(field).Key;
+    }
+    form.Set(Field::Level, "7");
+    form.Set(Field::Repeat, "2");
+    EXPECT_EQ(form.Text(Field::Level), "7");
+    EXPECT_EQ(form.Text(Field::Repeat), "2");
+    EXPECT_EQ(form.Text(Field::Item), "None");
+}
+
+// A list position given with the name is the run's until the field is set again by name.
+TEST(Form, ListedChoiceHoldsUntilItsFieldIsSetAgain) {
+    Form form = MewtwoForm();
+    const std::optional<MoveId> bodySlam = FindMove("Body Slam");
+    ASSERT_TRUE(bodySlam.has_value());
+    form.SetListed(Field::Skill, "Body Slam", bodySlam->Index);
+    form.SetTicked(Field::Reflect, true);
+    EXPECT_TRUE(form.ListedFields().test(IndexOf(Field::Skill)));
+    ASSERT_FALSE(form.Calculate().has_value());
+    ExpectMove(form.Results(), 0, kBodySlamUnderReflect);
+    EXPECT_EQ(form.Result().MoveName(0), "Body Slam");
+
+    form.Set(Field::Skill, "Psychic");
+    EXPECT_FALSE(form.ListedFields().test(IndexOf(Field::Skill)));
+    ASSERT_FALSE(form.Calculate().has_value());
+    ExpectMove(form.Results(), 0, kPsychic);
 }
 
 TEST(Form, MaxStatWritesOneSideOrNothing) {

@@ -2,6 +2,7 @@
 // Knock-out chances: hand-worked fractions, a brute-force count, the bounds and the texts.
 
 #include "engine/chances/ko_counts.h"
+#include "ko_fractions.h"
 #include "vantorel/ko_chance.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,7 @@
 namespace vantorel {
 namespace {
 
-// `count` rolls of `low`, the rest of `high`.
-Rolls TwoValues(int count, std::int32_t low, std::int32_t high) {
-    Rolls rolls{};
-    for (int i = 0; i < 39; ++i) rolls[static_cast<std::size_t>(i)] = i < count ? low : high;
-    return rolls;
-}
+using ko_test::TwoValues;
 
 Rolls Spread(std::int32_t low, std::int32_t high) {
     Rolls rolls{};
@@ -29,17 +25,7 @@ Rolls Spread(std::int32_t low, std::int32_t high) {
     return rolls;
 }
 
-// chance == p / q exactly.
-void ExpectFraction(const Probability& chance, std::uint64_t p, std::uint64_t q) {
-    // Both sides stay below 2^192: p, q < 2^64 and the fraction's parts below 2^128 here.
-    const auto times = [](WideCount a, std::uint64_t b) {
-        return a * static_cast<std::uint32_t>(b >> 32) * 65536 * 65536 +
-               a * static_cast<std::uint32_t>(b);
-    };
-    EXPECT_EQ(times(chance.Numerator, q), times(chance.Denominator, p))
-        << chance.Numerator.ToString() << "/" << chance.Denominator.ToString() << " is not " << p
-        << "/" << q;
-}
+using ko_test::ExpectFraction;
 
 TEST(KnockOutChance, HandWorkedFractions) {
     {  // 50 or 60 against 100 HP: one hit never, two always.

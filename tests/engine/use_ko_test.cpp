@@ -12,6 +12,7 @@
 
 #include "engine/chances/ko_counts.h"
 #include "engine/chances/use_chain.h"
+#include "ko_fractions.h"
 #include "vantorel/ko_chance.h"
 #include "vantorel/report.h"
 
@@ -23,40 +24,10 @@ void PrintTo(const WideCount& count, std::ostream* out) {
 
 namespace {
 
-// `count` rolls of `low`, the rest of `high`.
-Rolls TwoValues(int count, std::int32_t low, std::int32_t high) {
-    Rolls rolls{};
-    for (int i = 0; i < 39; ++i) rolls[static_cast<std::size_t>(i)] = i < count ? low : high;
-    return rolls;
-}
-
-Rolls Flat(std::int32_t damage) {
-    return TwoValues(39, damage, damage);
-}
-
-// chance == p / q exactly.
-void ExpectFraction(const Probability& chance, std::uint64_t p, std::uint64_t q) {
-    EXPECT_EQ(chance.Numerator * WideCount(q), chance.Denominator * WideCount(p))
-        << chance.Numerator.ToString() << "/" << chance.Denominator.ToString() << " is not " << p
-        << "/" << q;
-}
-
-struct Expected {
-    int Hits;
-    std::uint64_t P, Q;
-};
-
-void ExpectSteps(const KoChance& ko, std::initializer_list<Expected> steps, const char* what) {
-    SCOPED_TRACE(what);
-    ASSERT_EQ(ko.Kind, KoKind::Chances);
-    ASSERT_EQ(ko.Steps.size(), steps.size()) << KoLadder(ko);
-    std::size_t i = 0;
-    for (const Expected& e : steps) {
-        EXPECT_EQ(ko.Steps[i].Hits, e.Hits);
-        ExpectFraction(ko.Steps[i].Chance, e.P, e.Q);
-        ++i;
-    }
-}
+using ko_test::ExpectFraction;
+using ko_test::ExpectSteps;
+using ko_test::Flat;
+using ko_test::TwoValues;
 
 constexpr UseRule kTwoGen1{Strikes::Two, true, 0};
 constexpr UseRule kTwoGen2{Strikes::Two, false, 0};

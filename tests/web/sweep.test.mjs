@@ -233,3 +233,34 @@ test('390 px: each row a card of defender, move and the sorted column, the rest 
     assert.deepEqual(page.errors, []);
     await page.close();
   });
+
+test('a table filled over another, in place, is the same table filled on a fresh page', async () => {
+  const body = (page) => page.$eval('#sweepTable tbody', (tbody) => tbody.innerHTML);
+  const fill = async (page) => { await page.click('#sweepRun'); return body(page); };
+  const fresh = await shared.open({ width: 390, height: 844, isMobile: true, hasTouch: true });
+  await enterTauros(fresh);
+  await fresh.select('#Combo4', 'Hyper Beam');
+  const roster = await fill(fresh);
+  await fresh.click('#sweepTeamChoice');
+  await fresh.type('#sweepTeam', team);
+  const three = await fill(fresh);
+  assert.equal((three.match(/<tr>/g) ?? []).length, 6);  // three sets, two moves
+
+  // Another table first, with a card open, sorted by another column and filtered.
+  const page = await shared.open({ width: 390, height: 844, isMobile: true, hasTouch: true });
+  await enterTauros(page);
+  await page.click('#sweepRun');
+  await page.tap('#sweepTable tbody tr:first-child td:nth-child(2)');
+  await page.tap('#sweepTable th:nth-child(2) button');
+  await page.type('#sweepFilter', 'ee');
+  await page.$eval('#sweepFilter', (box) => { box.value = ''; });
+  await page.select('#Combo4', 'Hyper Beam');
+  assert.equal(await fill(page), roster);
+  await page.click('#sweepTeamChoice');
+  await page.type('#sweepTeam', team);
+  assert.equal(await fill(page), three);
+  await page.click('#sweepRoster');
+  assert.equal(await fill(page), roster);
+  assert.deepEqual(page.errors, []);
+  await Promise.all([page.close(), fresh.close()]);
+});

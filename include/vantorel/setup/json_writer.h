@@ -68,6 +68,20 @@ public:
         Put('"');
     }
     void Integer(std::int64_t value);
+    // A run of members written straight into the answer, for the many of a fixed shape: room
+    // for `bytes` after the comma that parts the run from what came before, and its start.
+    // The caller separates the run's members itself and ends the run where it stopped writing.
+    char* BeginRun(std::size_t bytes) {
+        Separate();
+        Room(bytes);
+        return cursor_;
+    }
+    void EndRun(char* end) { cursor_ = end; }
+    // Writes the key at `at` within a run; the end of what it wrote.
+    static char* RunKey(char* at, const JsonKey& key) {
+        std::memcpy(at, &key, sizeof key);
+        return at + key.size_;
+    }
     void Bool(bool value);
     // The shortest text that reads back as the same double; finite values only.
     void Double(double value);
@@ -107,6 +121,10 @@ private:
     void Grow(std::size_t bytes);
     void Put(char c) { *cursor_++ = c; }
     void Put(std::string_view text);
+    // String's end of a text whose bytes from `run` to `i` were written as they are: the rest
+    // when all of it is plain (true, `i` at the end), in one or two words that may cover
+    // bytes written already; false, writing nothing, otherwise.
+    bool LastPlain(std::string_view text, std::size_t run, std::size_t& i);
 
     // An answer is written here first and appended to `out_` in one copy: growing `out_` by the
     // room an answer needs would fill that room with zeros on every line.

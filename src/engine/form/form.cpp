@@ -25,12 +25,10 @@ bool IsSpinnerBox(Field field) {
     return kind == FieldKind::StageBox || kind == FieldKind::CounterBox;
 }
 
-// Each field's initial text, "" for those that hold none, with the fields whose text is not
-// empty: Reset restores about twenty fields a line.
+// Each field's initial text, "" for those that hold none, with the fields that hold a text.
 struct InitialTexts {
     std::array<std::string_view, kFieldCount> Text{};
-    std::uint64_t NotEmpty = 0;
-    std::uint64_t HoldText = 0;  // the fields that hold a text at all
+    std::uint64_t HoldText = 0;
 };
 
 constexpr InitialTexts kInitialTexts = [] {
@@ -39,49 +37,64 @@ constexpr InitialTexts kInitialTexts = [] {
         if (!HoldsText(FieldAt(i))) continue;
         initial.HoldText |= std::uint64_t{1} << i;
         initial.Text[i] = AllFields()[i].InitialText;
-        if (!initial.Text[i].empty()) initial.NotEmpty |= std::uint64_t{1} << i;
     }
     return initial;
 }();
 
 }  // namespace
 
-static_assert(kFieldCount <= 64, "Reset walks the changed fields as one word");
+static_assert(kFieldCount <= 64, "Set tests the fields holding a text in one word");
 
 Form::Form() {
-    changed_.set();
     Reset();
 }
 
+const std::string& Form::InitialText(std::size_t index) {
+    static const std::array<std::string, kFieldCount> texts = [] {
+        std::array<std::string, kFieldCount> initial;
+        for (std::size_t i = 0; i < kFieldCount; ++i) initial[i] = kInitialTexts.Text[i];
+        return initial;
+    }();
+    return texts[index];
+}
+
 void Form::Reset() {
-    // Only the texts written since the last reset (vantorel-calc resets once a line, and a line
-    // sets a few fields); most initial texts are empty, and clearing is cheaper than assigning.
-    for (unsigned long long left = changed_.to_ullong(); left != 0; left &= left - 1) {
-        const auto i = static_cast<std::size_t>(std::countr_zero(left));
-        texts_[i].clear();
-        if ((kInitialTexts.NotEmpty >> i) & 1)
-            texts_[i].append(kInitialTexts.Text[i]);  // as Set copies, past assign's checks
-    }
-    changed_.reset();
+    // The texts keep their capacity for the next line's: Text() shows the initial ones again.
+    written_.reset();
+    listed_.reset();
     ticked_.reset();
     game_ = GameMode::CartGame;
     result_.Clear();
     results_ = DamageResults{};
+    recordBehind_ = false;
     rules_ = vantorel::Rules::Classic;
     ForgetSet(Side::Attacker);
     ForgetSet(Side::Defender);
 }
 
+void Form::ForgetSetsChanging(Field field, std::string_view text) {
+    if (Text(field) != text) ForgetSetsWriting(field);
+}
+
 void Form::Set(Field field, std::string_view text) {
-    if (((kInitialTexts.HoldText >> IndexOf(field)) & 1) == 0) return;
-    std::string& current = texts_[IndexOf(field)];
+    const std::size_t i = IndexOf(field);
+    if (((kInitialTexts.HoldText >> i) & 1) == 0) return;
     // Only a change forgets a set: front ends copy every control in before each command.
-    if ((attackerSet_ || defenderSet_) && current != text) ForgetSetsWriting(field);
+    if (attackerSet_ || defenderSet_) [[unlikely]]
+        ForgetSetsChanging(field, text);
     // Appending to the emptied string skips assign's general path for overlapping texts: a
     // line of vantorel-calc sets about twenty fields.
+    std::string& current = texts_[i];
     current.clear();
     current.append(text);
-    changed_.set(IndexOf(field));
+    written_.set(i);
+    listed_.reset(i);
+}
+
+void Form::SetListed(Field field, std::string_view name, std::uint8_t index) {
+    Set(field, name);
+    listed_.set(IndexOf(field));
+    listedIndex_[IndexOf(field)] = index;
 }
 
 void Form::SetTicked(Field field, bool ticked) {
@@ -168,9 +181,11 @@ std::optional<Refusal> Form::Calculate() {
     if (std::optional<Refusal> refusal = CheckBattle(inputs, battle)) return refusal;
     battle.Attacker.Set = attackerSet_.get();
     battle.Defender.Set = defenderSet_.get();
+    // The record keeps what the previous run wrote that this one does not (its second move's).
+    (void)Results();
     if (std::optional<Refusal> refusal = RunBattle(battle, result_, &inputs)) return refusal;
     result_.sets_ = {attackerSet_, defenderSet_};
-    result_.WriteRecord(results_);
+    recordBehind_ = true;
     return std::nullopt;
 }
 

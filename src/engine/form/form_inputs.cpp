@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/form/form_inputs.h"
 
+#include <bit>
+
 namespace vantorel {
 namespace {
 
@@ -21,9 +23,18 @@ constexpr std::array<Field, kCheckBoxCount> kCheckBoxes = [] {
 }  // namespace
 
 BattleInputs ToBattleInputs(const Form& form) {
-    BattleInputs inputs{BattleInputs::Unfilled{}};
-    // The form's text of a check box or the game choice is "", as BattleInputs has it.
-    for (std::size_t i = 0; i < kFieldCount; ++i) inputs.Texts[i] = form.Text(FieldAt(i));
+    // The initial texts, then the few that the form's fields were set to since its reset.
+    static constexpr BattleInputs kInitial;
+    BattleInputs inputs = kInitial;
+    for (unsigned long long set = form.SetSinceReset().to_ullong(); set != 0; set &= set - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(set));
+        inputs.Texts[i] = form.Text(FieldAt(i));
+    }
+    inputs.Listed = form.ListedFields();
+    for (unsigned long long listed = inputs.Listed.to_ullong(); listed != 0; listed &= listed - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(listed));
+        inputs.ListedIndex[i] = form.ListedIndex(FieldAt(i));
+    }
     for (const Field box : kCheckBoxes) inputs.SetTicked(box, form.Ticked(box));
     inputs.Mode = form.Game();
     inputs.Rules = form.Rules();

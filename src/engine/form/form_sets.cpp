@@ -45,7 +45,7 @@ void Form::ForgetSet(Side side) {
     } else {
         // The item is the set's: it goes with it (a later choice of the item replaces it anyway).
         if (defenderSetWrote_.test(IndexOf(Field::DefenderItem)))
-            texts_[IndexOf(Field::DefenderItem)] = Info(Field::DefenderItem).InitialText;
+            written_.reset(IndexOf(Field::DefenderItem));
         defenderSet_.reset();
         defenderSetWrote_.reset();
     }

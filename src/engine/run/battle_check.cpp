@@ -161,6 +161,14 @@ std::optional<Field> ReadWholeNumbers(const BattleInputs& inputs, Battle& battle
     return ReadWholeNumbers<Boxes>(inputs, battle, std::make_index_sequence<Boxes.size()>{});
 }
 
+// A species or move by the position the form found when it was chosen, else by its name.
+template <typename Id>
+Id ListEntry(const BattleInputs& inputs, Field field, std::optional<Id> (*find)(std::string_view),
+             Id unlisted) {
+    if (inputs.Listed.test(IndexOf(field))) return Id{inputs.ListedIndex[IndexOf(field)]};
+    return find(inputs[field]).value_or(unlisted);
+}
+
 bool Uses(const Battle& battle, PowerRule rule) {
     return Move(battle.Move).Rule == rule ||
            (battle.SecondMove && Move(*battle.SecondMove).Rule == rule);
@@ -299,12 +307,14 @@ std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {
             return RangeRefusal(Field::RageBuilds);
     }
 
-    battle.Attacker.Species = FindSpecies(inputs[Field::AttackPokemon]).value_or(kUnlistedSpecies);
-    battle.Defender.Species = FindSpecies(inputs[Field::DefendPokemon]).value_or(kUnlistedSpecies);
-    battle.Move = FindMove(inputs[Field::Skill]).value_or(kUnlistedMove);
+    battle.Attacker.Species =
+        ListEntry(inputs, Field::AttackPokemon, FindSpecies, kUnlistedSpecies);
+    battle.Defender.Species =
+        ListEntry(inputs, Field::DefendPokemon, FindSpecies, kUnlistedSpecies);
+    battle.Move = ListEntry(inputs, Field::Skill, FindMove, kUnlistedMove);
     battle.SecondMove.reset();
     if (!inputs[Field::Skill2].empty())
-        battle.SecondMove = FindMove(inputs[Field::Skill2]).value_or(kUnlistedMove);
+        battle.SecondMove = ListEntry(inputs, Field::Skill2, FindMove, kUnlistedMove);
     battle.Rules = inputs.Rules;  // the happiness moves' check depends on them
     if (auto refusal = CheckMoves(battle)) return refusal;
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <string_view>
 
 #include "vantorel/fields.h"
@@ -19,9 +20,6 @@ struct BattleInputs {
         for (std::size_t i = 0; i < kFieldCount; ++i)
             if (HoldsText(FieldAt(i))) Texts[i] = AllFields()[i].InitialText;
     }
-    // Every text to be written by the caller (ToBattleInputs).
-    struct Unfilled {};
-    constexpr explicit BattleInputs(Unfilled) {}
 
     // The boxes and lists (HoldsText); "" for the check boxes and the game choice.
     constexpr std::string_view& operator[](Field field) { return Texts[IndexOf(field)]; }
@@ -32,6 +30,10 @@ struct BattleInputs {
 
     std::array<std::string_view, kFieldCount> Texts{};
     std::bitset<kFieldCount> Ticks;
+    // The species and moves whose position in their list the form already knows (their text
+    // is that entry's name), and the positions; the others are looked up by their texts.
+    std::bitset<kFieldCount> Listed;
+    std::array<std::uint8_t, kFieldCount> ListedIndex{};
     GameMode Mode = GameMode::CartGame;                // Option5
     vantorel::Rules Rules = vantorel::Rules::Classic;  // the form holds it beside the fields
 };
