@@ -22,6 +22,8 @@ private slots:
     void memoKeepsTheFittedFont();
     void wrongMemoIsNotTaken_data();
     void wrongMemoIsNotTaken();
+    void unreadableMemoIsNotTaken_data();
+    void unreadableMemoIsNotTaken();
 
 private:
     static QString MemoPath() {
@@ -77,6 +79,26 @@ void LayoutFontTest::wrongMemoIsNotTaken() {
     const int place = std::clamp(PlaceOf(fresh) + shift, 0, sizes - 1);
     if (shift != 0 && place == PlaceOf(fresh)) QSKIP("the fitted size is at that end already");
     WriteMemo(inputs + '\n' + QByteArray::number(place) + " 0\n");
+    QCOMPARE(FitLayoutFont(window_), fresh);
+}
+
+void LayoutFontTest::unreadableMemoIsNotTaken_data() {
+    QTest::addColumn<QByteArray>("numbers");  // the memo's second line
+    QTest::newRow("words") << QByteArray("four four");
+    QTest::newRow("one number") << QByteArray("0");
+    QTest::newRow("three numbers") << QByteArray("0 0 0");
+    QTest::newRow("negative size") << QByteArray("-1 0");
+    QTest::newRow("negative caption") << QByteArray("0 -1");
+    QTest::newRow("beyond the sizes") << QByteArray("99 0");
+    QTest::newRow("beyond the captions") << QByteArray("0 9999");
+    QTest::newRow("beyond int") << QByteArray("99999999999 0");
+    QTest::newRow("nothing") << QByteArray();
+}
+
+void LayoutFontTest::unreadableMemoIsNotTaken() {
+    QFETCH(QByteArray, numbers);
+    const QFont fresh = FitLayoutFont(window_);
+    WriteMemo(Memo().split('\n').value(0) + '\n' + numbers + '\n');
     QCOMPARE(FitLayoutFont(window_), fresh);
 }
 
