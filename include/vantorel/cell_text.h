@@ -11,10 +11,17 @@
 
 namespace vantorel {
 
+// The package's module keeps one copy of each, for its size.
+#if defined(__EMSCRIPTEN__)
+#define VANTOREL_CELL_INLINE [[gnu::noinline]] inline
+#else
+#define VANTOREL_CELL_INLINE inline
+#endif
+
 // Writes `value` in decimal at `out`, which has room for 20 characters, and returns the end.
 // Numbers below 10,000 (damage, HP, percentages) take a short path of digit pairs. Inline:
 // an answer line of vantorel-calc writes about a hundred.
-inline char* WriteWholeNumber(char* out, std::int64_t value) {
+VANTOREL_CELL_INLINE char* WriteWholeNumber(char* out, std::int64_t value) {
     static constexpr std::array<char, 200> kPairs = [] {
         std::array<char, 200> pairs{};
         for (std::size_t i = 0; i < 100; ++i) {
@@ -60,7 +67,7 @@ inline std::int64_t DamagePercent(std::int32_t damage, std::int16_t enemyHP) {
 inline constexpr std::size_t kLongestCell = 34;
 
 // Writes "damage, percent%" at `out`, which has room for kLongestCell characters; the end.
-inline char* WriteDamageCell(char* out, std::int32_t damage, std::int16_t enemyHP) {
+VANTOREL_CELL_INLINE char* WriteDamageCell(char* out, std::int32_t damage, std::int16_t enemyHP) {
     char* end = WriteWholeNumber(out, damage);
     *end++ = ',';
     *end++ = ' ';
@@ -73,5 +80,7 @@ inline char* WriteDamageCell(char* out, std::int32_t damage, std::int16_t enemyH
 using CellBuffer = std::array<char, 48>;
 static_assert(kLongestCell <= CellBuffer{}.size());
 std::string_view DamageCellText(std::int32_t damage, std::int16_t enemyHP, CellBuffer& cell);
+
+#undef VANTOREL_CELL_INLINE
 
 }  // namespace vantorel

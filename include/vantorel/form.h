@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,15 +61,34 @@ public:
     // The boxes and lists (HoldsText): any text is taken as it is, as the window lets a box
     // hold anything. For a check box or the game choice, Set does nothing and Text is "".
     void Set(Field field, std::string_view text);
+    // Set without a copy: the form refers to `text`, which must stay as it is until the field
+    // is set again or the form is reset (vantorel-calc's line, or a list's constant name).
+    void Refer(Field field, std::string_view text);
+    // A referred text is copied into the form when Text first asks for it, so Text is not for
+    // threads that share a form; TextView never copies.
     const std::string& Text(Field field) const {
         const std::size_t i = IndexOf(field);
+        if (referring_.test(i)) [[unlikely]]
+            TakeReferredText(i);
         return written_.test(i) ? texts_[i] : InitialText(i);
+    }
+    std::string_view TextView(Field field) const {
+        const std::size_t i = IndexOf(field);
+        if (!written_.test(i)) return InitialText(i);
+        return referring_.test(i) ? referred_[i] : std::string_view(texts_[i]);
     }
     // The fields set since the last reset; every other field shows its initial text.
     FieldSet SetSinceReset() const { return written_; }
+    // Writes the TextView of each of those fields into `views`, by field; the others' views
+    // are left as they are.
+    void WriteSetTexts(std::span<std::string_view, kFieldCount> views) const;
+    // The check boxes ticked.
+    FieldSet TickedFields() const { return ticked_; }
     // Set, for a list's entry whose position in its list the caller has just found (the
     // Index of a SpeciesId or MoveId), so that the run does not look the name up again.
     void SetListed(Field field, std::string_view name, std::uint8_t index);
+    // The same for a name of constant storage, referred to as Refer does.
+    void ReferListed(Field field, std::string_view name, std::uint8_t index);
     // The fields set by SetListed and not set since, and their positions.
     FieldSet ListedFields() const { return listed_; }
     std::uint8_t ListedIndex(Field field) const { return listedIndex_[IndexOf(field)]; }
@@ -149,11 +169,20 @@ private:
 
     // The freshly opened window's text of the field; "" for those that hold none.
     static const std::string& InitialText(std::size_t index);
+    // Copies the referred text of the field into texts_.
+    void TakeReferredText(std::size_t index) const;
+    // Set and Refer up to where they store the text: false for a field that holds none.
+    bool Setting(Field field, std::string_view text);
+    // Refer on a form that remembers a set.
+    void ReferForgettingSets(Field field, std::string_view text);
 
     // A field's text while written_ has it; a reset only forgets which were written, so that a
     // line of vantorel-calc copies only the texts it sets.
-    std::array<std::string, kFieldCount> texts_;
+    // With referring_: texts_ holds the field's text unless referring_ has it (referred_ then).
+    mutable std::array<std::string, kFieldCount> texts_;
     FieldSet written_;
+    mutable FieldSet referring_;
+    std::array<std::string_view, kFieldCount> referred_{};
     FieldSet listed_;
     std::array<std::uint8_t, kFieldCount> listedIndex_{};
     FieldSet ticked_;                             // the check boxes by Field

@@ -9,6 +9,7 @@
 #include "vantorel/ui/app_title.h"
 #include "vantorel/ui/last_window_watch.h"
 #include "vantorel/ui/mainform.h"
+#include "vantorel/ui/overflow_icon.h"
 #include "vantorel/ui/program_icon.h"
 #include "vantorel/version.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     vantorel::app::ReadCommandLine(app);
+    vantorel::ui::DeferOverflowIcons();
 
     QApplication::setQuitOnLastWindowClosed(false);
     vantorel::ui::LastWindowWatch watch;

@@ -25,9 +25,15 @@ struct AnswerKeys {
     JsonKey Skill{"Skill"};
     JsonKey Skill2{"Skill2"};
     JsonKey Texts{"Texts"};
+    // "Max Stat"'s boxes by their objectNames, the attacker's five then the defender's.
+    std::array<JsonKey, 10> MaxStatBoxes;
 
     AnswerKeys() {
         for (std::size_t i = 0; i < Fields.size(); ++i) Fields[i] = JsonKey(kDamageFields[i].Name);
+        for (std::size_t i = 0; i < 5; ++i) {
+            MaxStatBoxes[i] = JsonKey(Info(kAttackerMaxStatFields[i]).ObjectName);
+            MaxStatBoxes[5 + i] = JsonKey(Info(kDefenderMaxStatFields[i]).ObjectName);
+        }
     }
 };
 
@@ -47,14 +53,14 @@ void AppendMaxStats(const CalcOutcome& outcome, JsonWriter& writer) {
     writer.Key("MaxStats");
     writer.BeginObject();
     // Named by the boxes' objectNames, as the window's tools know them.
-    const auto fill = [&](const MaxStatFill& filled, const std::array<Field, 5>& fields) {
-        writer.Member(Info(fields[0]).ObjectName, filled.LevelText);
-        for (std::size_t i = 0; i < filled.StatTexts.size(); ++i) {
-            writer.Member(Info(fields[i + 1]).ObjectName, filled.StatTexts[i]);
-        }
+    const auto fill = [&](const MaxStatFill& filled, const JsonKey* keys) {
+        writer.Member(keys[0], filled.LevelText);
+        for (std::size_t i = 0; i < filled.StatTexts.size(); ++i)
+            writer.Member(keys[i + 1], filled.StatTexts[i]);
     };
-    if (outcome.AttackerFilled) fill(outcome.AttackerFill, kAttackerMaxStatFields);
-    if (outcome.DefenderFilled) fill(outcome.DefenderFill, kDefenderMaxStatFields);
+    const std::array<JsonKey, 10>& keys = Keys().MaxStatBoxes;
+    if (outcome.AttackerFilled) fill(outcome.AttackerFill, keys.data());
+    if (outcome.DefenderFilled) fill(outcome.DefenderFill, keys.data() + 5);
     writer.EndObject();
 }
 
@@ -177,6 +183,7 @@ bool JsonLineAnswerer::Answer(std::string_view line, std::string& out, std::size
     const std::size_t start = out.size();
     try {
         request_.Reset();
+        request_.ReferToTexts();  // `line` outlives every use of the request's texts
         error_.clear();
         switch (reader_.Read(line, request_, error_, lineNumber)) {
             case ReadOutcome::Malformed:

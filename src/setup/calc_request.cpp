@@ -89,6 +89,7 @@ std::string OneOf(std::string_view text, std::span<const std::string_view> names
 
 void CalcRequest::Reset() {
     form_.Reset();
+    referTexts_ = false;
     given_.fill(false);
     skipped_.fill(false);
     fill_ = MaxStatSides::None;
@@ -115,11 +116,19 @@ bool CalcRequest::MarkGiven(InputKey key, std::string& error) {
 }
 
 bool CalcRequest::SetText(InputKey key, std::string_view text, std::string& error) {
+    return StoreText(key, text, error, referTexts_);
+}
+
+bool CalcRequest::StoreText(InputKey key, std::string_view text, std::string& error,
+                            bool refer) {
     const InputKeyInfo& info = KeyInfo(key);
     // Most keys of a line are boxes that take any text: no more to it than storing it.
     if (info.Kind == ValueKind::Box && !given_[Index(key)]) {
         given_[Index(key)] = true;
-        form_.Set(*FieldOf(key), text);
+        if (refer)
+            form_.Refer(*FieldOf(key), text);
+        else
+            form_.Set(*FieldOf(key), text);
         return true;
     }
     return SetChoice(key, info, text, error);
@@ -130,8 +139,9 @@ bool CalcRequest::SetChoice(InputKey key, const InputKeyInfo& info, std::string_
     if (info.Kind == ValueKind::Flag)
         return Refuse({RequestErrorKind::WrongType, key, "a string"}, error);
     if (!MarkGiven(key, error)) return false;
+    // Every choice is a text of constant storage: a list's or a spinner's.
     const auto choose = [this, key](std::string_view chosen) {
-        form_.Set(*FieldOf(key), chosen);
+        form_.Refer(*FieldOf(key), chosen);
         return true;
     };
     const auto refuse = [&](std::string what) {
@@ -139,7 +149,8 @@ bool CalcRequest::SetChoice(InputKey key, const InputKeyInfo& info, std::string_
     };
     switch (info.Kind) {
         case ValueKind::Box:
-            return choose(text);
+            form_.Set(*FieldOf(key), text);
+            return true;
         case ValueKind::Stage:
         case ValueKind::Counter:
             if (const std::string_view chosen = SpinnerText(text, info); !chosen.empty())
@@ -152,7 +163,7 @@ bool CalcRequest::SetChoice(InputKey key, const InputKeyInfo& info, std::string_
         case ValueKind::Species:
             if (text.empty()) return true;  // nothing chosen
             if (const auto id = FindSpecies(text)) {
-                form_.SetListed(*FieldOf(key), SpeciesName(*id), id->Index);
+                form_.ReferListed(*FieldOf(key), SpeciesName(*id), id->Index);
                 return true;
             }
             if (const auto name = ResolveName(NameKind::Species, text)) return choose(*name);
@@ -160,7 +171,7 @@ bool CalcRequest::SetChoice(InputKey key, const InputKeyInfo& info, std::string_
         case ValueKind::Move:
             if (text.empty()) return true;
             if (const auto id = FindMove(text)) {
-                form_.SetListed(*FieldOf(key), MoveName(*id), id->Index);
+                form_.ReferListed(*FieldOf(key), MoveName(*id), id->Index);
                 return true;
             }
             if (const auto name = ResolveName(NameKind::Move, text)) return choose(*name);
@@ -230,7 +241,7 @@ bool CalcRequest::SetChoice(InputKey key, const InputKeyInfo& info, std::string_
 bool CalcRequest::SetDefenderItem(const InputKeyInfo& info, std::string_view text,
                                   std::string& error) {
     if (FindIgnoringCase(text, std::array<std::string_view, 1>{"None"})) {
-        form_.Set(Field::DefenderItem, "None");
+        form_.Refer(Field::DefenderItem, "None");
         return true;
     }
     const std::optional<std::string_view> name = ResolveName(NameKind::Item, text);
@@ -241,7 +252,7 @@ bool CalcRequest::SetDefenderItem(const InputKeyInfo& info, std::string_view tex
         return Refuse(
             {RequestErrorKind::Value, kDefenderItem, NotInList(text, "a held item", names)}, error);
     }
-    form_.Set(Field::DefenderItem, *name);
+    form_.Refer(Field::DefenderItem, *name);  // the list's own name
     if (*name != "Leftovers" && *name != "Bright Powder")
         notes_.push_back(std::string(info.Name) + ": " + Quoted(*name) +
                          " changes no knock-out chance here; only \"Leftovers\" and \"Bright "
@@ -259,7 +270,8 @@ bool CalcRequest::SetNumber(InputKey key, std::string_view shortestText, std::st
     const ValueKind kind = KeyInfo(key).Kind;
     if (kind != ValueKind::Box && kind != ValueKind::Stage && kind != ValueKind::Counter)
         return Refuse({RequestErrorKind::WrongType, key, "a number"}, error);
-    return SetText(key, shortestText, error);
+    // The reader writes each number's text over the last one's: the form keeps a copy.
+    return StoreText(key, shortestText, error, false);
 }
 
 bool CalcRequest::SetFlag(InputKey key, bool value, std::string& error) {

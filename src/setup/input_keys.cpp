@@ -79,6 +79,7 @@ constexpr std::array<std::string_view, kInputKeyCount> kKeyNames = KeyNames();
 }  // namespace
 
 constexpr KeyIndex kInputKeyIndex(kKeys);
+static_assert(kInputKeyIndex.SeparatesEveryKey(), "no multiplier separates the keys");
 
 const std::array<InputKeyInfo, kInputKeyCount>& InputKeys() {
     return kKeys;

@@ -123,6 +123,7 @@ void JsonWriter::Key(std::string_view key) {
     afterKey_ = true;
 }
 
+#if !defined(__EMSCRIPTEN__)
 bool JsonWriter::LastPlain(std::string_view text, std::size_t run, std::size_t& i) {
     const std::size_t n = text.size();
     const auto load = [&text](std::size_t at, auto word) {
@@ -150,6 +151,7 @@ bool JsonWriter::LastPlain(std::string_view text, std::size_t run, std::size_t& 
     i = n;
     return true;
 }
+#endif
 
 void JsonWriter::String(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -168,7 +170,11 @@ void JsonWriter::String(std::string_view text) {
             cursor_ += sizeof word;
             i += sizeof word;
         }
+#if !defined(__EMSCRIPTEN__)  // vantorel-calc's speed; the package's size
         if (i < text.size() && LastPlain(text, run, i)) break;
+#else
+        (void)run;
+#endif
         while (i < text.size() && kPlainBytes[static_cast<unsigned char>(text[i])]) {
             *cursor_++ = text[i++];
         }

@@ -30,6 +30,9 @@ public:
         return std::nullopt;
     }
 
+    // The multiplier is always odd where one was found; checked where the table is made.
+    constexpr bool SeparatesEveryKey() const { return multiplier_ != 0; }
+
 private:
     static constexpr std::size_t kSlotBits = 8;
     static_assert(4 * kInputKeyCount <= std::size_t{1} << kSlotBits);
@@ -61,7 +64,7 @@ private:
             }
             if (!clash) return multiplier | 1;
         }
-        throw "no multiplier separates the keys";  // fails the constant evaluation
+        return 0;  // none: SeparatesEveryKey() says so
     }
 
     // Without a call to memcmp: two overlapping words of 4 or 8 bytes, or four of 8.

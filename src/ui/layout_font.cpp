@@ -2,20 +2,25 @@
 #include "ui/layout_font.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFontMetrics>
+#include <QRawFont>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "ui/fit_memo.h"
+#include "ui/qt_text.h"
+#include "ui/twips.h"
 #include "vantorel/ui/damageform_layout.h"
 #include "vantorel/ui/mainform_layout.h"
 #include "vantorel/ui/notice.h"
-#include "ui/qt_text.h"
-#include "ui/twips.h"
 
 namespace vantorel::ui {
 
@@ -59,8 +64,7 @@ std::vector<CaptionRoom> Captions(const QWidget& window) {
             // The notice is the one caption set while loading.
             const QString caption =
                 row.Name == "Label38" ? QString::fromUtf8(kNotice) : ToQString(row.Text);
-            captions.push_back(
-                {caption, TextRoom(row.Kind, TwipsToPixels(row.Box, dpi), window)});
+            captions.push_back({caption, TextRoom(row.Kind, TwipsToPixels(row.Box, dpi), window)});
         }
     }
     for (const GridLabel& label : DamageformGrid()) {
@@ -91,20 +95,97 @@ bool AllFit(const QFont& font, const std::vector<CaptionRoom>& captions, const Q
     return true;
 }
 
-QFont FittedFont(const QWidget& window) {
+// The sizes tried, largest first: the default, then down by half points; the smallest is
+// taken when nothing larger fits.
+std::vector<double> SizesTried(double defaultSize) {
+    std::vector<double> sizes;
+    for (double size = defaultSize; size > kSmallestPointSize; size -= kPointStep)
+        sizes.push_back(size);
+    sizes.push_back(kSmallestPointSize);
+    return sizes;
+}
+
+// A caption fits a room as it fits any other room of the same size: each is measured once.
+std::vector<CaptionRoom> DistinctCaptions(const QWidget& window) {
+    std::vector<CaptionRoom> distinct;
+    for (CaptionRoom& caption : Captions(window)) {
+        const bool seen =
+            std::any_of(distinct.begin(), distinct.end(), [&](const CaptionRoom& other) {
+                return other.Caption == caption.Caption && other.Room.size() == caption.Room.size();
+            });
+        if (!seen) distinct.push_back(std::move(caption));
+    }
+    return distinct;
+}
+
+// What the fitting depends on, for the memo: the toolkit, the default font and the font file it
+// stands for, the screen, the style, and the captions in their rooms.
+QString MemoInputs(const QFont& font, const std::vector<CaptionRoom>& captions,
+                   const QWidget& window) {
+    QCryptographicHash rooms(QCryptographicHash::Sha1);
+    for (const CaptionRoom& caption : captions) {
+        rooms.addData(caption.Caption.toUtf8());
+        rooms.addData(QByteArray::number(caption.Room.width()) + 'x' +
+                      QByteArray::number(caption.Room.height()) + '\n');
+    }
+    const LogicalDpi dpi = DpiOf(window);
+    const QRawFont file = QRawFont::fromFont(font);
+    return QStringList{QString::fromLatin1(qVersion()),
+                       font.toString(),
+                       file.familyName(),
+                       file.styleName(),
+                       QString::fromLatin1(file.fontTable("head").toHex()),
+                       QString::number(dpi.X),
+                       QString::number(dpi.Y),
+                       QString::number(window.devicePixelRatioF()),
+                       window.style()->name(),
+                       QString::fromLatin1(rooms.result().toHex())}
+        .join(u'|');
+}
+
+}  // namespace
+
+QFont FitLayoutFont(const QWidget& window) {
     QFont font = QApplication::font();
     const double defaultSize = font.pointSizeF();
     if (defaultSize <= 0) return font;  // a default given in pixels is left as it is
 
-    const std::vector<CaptionRoom> captions = Captions(window);
-    std::size_t misfit = 0;
-    for (double size = defaultSize; size > kSmallestPointSize; size -= kPointStep) {
-        font.setPointSizeF(size);
-        if (AllFit(font, captions, window, misfit)) return font;
+    const std::vector<CaptionRoom> captions = DistinctCaptions(window);
+    const std::vector<double> sizes = SizesTried(defaultSize);
+    const auto fitsAt = [&](std::size_t at, std::size_t& misfit) {
+        font.setPointSizeF(sizes[at]);
+        return AllFit(font, captions, window, misfit);
+    };
+    const QString inputs = MemoInputs(font, captions, window);
+    // Every larger size failed when the memo's size was found: it holds while the next larger
+    // size still fails and it still fits.
+    if (const std::optional<FitMemo> memo = RecallFit(inputs)) {
+        const auto at = static_cast<std::size_t>(memo->Size);
+        auto misfit = static_cast<std::size_t>(memo->Misfit);
+        std::size_t anyMisfit = 0;
+        if (at < sizes.size() && (at == 0 || !fitsAt(at - 1, misfit)) &&
+            (at + 1 == sizes.size() || fitsAt(at, anyMisfit))) {
+            font.setPointSizeF(sizes[at]);
+            return font;
+        }
     }
-    font.setPointSizeF(kSmallestPointSize);
+
+    std::size_t found = sizes.size() - 1;
+    std::size_t misfit = 0;
+    std::size_t misfitAbove = 0;  // at the size above the one found
+    for (std::size_t at = 0; at + 1 < sizes.size(); ++at) {
+        if (fitsAt(at, misfit)) {
+            found = at;
+            break;
+        }
+        misfitAbove = misfit;
+    }
+    KeepFit(inputs, {static_cast<int>(found), static_cast<int>(misfitAbove)});
+    font.setPointSizeF(sizes[found]);
     return font;
 }
+
+namespace {
 
 // What the fitted font depends on: the default font, the screen's resolution and the style
 // that sets the room inside check boxes and buttons.
@@ -125,7 +206,7 @@ QFont LayoutFont(const QWidget& window) {
     // Both windows ask; measuring every caption at each size takes milliseconds of start-up.
     static std::optional<std::pair<FitInputs, QFont>> kept;
     const FitInputs inputs{QApplication::font().toString(), DpiOf(window), window.style()->name()};
-    if (!kept || !(kept->first == inputs)) kept.emplace(inputs, FittedFont(window));
+    if (!kept || !(kept->first == inputs)) kept.emplace(inputs, FitLayoutFont(window));
     return kept->second;
 }
 

@@ -16,4 +16,8 @@ namespace vantorel::ui {
 // default, at which every caption of both windows fits its box on `window`'s screen.
 QFont LayoutFont(const QWidget& window);
 
+// The same, fitted afresh but for the memo of the last fitting (fit_memo.h), which is taken
+// only where it still holds: what LayoutFont keeps for the process.
+QFont FitLayoutFont(const QWidget& window);
+
 }  // namespace vantorel::ui

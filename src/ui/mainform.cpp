@@ -17,6 +17,7 @@
 
 #include "vantorel/ui/after_first_paint.h"
 #include "vantorel/ui/app_title.h"
+#include "vantorel/ui/overflow_icon.h"
 #include "ui/centre_window.h"
 #include "ui/control_factory.h"
 #include "ui/damageform.h"
@@ -62,7 +63,10 @@ Mainform::Mainform(QWidget* parent)
     setWindowTitle(QString::fromUtf8(kAppTitle));
     // Decoding the icon and handing it to the window system takes milliseconds: the window is
     // drawn first.
-    AfterFirstPaint(*client_, [this] { setWindowIcon(ProgramIcon()); });
+    AfterFirstPaint(*client_, [this] {
+        setWindowIcon(ProgramIcon());
+        GiveOverflowIcon(*menuBar());
+    });
     InstallListAccessibility();
     BuildMenu();
 

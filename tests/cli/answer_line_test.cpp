@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -56,6 +57,28 @@ TEST(AnswerJsonLine, AnyBytesGiveOneValidAnswer) {
             EXPECT_TRUE(parsed.contains("message") || parsed.contains("Texts")) << answer;
         }
         EXPECT_EQ(answer.find('\n'), std::string::npos);
+    }
+}
+
+// One answerer over many lines answers each as a fresh one would: nothing of a line (its
+// texts are referred to, not copied) outlives it. Each line is freed before the next.
+TEST(AnswerJsonLine, OneAnswererAnswersEachLineAsAFreshOne) {
+    std::mt19937 random(20270102);
+    JsonLineAnswerer answerer;
+    for (int round = 0; round < 600; ++round) {
+        auto line = std::make_unique<std::string>(kSeeds[random() % std::size(kSeeds)]);
+        // Drop a member or cut the line now and then, so that lines set different fields.
+        if (random() % 3 == 0) {
+            const std::size_t comma = line->find(',', random() % line->size());
+            if (comma != std::string::npos) line->erase(comma, line->find(',', comma + 1) - comma);
+        }
+        if (random() % 5 == 0) line->resize(random() % line->size());
+        bool freshError = false;
+        const std::string fresh = AnswerJsonLine(*line, freshError);
+        std::string answer;
+        EXPECT_EQ(answerer.Answer(*line, answer), !freshError);
+        EXPECT_EQ(answer, fresh) << *line;
+        line.reset();
     }
 }
 

@@ -187,6 +187,28 @@ TEST(Form, ResetShowsEveryInitialTextAndLaterTextsReplaceThem) {
     EXPECT_EQ(form.Text(Field::Item), "None");
 }
 
+// A referred text is the field's until it is set again; Text copies it, so the form keeps it
+// once asked.
+TEST(Form, ReferredTextIsTheFieldsUntilSetAgain) {
+    Form form = MewtwoForm();
+    std::string level = "42";
+    form.Refer(Field::Level, level);
+    EXPECT_EQ(form.TextView(Field::Level), "42");
+    EXPECT_EQ(form.TextView(Field::Level).data(), level.data());
+    EXPECT_EQ(form.Text(Field::Level), "42");
+    level = "99";
+    EXPECT_EQ(form.Text(Field::Level), "42");
+    EXPECT_EQ(form.TextView(Field::Level), "42");
+    form.Refer(Field::Level, "7");
+    EXPECT_EQ(form.Text(Field::Level), "7");
+    form.Set(Field::Level, "8");
+    EXPECT_EQ(form.TextView(Field::Level), "8");
+    form.Reset();
+    EXPECT_EQ(form.Text(Field::Level), "");
+    form.Refer(Field::Burned, "true");  // a check box holds no text
+    EXPECT_EQ(form.TextView(Field::Burned), "");
+}
+
 // A list position given with the name is the run's until the field is set again by name.
 TEST(Form, ListedChoiceHoldsUntilItsFieldIsSetAgain) {
     Form form = MewtwoForm();

@@ -29,6 +29,9 @@ public:
     // allows) for a value that the window could never produce. A key may be given only once.
     // Every refusal (the checks' below too) is kept as LastError(), for naming its keys otherwise.
     bool SetText(InputKey key, std::string_view text, std::string& error);
+    // The texts SetText is given from now on stay as they are until the next Reset (the line
+    // being answered): the form refers to them instead of copying each. Reset ends it.
+    void ReferToTexts() { referTexts_ = true; }
     // A JSON number, already written as its shortest decimal text.
     bool SetNumber(InputKey key, std::string_view shortestText, std::string& error);
     bool SetFlag(InputKey key, bool value, std::string& error);
@@ -97,6 +100,8 @@ private:
     // Keeps `refused` as the latest refusal and writes its message; false.
     bool Refuse(RequestError refused, std::string& error, const KeyNaming& naming = {}) const;
     bool MarkGiven(InputKey key, std::string& error);
+    // SetText; `refer` when the form may refer to `text` (ReferToTexts).
+    bool StoreText(InputKey key, std::string_view text, std::string& error, bool refer);
     // SetText of every key but a box not given yet.
     bool SetChoice(InputKey key, const InputKeyInfo& info, std::string_view text,
                    std::string& error);
@@ -109,6 +114,7 @@ private:
     std::optional<std::string> Displaced(Field field, const Form& before) const;
 
     Form form_;
+    bool referTexts_ = false;
     std::array<bool, kInputKeyCount> given_{};
     std::array<bool, kInputKeyCount> skipped_{};
     MaxStatSides fill_ = MaxStatSides::None;

@@ -61,6 +61,7 @@ const std::string& Form::InitialText(std::size_t index) {
 void Form::Reset() {
     // The texts keep their capacity for the next line's: Text() shows the initial ones again.
     written_.reset();
+    referring_.reset();
     listed_.reset();
     ticked_.reset();
     game_ = GameMode::CartGame;
@@ -72,27 +73,70 @@ void Form::Reset() {
     ForgetSet(Side::Defender);
 }
 
-void Form::ForgetSetsChanging(Field field, std::string_view text) {
-    if (Text(field) != text) ForgetSetsWriting(field);
+// Out of line, so that setting a field without a set needs no registers saved.
+[[gnu::noinline, gnu::cold]] void Form::ForgetSetsChanging(Field field, std::string_view text) {
+    if (TextView(field) != text) ForgetSetsWriting(field);
 }
 
-void Form::Set(Field field, std::string_view text) {
+void Form::WriteSetTexts(std::span<std::string_view, kFieldCount> views) const {
+    const unsigned long long referring = referring_.to_ullong();
+    for (unsigned long long set = written_.to_ullong(); set != 0; set &= set - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(set));
+        views[i] = ((referring >> i) & 1) != 0 ? referred_[i] : std::string_view(texts_[i]);
+    }
+}
+
+void Form::TakeReferredText(std::size_t index) const {
+    texts_[index].assign(referred_[index]);
+    referring_.reset(index);
+}
+
+bool Form::Setting(Field field, std::string_view text) {
     const std::size_t i = IndexOf(field);
-    if (((kInitialTexts.HoldText >> i) & 1) == 0) return;
+    if (((kInitialTexts.HoldText >> i) & 1) == 0) return false;
     // Only a change forgets a set: front ends copy every control in before each command.
     if (attackerSet_ || defenderSet_) [[unlikely]]
         ForgetSetsChanging(field, text);
-    // Appending to the emptied string skips assign's general path for overlapping texts: a
-    // line of vantorel-calc sets about twenty fields.
-    std::string& current = texts_[i];
-    current.clear();
-    current.append(text);
     written_.set(i);
     listed_.reset(i);
+    return true;
+}
+
+void Form::Set(Field field, std::string_view text) {
+    if (!Setting(field, text)) return;
+    // Appending to the emptied string skips assign's general path for overlapping texts.
+    std::string& current = texts_[IndexOf(field)];
+    current.clear();
+    current.append(text);
+    referring_.reset(IndexOf(field));
+}
+
+void Form::Refer(Field field, std::string_view text) {
+    const std::size_t i = IndexOf(field);
+    // Setting's checks, with its rare path a tail call: most lines set twenty fields this way.
+    if (((kInitialTexts.HoldText >> i) & 1) == 0) return;
+    if (attackerSet_ || defenderSet_) [[unlikely]]
+        return ReferForgettingSets(field, text);
+    written_.set(i);
+    listed_.reset(i);
+    referred_[i] = text;
+    referring_.set(i);
+}
+
+[[gnu::noinline]] void Form::ReferForgettingSets(Field field, std::string_view text) {
+    Setting(field, text);
+    referred_[IndexOf(field)] = text;
+    referring_.set(IndexOf(field));
 }
 
 void Form::SetListed(Field field, std::string_view name, std::uint8_t index) {
     Set(field, name);
+    listed_.set(IndexOf(field));
+    listedIndex_[IndexOf(field)] = index;
+}
+
+void Form::ReferListed(Field field, std::string_view name, std::uint8_t index) {
+    Refer(field, name);
     listed_.set(IndexOf(field));
     listedIndex_[IndexOf(field)] = index;
 }

@@ -44,8 +44,10 @@ void Form::ForgetSet(Side side) {
         attackerSetWrote_.reset();
     } else {
         // The item is the set's: it goes with it (a later choice of the item replaces it anyway).
-        if (defenderSetWrote_.test(IndexOf(Field::DefenderItem)))
+        if (defenderSetWrote_.test(IndexOf(Field::DefenderItem))) {
             written_.reset(IndexOf(Field::DefenderItem));
+            referring_.reset(IndexOf(Field::DefenderItem));
+        }
         defenderSet_.reset();
         defenderSetWrote_.reset();
     }

@@ -19,23 +19,11 @@ namespace {
 constexpr std::int16_t kMaxStatDV = 15;
 constexpr std::int32_t kMaxStatExp = 65025;
 
-using StatFormulaFn = double (*)(std::string_view, std::int16_t, std::int16_t, std::int32_t);
-
-// In the order of the side's stats (SideFields::Stats).
-struct SideFormulas {
-    std::array<StatFormulaFn, 4> Formulas;
-    std::array<StatColumn, 4> Columns;  // the same stats, for the cartridge's formula
-};
-
-const SideFormulas& FormulasOf(Side side) {
-    static const SideFormulas kAttacker{
-        {&HPCalc, &AttCalc, &SpecAttCalc, &SpecCalc},
-        {StatColumn::HP, StatColumn::Attack, StatColumn::SpecialAttack, StatColumn::Special}};
-    static const SideFormulas kDefender{
-        {&HPCalc, &DefCalc, &SpecDefCalc, &SpecCalc},
-        {StatColumn::HP, StatColumn::Defense, StatColumn::SpecialDefense, StatColumn::Special}};
-    return side == Side::Attacker ? kAttacker : kDefender;
-}
+// The side's stats in its order (SideFields::Stats).
+constexpr std::array<StatColumn, 4> kAttackerColumns = {
+    StatColumn::HP, StatColumn::Attack, StatColumn::SpecialAttack, StatColumn::Special};
+constexpr std::array<StatColumn, 4> kDefenderColumns = {
+    StatColumn::HP, StatColumn::Defense, StatColumn::SpecialDefense, StatColumn::Special};
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -81,7 +69,8 @@ ParsedLevel ParseLevel(std::string_view text) {
 
 MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view levelText,
                        Rules rules) {
-    const SideFormulas& formulas = FormulasOf(side);
+    const std::array<StatColumn, 4>& columns =
+        side == Side::Attacker ? kAttackerColumns : kDefenderColumns;
     const SideFields& fields = FieldsOf(side);
     MaxStatOutcome outcome;
     const auto refuse = [&outcome](RefusalReason reason, Field field) {
@@ -104,24 +93,21 @@ MaxStatOutcome MaxStat(Side side, std::string_view species, std::string_view lev
             break;
     }
     outcome.Fill.LevelText.assign(level);
-    if (rules == Rules::Cartridge) {
-        for (std::size_t i = 0; i < formulas.Columns.size(); ++i) {
-            const std::int32_t base = BaseStat(species, formulas.Columns[i]);
-            const std::int32_t stat = i == 0 ? CartridgeHP(base, kMaxDV, kMaxStatExperience,
-                                                           parsed.Level)
-                                             : CartridgeStat(base, kMaxDV, kMaxStatExperience,
-                                                             parsed.Level);
-            std::array<char, 24> digits{};
-            char* end = WriteWholeNumber(digits.data(), stat);
-            outcome.Fill.StatTexts[i].assign(digits.data(), end);
+    // The species once for the four stats; a name off the roster has base stats of 0.
+    const std::optional<SpeciesId> id = FindSpecies(species);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::int32_t base = id ? BaseStat(*id, columns[i]) : 0;
+        std::int64_t stat = 0;
+        if (rules == Rules::Cartridge) {
+            stat = i == 0 ? CartridgeHP(base, kMaxDV, kMaxStatExperience, parsed.Level)
+                          : CartridgeStat(base, kMaxDV, kMaxStatExperience, parsed.Level);
+        } else {
+            stat = FloorToInt64(
+                StatFromBase(columns[i], base, parsed.Level, kMaxStatDV, kMaxStatExp));
         }
-        return outcome;
-    }
-    for (std::size_t i = 0; i < formulas.Formulas.size(); ++i) {
-        const double stat = formulas.Formulas[i](species, parsed.Level, kMaxStatDV, kMaxStatExp);
         // No temporary string: a fill writes eight stats.
         std::array<char, 24> digits{};
-        char* end = WriteWholeNumber(digits.data(), FloorToInt64(stat));
+        char* end = WriteWholeNumber(digits.data(), stat);
         outcome.Fill.StatTexts[i].assign(digits.data(), end);
     }
     return outcome;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/base_stats.h"
+
 namespace vantorel {
 
 // floor(Level x ((Base + DV + a) + (16 + sqrt(256 x StatExp - 512)) / 128) / 50 + k),
@@ -21,5 +23,8 @@ double SpecDefCalc(std::string_view Pokemon, std::int16_t Level, std::int16_t DV
                    std::int32_t StatExp);
 double SpecCalc(std::string_view Pokemon, std::int16_t Level, std::int16_t DV,
                 std::int32_t StatExp);
+// The same from the species' base stat of that column (HP takes a = 50 and k = 10).
+double StatFromBase(StatColumn column, std::int64_t base, std::int16_t Level, std::int16_t DV,
+                    std::int32_t StatExp);
 
 }  // namespace vantorel
