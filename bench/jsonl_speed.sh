@@ -2,29 +2,33 @@
 # SPDX-License-Identifier: MIT
 # vantorel-calc --jsonl throughput and peak memory, for one or more programs side by side, the
 # programs taking turns, medians of the wall times.
-#   bench/jsonl_speed.sh [-r runs] [-c core] [-j "1 2 4 8"] [-n lines] PROGRAM...
+#   bench/jsonl_speed.sh [-r runs] [-c core] [-j "1 2 4 8"] [-n lines] [-p] PROGRAM...
 # Without -j each run is on one core (the program's default of one job). With -j each program
 # also runs with --jobs N for each N given, pinned to N cores from the first one, and the table
 # shows each figure beside N x its program's one-job figure.
 # Lines: bench/make_jsonl.py's 100,000 (default mix and --heavy; -n for another count, e.g.
 # 1000000 for the scaling of --jobs); peak RSS on 1,000 and on 1,000,000 lines of the default mix.
+# With -p the lines come through a pipe (cat on the core after the program's) instead of from
+# the file.
 set -euo pipefail
 runs=9
 core=0
 jobs=""
 lines=100000
-while getopts "r:c:j:n:" option; do
+pipe=0
+while getopts "r:c:j:n:p" option; do
     case $option in
         r) runs=$OPTARG ;;
         c) core=$OPTARG ;;
         j) jobs=$OPTARG ;;
         n) lines=$OPTARG ;;
+        p) pipe=1 ;;
         *) exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
 if [[ $# -eq 0 ]]; then
-    echo "usage: bench/jsonl_speed.sh [-r runs] [-c core] [-j \"1 2 4 8\"] [-n lines] PROGRAM..." >&2
+    echo "usage: bench/jsonl_speed.sh [-r runs] [-c core] [-j \"1 2 4 8\"] [-n lines] [-p] PROGRAM..." >&2
     exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
@@ -59,8 +63,14 @@ seconds() {  # one timed run: input, configuration
     local input=$1 start end
     shift
     start=$(date +%s%N)
-    # shellcheck disable=SC2046
-    taskset -c "$(cores "$@")" $(command_of "$@") <"$input" >/dev/null || true
+    if [[ $pipe -eq 1 ]]; then
+        # shellcheck disable=SC2046
+        taskset -c $((core + ${2:-1})) cat "$input" |
+            taskset -c "$(cores "$@")" $(command_of "$@") >/dev/null || true
+    else
+        # shellcheck disable=SC2046
+        taskset -c "$(cores "$@")" $(command_of "$@") <"$input" >/dev/null || true
+    fi
     end=$(date +%s%N)
     echo $(((end - start) / 1000))
 }
