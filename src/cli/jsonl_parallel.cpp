@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -29,8 +30,12 @@ namespace {
 constexpr std::size_t kReadSize = std::size_t{1} << 16;
 
 // Chunks a worker may be ahead of the one written next. A worker that the system puts aside
-// holds up the writing, not the others, until they are this far ahead; memory stays bounded.
-constexpr std::size_t kWindowPerJob = 8;
+// holds up the writing, not the others, until they are this far ahead (a file's chunk is then
+// answered again); memory stays bounded.
+constexpr std::size_t kWindowPerJob = 4;
+
+// Written chunks a worker keeps for its next ones.
+constexpr std::size_t kKeptPerJob = 4;
 
 // The shared state of the input and of the output each on a cache line of its own, so that
 // reading and writing do not slow each other down.
@@ -193,6 +198,20 @@ private:
     Chunk* FreeChunk(unsigned worker) {
         const std::lock_guard lock(outputMutex_);
         return FreeChunkLocked(worker);
+    }
+    // Gives a written chunk back to its worker, which keeps a few: one that was far ahead of a
+    // late chunk would otherwise keep every chunk it took meanwhile, and memory would grow with
+    // the window times the workers. Called with outputMutex_ held.
+    void Release(Chunk* chunk) {
+        std::vector<Chunk*>& kept = free_[chunk->Owner];
+        if (kept.size() < kKeptPerJob) {
+            kept.push_back(chunk);
+            return;
+        }
+        const auto owner = std::find_if(chunks_.begin(), chunks_.end(),
+                                        [&](const auto& held) { return held.get() == chunk; });
+        std::swap(*owner, chunks_.back());
+        chunks_.pop_back();
     }
     Chunk* FreeChunkLocked(unsigned worker) {
         std::vector<Chunk*>& mine = free_[worker];
@@ -451,7 +470,7 @@ private:
         std::unique_lock lock(outputMutex_);
         const std::size_t n = chunk->Number;
         if (n < written_.load(std::memory_order_relaxed) || due_[n % window_] != nullptr) {
-            free_[worker].push_back(chunk);  // answered again by another worker, handed over first
+            Release(chunk);  // answered again by another worker, handed over first
         } else {
             due_[n % window_] = chunk;
             if (!writing_) WriteInOrder(lock);
@@ -475,7 +494,7 @@ private:
             lock.lock();
             if (read) allAnswered_ = allAnswered_ && chunk->AllAnswered;
             due_[next % window_] = nullptr;  // kept while written, so no copy of it is taken
-            free_[chunk->Owner].push_back(chunk);
+            Release(chunk);
             written_.store(next + 1, std::memory_order_release);
             if (!ok) failed_ = true;
             if (roomWaiters_ > 0) room_.notify_all();
