@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/jsonl_parallel.h"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +34,9 @@ constexpr std::size_t kReadSize = std::size_t{1} << 16;
 // holds up the writing, not the others, until they are this far ahead (a file's chunk is then
 // answered again); memory stays bounded.
 constexpr std::size_t kWindowPerJob = 4;
+
+// What a pipe of the input is asked to hold (the most an unprivileged process gets by default).
+constexpr std::size_t kPipeSize = std::size_t{1} << 20;
 
 // Written chunks a worker keeps for its next ones.
 constexpr std::size_t kKeptPerJob = 4;
@@ -170,6 +174,12 @@ public:
             const off_t at = ::lseek(input, 0, SEEK_CUR);
             if (at >= 0) fileStart_ = static_cast<std::size_t>(at);
         }
+#ifdef F_SETPIPE_SZ
+        // A pipe of a few chunks lets its writer run ahead, so that each read takes a whole
+        // chunk rather than what the writer has just put in; where it is refused, as it is.
+        if (fileStart_ == kNotAFile && S_ISFIFO(file.st_mode))
+            ::fcntl(input, F_SETPIPE_SZ, static_cast<int>(kPipeSize));
+#endif
         for (unsigned i = 0; i < jobs; ++i) workers_.emplace_back([this, i] { Work(i); });
     }
 
