@@ -325,8 +325,11 @@ std::optional<Refusal> CheckBattle(const BattleInputs& inputs, Battle& battle) {
     battle.Attacker.Item = ItemId{static_cast<std::uint8_t>(held.value_or(HeldItem::None))};
     // Most defenders hold nothing: "None" without the look-up.
     const std::string_view defenderItem = inputs[Field::DefenderItem];
-    battle.Defender.Item =
-        defenderItem == "None" ? kNoItem : FindItem(defenderItem).value_or(kNoItem);
+    constexpr std::string_view kNone = "None";
+    // Four bytes compared in place: as `==` the compiler may call out to memcmp.
+    const bool none = defenderItem.size() == kNone.size() &&
+                      std::equal(kNone.begin(), kNone.end(), defenderItem.begin());
+    battle.Defender.Item = none ? kNoItem : FindItem(defenderItem).value_or(kNoItem);
     BattleConditions& c = battle.Conditions;
     c.RageBuilds = rageBuilds;
     c.Burned = inputs.Ticked(Field::Burned);
