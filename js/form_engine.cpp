@@ -231,15 +231,29 @@ std::string_view KindName(FieldKind kind) {
 
 // `run` (a table of many pairings) on the slot's form against the roster (size -1) or the team
 // in the text buffer, kept in `table`: kDone, or the team reader's message or the refusal.
-std::int32_t RunTable(const FormSlot& slot, vantorel::SweepTable& table,
-                      vantorel::SweepTable (*run)(const vantorel::Form&, vantorel::TableSource,
-                                                  std::string_view),
-                      std::int32_t size) {
-    table = run(slot.Form, size >= 0 ? vantorel::TableSource::Team : vantorel::TableSource::Roster,
+using TableRun = vantorel::SweepTable (*)(const vantorel::Form&, vantorel::TableSource,
+                                          std::string_view);
+
+// Runs one of the form's tables into `member`, against the roster (size -1) or the team in the
+// text buffer, and answers {caption, notes} with what `more` writes after them; or the team
+// reader's message, or the run's refusal.
+template <typename More>
+std::int32_t AnswerTable(std::int32_t handle, std::int32_t size,
+                         vantorel::SweepTable FormSlot::*member, TableRun run, More more) {
+    FormSlot* slot = SlotOf(handle);
+    if (!slot) return kError;
+    vantorel::SweepTable& table = slot->*member;
+    table = run(slot->Form, size >= 0 ? vantorel::TableSource::Team : vantorel::TableSource::Roster,
                 size >= 0 ? TextIn(0, size) : std::string_view());
     if (!table.Error.empty()) return Failed(-2, table.Error);
     if (table.Refusal) return Refused(*table.Refusal);
-    return kDone;
+    return JsonAnswer([&](JsonWriter& writer) {
+        writer.BeginObject();
+        writer.Member("caption", table.Caption);
+        Strings("notes", table.Notes, writer);
+        more(table, writer);
+        writer.EndObject();
+    });
 }
 
 }  // namespace
@@ -447,22 +461,13 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_apply_set(std::int32_t handle, std::in
 // engine answers it: the team reader's message, the run's refusal, or {caption, notes,
 // headers, sortColumn (the column the rows are ranked by), rows (cells, ranks)}.
 EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_sweep(std::int32_t handle, std::int32_t size) {
-    FormSlot* slot = SlotOf(handle);
-    if (!slot) return kError;
-    const vantorel::SweepTable& table = slot->Sweep;
-    if (const std::int32_t status =
-            RunTable(*slot, slot->Sweep, &vantorel::AgainstEveryDefender, size);
-        status != kDone)
-        return status;
-    return JsonAnswer([&](JsonWriter& writer) {
-        writer.BeginObject();
-        writer.Member("caption", table.Caption);
-        Strings("notes", table.Notes, writer);
-        AppendHeaders(table.Headers, writer);
-        writer.Member("sortColumn", static_cast<std::int64_t>(table.RankedColumn));
-        AppendSweepRows(table, writer);
-        writer.EndObject();
-    });
+    return AnswerTable(handle, size, &FormSlot::Sweep, &vantorel::AgainstEveryDefender,
+                       [](const vantorel::SweepTable& table, JsonWriter& writer) {
+                           AppendHeaders(table.Headers, writer);
+                           writer.Member("sortColumn",
+                                         static_cast<std::int64_t>(table.RankedColumn));
+                           AppendSweepRows(table, writer);
+                       });
 }
 
 // The places (in the order of the latest sweep's rows) of the rows the filter in the text
@@ -507,19 +512,8 @@ EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_sweep_shown(std::int32_t handle, std::
 // The form's defender against every attacker of the roster (size -1) or of the team in the
 // text buffer: the reader's message, the runs' refusal, or {caption, notes}.
 EMSCRIPTEN_KEEPALIVE std::int32_t vt_form_attackers(std::int32_t handle, std::int32_t size) {
-    FormSlot* slot = SlotOf(handle);
-    if (!slot) return kError;
-    const vantorel::AttackerTable& table = slot->Attackers;
-    if (const std::int32_t status =
-            RunTable(*slot, slot->Attackers, &vantorel::AgainstEveryAttacker, size);
-        status != kDone)
-        return status;
-    return JsonAnswer([&](JsonWriter& writer) {
-        writer.BeginObject();
-        writer.Member("caption", table.Caption);
-        Strings("notes", table.Notes, writer);
-        writer.EndObject();
-    });
+    return AnswerTable(handle, size, &FormSlot::Attackers, &vantorel::AgainstEveryAttacker,
+                       [](const vantorel::SweepTable&, JsonWriter&) {});
 }
 
 // The latest table against every attacker as shown: sorted by `column` (descending: reversed),
